@@ -1,0 +1,320 @@
+#include "app/gui/mywidget.h"
+
+#include "app/gui/myframe.h"
+#include "app/gui/myonlinehelp.h"
+#include "plot/gui/mylabel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSlider>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QComboBox>
+#include <QTextEdit>
+
+namespace {
+
+QSize primaryScreenSize()
+{
+    if (QScreen *s = QGuiApplication::primaryScreen())
+        return s->size();
+    return QSize(1280, 800);
+}
+
+} // namespace
+
+MyWidget::MyWidget(QWidget *parent)
+    : QMainWindow(parent)
+{
+    const QSize s = primaryScreenSize();
+    init(s.width(), s.height());
+}
+
+MyWidget::MyWidget(int screenWidth, int screenHeight, QWidget *parent)
+    : QMainWindow(parent)
+{
+    init(screenWidth, screenHeight);
+}
+
+MyWidget::~MyWidget()
+{
+    delete helpWindow;
+    delete aboutFrame;
+}
+
+void MyWidget::init(int screenWidth, int screenHeight)
+{
+    ui.setupUi(this);
+    layout = computeScreenLayout(screenWidth, screenHeight);
+    if (layout.fx == 1.0f)
+        setFont(QFont(QStringLiteral("Sans"), 9));
+
+    buildMenus();
+    buildToolBar();
+
+    setMinimumSize(layout.windowSize);
+    setMaximumSize(layout.windowSize);
+    resize(layout.windowSize);
+    move(layout.windowPos);
+
+    createCaptionLabels();
+    scaleWidgets();
+    connectWidgets();
+
+    ui.mess_group_frame->hide();
+    ui.lE_Yaktuell->hide();
+    ui.lE_Xaktuell->hide();
+    ui.l_Yaktuell->hide();
+    ui.l_Xaktuell->hide();
+    ui.listWidget->hide();
+    ui.label->hide();
+    ui.pB_rechteYachse->hide();
+    ui.pB_grossanzeige->hide();
+
+    lastDirectory = QStringLiteral("~/");
+    startDirectory = QDir::currentPath();
+    clearStore();
+
+    aboutFrame = new MyFrame(this);
+    helpWindow = new MyOnlineHelp;
+    pointDiameter = 6.0;
+    ui.slider_Xachse->hide();
+    ui.slider_Yachse->hide();
+    statusBar()->showMessage(QStringLiteral("Es sind keine Messwerte geladen"));
+}
+
+void MyWidget::buildMenus()
+{
+    menu = new QMenuBar(this);
+    menu->setFixedHeight(28);
+    setMenuBar(menu);
+
+    struct Entry {
+        const char *menu;
+        QString text;       // empty: separator
+        QString shortcut;
+        QString statusTip;
+        void (MyWidget::*slot)();
+    };
+    const QString ctrl = QStringLiteral("Ctrl+");
+    const QList<Entry> entries = {
+        {"Datei", QStringLiteral("Datei &öffnen..."), ctrl + "O", QStringLiteral("Öffnet eine Datei mit Messwerten"), &MyWidget::pB_einlesenClicked},
+        {"Datei", QStringLiteral("Datei &speichern..."), ctrl + "S", QStringLiteral("Speichert eine Datei mit Messwerten"), &MyWidget::infos_speichern},
+        {"Datei", QString(), QString(), QString(), nullptr},
+        {"Datei", QStringLiteral("Beenden"), ctrl + "Q", QStringLiteral("Programm beenden"), &MyWidget::pB_beendenClicked},
+        {"Messwerte", QStringLiteral("Messwerte &laden"), ctrl + "L", QStringLiteral("neue Messwerte einlesen"), &MyWidget::pB_einlesenClicked},
+        {"Messwerte", QStringLiteral("Messkurve &zeichnen"), ctrl + "Z", QStringLiteral("Messwerte grafisch darstellen"), &MyWidget::pB_zeichnenClicked},
+        {"Messwerte", QStringLiteral("alle Werte &anzeigen"), ctrl + "A", QStringLiteral("alle Messwerte anzeigen"), &MyWidget::alleWerteAnzeigen},
+        {"Messwerte", QStringLiteral("&keine Werte anzeigen"), ctrl + "K", QStringLiteral("sämtliche Messwerte ausblenden"), &MyWidget::alleWerteAusblenden},
+        {"Messwerte", QStringLiteral("Messwerte ver&tauschen"), ctrl + "T", QStringLiteral("die X-Werte werden zu Y-Werten und umgekehrt"), &MyWidget::vertauscheMesswerte},
+        {"Messwerte", QStringLiteral("Messwerte um&rechnen"), ctrl + "R", QStringLiteral("Kehrwerte, Logarithmen u.a. der Messwerte ermitteln"), &MyWidget::Messwerte_umrechnen},
+        {"Messwerte", QStringLiteral("X-Werte in ml-Werte umrechnen"), ctrl + "2", QStringLiteral("X-sec-Werte in ml-Werte umwandeln"), &MyWidget::sec2ml},
+        {"Messwerte", QStringLiteral("&ursprüngliche Messwerte"), ctrl + "U", QStringLiteral("Laden der ursprünglichen Messwerte (ohne die gelöschten Werte!)"), &MyWidget::UrMesswerteHolen},
+        {"Messwerte", QStringLiteral("Messwert löschen"), ctrl + "D", QStringLiteral("einen Messwert entfernen"), &MyWidget::loesche_Messwert},
+        {"Messwerte", QStringLiteral("Messwert&bereich löschen"), ctrl + "B", QStringLiteral("mehrere aufeinander folgende Messwerte entfernen"), &MyWidget::delete_messwerte},
+        {"Koordinatensystem", QStringLiteral("Koordinatensystem &verändern"), ctrl + "V", QStringLiteral("Grenzen des Koordinatensystems verändern"), &MyWidget::KoorSystemVeraendern},
+        {"Koordinatensystem", QStringLiteral("ursprüngliche Koordinaten&werte"), ctrl + "W", QStringLiteral("ursprüngliche Grenzen des Koordinatensystems zurückholen"), &MyWidget::alteKoorSysGrenzen},
+        {"Koordinatensystem", QStringLiteral("rechte &Y-Achse einblenden"), ctrl + "Y", QStringLiteral("es werden zwei y-Achsen angezeigt"), &MyWidget::daten_rechteY_Achse},
+        {"Koordinatensystem", QStringLiteral("rechte Y-Achse ausblenden"), ctrl + "X", QStringLiteral("es wird nur die linke y-Achse angezeigt"), &MyWidget::hide_rechteYachse},
+        {"Messkurve", QStringLiteral("Äquivalenzpunkt: &3-Geradenmethode"), ctrl + "3", QStringLiteral("Bestimmung des Äquivalenzpunktes mittels 3 Ausgleichsgeraden"), &MyWidget::dreigeraden_methode},
+        {"Messkurve", QStringLiteral("Äquival&enzpunkt: Steigung"), ctrl + "E", QStringLiteral("Bestimmung des Äquivalenzpunktes über Messwertsteigung"), &MyWidget::aep_steigung},
+        {"Messkurve", QStringLiteral("Messpunktgröße &ändern"), ctrl + QStringLiteral("Ä"), QStringLiteral("Messpunktgröße verändern"), &MyWidget::radius_groesse},
+        {"Messkurve", QStringLiteral("&Messwerteinheiten setzen"), ctrl + "M", QStringLiteral("Einheiten der Messwerte"), &MyWidget::XYeinheit_label},
+        {"Messkurve", QStringLiteral("&Flächeninhalte bestimmen"), ctrl + "F", QStringLiteral("Flächen eines GC-Spektrums ermitteln"), &MyWidget::Flaechen_Integration},
+        {"Messkurve", QStringLiteral("&Informationen zur Messreihe"), ctrl + "I", QStringLiteral("Messreihe: zusätzliche Informationen"), &MyWidget::Infos_Messreihe},
+        {"Messkurve", QStringLiteral("Messkurve lösche&n"), ctrl + "N", QStringLiteral("Löschen der Messkurve"), &MyWidget::pB_loeschenClicked},
+        {"Messkurve", QStringLiteral("&Geradengleichung/en anzeigen"), ctrl + "G", QStringLiteral("Anzeige der Gleichung(en) der Ausgleichsgeraden"), &MyWidget::GeradenGleichungen_anzeigen},
+        {"Messkurve", QStringLiteral("Kurve verbergen"), ctrl + "7", QStringLiteral("Messkurve verbergen"), &MyWidget::kurve_verbergen_0},
+        {"Messkurve", QStringLiteral("verborgene Kurven anzeigen"), ctrl + "8", QStringLiteral("verborgene Messkurven anzeigen"), &MyWidget::kurve_anzeigen},
+        {"Hilfe", QStringLiteral("&Hilfe"), ctrl + "H", QStringLiteral("Lumetra - Online-Hilfe"), &MyWidget::onlinehilfe},
+        {"Hilfe", QStringLiteral("über &Lumetra"), ctrl + "P", QStringLiteral("Information über Lumetra"), &MyWidget::about_pro},
+    };
+
+    QMenu *current = nullptr;
+    QString currentName;
+    for (const Entry &e : entries) {
+        const QString name = QString::fromLatin1(e.menu);
+        if (name != currentName) {
+            current = menu->addMenu(name);
+            currentName = name;
+        }
+        if (e.text.isEmpty()) {
+            current->addSeparator();
+            continue;
+        }
+        QAction *a = new QAction(e.text, this);
+        a->setShortcut(QKeySequence(e.shortcut));
+        a->setStatusTip(e.statusTip);
+        connect(a, &QAction::triggered, this, e.slot);
+        current->addAction(a);
+        if (!actOpen)
+            actOpen = a;
+        else
+            actionList.append(a);
+    }
+}
+
+void MyWidget::buildToolBar()
+{
+    toolBar = new QToolBar(QStringLiteral("Datei laden"), this);
+    toolBar->setObjectName(QStringLiteral("toolBar"));
+    toolBar->setFixedHeight(menu->height() + 4);
+    toolBar->setMovable(false);
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    addToolBar(Qt::TopToolBarArea, toolBar);
+
+    struct Tool {
+        const char *icon;
+        QString text;
+        QString tip;
+        void (MyWidget::*slot)();
+    };
+    const QList<Tool> tools = {
+        {"./icons/open.png", QStringLiteral("Datei laden"), QStringLiteral("neue Datei mit Messwerten einlesen."), &MyWidget::pB_einlesenClicked},
+        {"./icons/png_Icon.xpm", QStringLiteral("png-Bitmap"), QStringLiteral("Pixelgrafik der Messkurve erzeugen,\ndie dann gespeichert werden kann."), &MyWidget::Bitmap},
+        {"./icons/dreigm.png", QStringLiteral("Ausgleichsgeraden"), QStringLiteral("Ausgleichsgerade/n zeichnen; 3 Ausgleichsgeraden\nerlauben eine ÄP-Bestimmung (3-Geradenmethode)."), &MyWidget::dreigeraden_methode},
+        {"./icons/ph_sim.png", QStringLiteral("pH-Kurve simulieren"), QStringLiteral("pH-Kurve der Neutralisation einer Säure oder Base erstellen; Eingabe-\nparameter: c(Titrator), c(Titrand), V(Titrand) und dV(Titrator)."), &MyWidget::pH_simulation},
+        {"./icons/ph_berech.xpm", QStringLiteral("Berechnungen"), QStringLiteral("pH-, Gehalts- und Molmassen-Berechnung."), &MyWidget::pH_calc_auswahl},
+        {"./icons/integral.xpm", QStringLiteral("GC-Flächen"), QStringLiteral("Bestimmung der Flächeninhalte in GC-Spektren\n(maximal 5 Flächen in relativen Flächeneinheiten)."), &MyWidget::Flaechen_Integration},
+        {"./icons/info.png", QStringLiteral("Infos"), QStringLiteral("Informationen über Anzahl der Messkurven und Messwerte."), &MyWidget::kurven_infos},
+    };
+    for (const Tool &t : tools) {
+        auto *b = new QToolButton(toolBar);
+        b->setIcon(QIcon(QString::fromLatin1(t.icon)));
+        b->setText(t.text);
+        b->setToolTip(t.tip);
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        connect(b, &QToolButton::clicked, this, t.slot);
+        toolBar->addWidget(b);
+        toolBar->addSeparator();
+        toolButtons.append(b);
+    }
+    infoToolButton = toolButtons.last();
+}
+
+void MyWidget::createCaptionLabels()
+{
+    auto makeLabel = [this](const QRect &r) {
+        auto *l = new MyLabel(this);
+        l->set_mainwin_ptr(this);
+        l->setAlignment(Qt::AlignCenter);
+        l->setGeometry(r);
+        return l;
+    };
+    yUnitLabel = makeLabel(QRect(200, 130, 81, 21));
+    xUnitLabel = makeLabel(QRect(780, 460, 81, 21));
+    scaleLabel = makeLabel(QRect(QPoint(891, 66),
+                                 QPoint(int(890 + 88 * layout.fx), int(65 + 198 * layout.fy))));
+    scaleLabel->setToolTip(QStringLiteral("LMT-Klick: Koordinatensystem\nüber Schieberegler skalieren"));
+}
+
+void MyWidget::scaleWidgets()
+{
+    const ScreenLayout &l = layout;
+    QRect lr = ui.listWidget->geometry();
+    ui.listWidget->setGeometry(lr.x(), lr.y(), lr.width(), int(lr.height() * l.fy));
+
+    for (QWidget *w : QWidgetList{
+             ui.pB_einlesen, ui.pB_zeichnen, ui.pB_loeschen, ui.pB_beenden, ui.pB_messen,
+             ui.pB_rechteYachse, ui.rB_LinienKurve, ui.rB_PunkteLinienKurve,
+             ui.mess_group_frame, ui.l_wandlerdaten, ui.lE_Wandler, ui.pB_secml,
+             ui.l_messwerte, ui.tE_ADWwerte, ui.l_messparam, ui.tE_param})
+        w->setGeometry(l.scaled(w->geometry()));
+
+    for (QWidget *w : QWidgetList{
+             ui.label, ui.rB_PunkteKurve, ui.pB_grossanzeige, ui.slider_Xachse, ui.slider_Yachse,
+             ui.lE_Yaktuell, ui.lE_Xaktuell, ui.l_Yaktuell, ui.l_Xaktuell,
+             ui.pB_messparam, ui.pB_zeigeUSB, ui.pB_openttyusb, ui.pB_messstart,
+             ui.cB_portBox, ui.lE_sendEdit_usb, ui.l_sendezeichen})
+        w->setGeometry(l.moved(w->geometry()));
+
+    if (l.fx > 1.0f) {
+        const int px = QFontInfo(font()).pixelSize() - 5;
+        QFont f(QStringLiteral("Sans"));
+        f.setPointSize(qMax(1, px));
+        for (QWidget *w : QWidgetList{
+                 ui.pB_einlesen, ui.pB_zeichnen, ui.pB_loeschen, ui.pB_beenden, ui.pB_messen})
+            w->setFont(f);
+    }
+
+    scaleLabel->setGeometry(l.captionRect(scaleLabel->geometry(), true, 0));
+    xUnitLabel->setGeometry(l.captionRect(xUnitLabel->geometry(), false, 8));
+    yUnitLabel->setGeometry(l.captionRect(yUnitLabel->geometry(), false, 8));
+}
+
+void MyWidget::connectWidgets()
+{
+    connect(ui.pB_beenden, &QPushButton::clicked, this, &MyWidget::pB_beendenClicked);
+    connect(ui.pB_zeichnen, &QPushButton::clicked, this, &MyWidget::pB_zeichnenClicked);
+    connect(ui.pB_loeschen, &QPushButton::clicked, this, &MyWidget::pB_loeschenClicked);
+    connect(ui.pB_einlesen, &QPushButton::clicked, this, &MyWidget::pB_einlesenClicked);
+    connect(ui.listWidget, &QListWidget::itemClicked, this, &MyWidget::in_list_click);
+    connect(ui.listWidget, &QListWidget::itemDoubleClicked, this, &MyWidget::in_list_dclick_delete);
+    connect(ui.pB_messen, &QPushButton::clicked, this, &MyWidget::frame_tastenmessung);
+    connect(ui.pB_rechteYachse, &QPushButton::clicked, this, &MyWidget::daten_rechteY_Achse);
+    connect(ui.slider_Xachse, &QSlider::valueChanged, this, &MyWidget::skaliere_Xachse);
+    connect(ui.slider_Yachse, &QSlider::valueChanged, this, &MyWidget::skaliere_Yachse);
+    connect(ui.pB_grossanzeige, &QPushButton::clicked, this, &MyWidget::pB_GrossanzeigeKlick);
+    connect(ui.rB_PunkteKurve, &QRadioButton::toggled, this, &MyWidget::pB_zeichnenClicked);
+    connect(ui.rB_PunkteLinienKurve, &QRadioButton::toggled, this, &MyWidget::pB_zeichnenClicked);
+}
+
+void MyWidget::notice(const QString &title, const QString &text)
+{
+    QMessageBox::warning(this, title, QStringLiteral("<b>") + text + QStringLiteral("</b>"));
+}
+
+bool MyWidget::noValuesNotice()
+{
+    if (ui.listWidget->count() > 0)
+        return false;
+    notice(QStringLiteral("Es liegen keine Messwerte vor!"),
+           QStringLiteral("Zuerst eine Datei mit Messwerten laden!"));
+    return true;
+}
+
+void MyWidget::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton) {
+        KoorSystemVeraendern();
+        return;
+    }
+    if (event->button() == Qt::LeftButton)
+        bitmapMousePress(event);
+}
+
+void MyWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    bitmapMouseRelease(event);
+}
+
+void MyWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    bitmapMouseMove(event);
+}
+
+void MyWidget::keyPressEvent(QKeyEvent *event)
+{
+    measurementKeyPress(event);
+    QMainWindow::keyPressEvent(event);
+}
+
+void MyWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paintPlot(painter);
+}

@@ -1,0 +1,190 @@
+// The main window: form widgets, menus, tool bar, the curve store and
+// almost every command of the program. The slots are defined in one file
+// per subsystem folder (app/gui, plot/gui, files/gui, chemistry/gui, ...).
+#pragma once
+
+#include "app/core/screenlayout.h"
+#include "app/gui/mywidgetform.h"
+#include "plot/core/curvestore.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+class QAction;
+class QMenuBar;
+class QMouseEvent;
+class QKeyEvent;
+class QPaintEvent;
+class QPainter;
+class QToolBar;
+class QToolButton;
+class MyFrame;
+class MyLabel;
+class MyOnlineHelp;
+
+class MyWidget : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MyWidget(QWidget *parent = nullptr);
+    // Builds the window for a given screen size (tests use 1280 x 800 and 1024 x 768).
+    MyWidget(int screenWidth, int screenHeight, QWidget *parent = nullptr);
+    ~MyWidget() override;
+
+    // Warning box with the text in bold.
+    void notice(const QString &title, const QString &text);
+    // Shows the no-values notice and returns true if the value list is empty.
+    bool noValuesNotice();
+
+    // ---- application shell ----
+    myWidgetClass ui;
+    ScreenLayout layout;
+    QMenuBar *menu = nullptr;
+    QToolBar *toolBar = nullptr;
+    QList<QAction *> actionList;        // the 28 menu actions blocked while measuring
+    QAction *actOpen = nullptr;         // "Datei &öffnen..."
+    QList<QToolButton *> toolButtons;   // the seven tool buttons in order
+    QToolButton *infoToolButton = nullptr;
+    MyLabel *yUnitLabel = nullptr;
+    MyLabel *xUnitLabel = nullptr;
+    MyLabel *scaleLabel = nullptr;
+    MyOnlineHelp *helpWindow = nullptr;
+    MyFrame *aboutFrame = nullptr;
+    QString lastDirectory;              // last directory of the file dialogs
+    QString startDirectory;             // current directory at start-up
+    bool measurementRunning = false;    // set by the measurement controller
+
+    // ---- curves and plot ----
+    CurveStore store;
+    double pointDiameter = 6.0;
+
+    // Adds a curve's value rows and values: used by file reader and import.
+    // (Finishing the curve redraws; see finishCurve.)
+    void finishCurve();
+    void clearStore();
+    // Resets what each subsystem keeps beside the store (evaluation state,
+    // import cells, point and line objects, open conversion windows).
+    void clearStoreExtras();
+    void resetPlotState();
+    void resetFilesState();
+    void resetEvaluationState();
+    void resetTransformState();
+    void resetMeasurementState();
+    // Draws the plot: frame, axes, labels, lines and points.
+    void paintPlot(QPainter &painter);
+    // Rubber-band selection of the bitmap export.
+    void bitmapMousePress(QMouseEvent *event);
+    void bitmapMouseMove(QMouseEvent *event);
+    void bitmapMouseRelease(QMouseEvent *event);
+    // Return key during a key-press measurement.
+    void measurementKeyPress(QKeyEvent *event);
+
+    // ---- plot: coordinate system, drawing, value list ----
+
+    // ---- files: opening, import preview, saving, bitmap ----
+
+    // ---- curve units, visibility and deletion ----
+    MyLabel *yUnitLabel2 = nullptr;     // captions of curve 2, created on demand
+    MyLabel *xUnitLabel2 = nullptr;
+    MyLabel *lastClickedLabel = nullptr;
+
+    // ---- chemistry calculators ----
+
+    // ---- measurement ----
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+public slots:
+    void pB_GrossanzeigeKlick();
+    void pB_beendenClicked();
+    void pB_zeichnenClicked();
+    void pB_loeschenClicked();
+    void pB_einlesenClicked();
+    void open_file();
+    void in_list_click();
+    void lade_2Kanal();
+    void tabelle_dateivorschau_clicked(int row, int column);
+    void infos_speichern();
+    void alleWerteAnzeigen();
+    void alleWerteAusblenden();
+    void vertauscheMesswerte();
+    void berechneMolmasse();
+    void KoorSystemVeraendern();
+    void new_Xug_Koorsys();
+    void new_Xog_Koorsys();
+    void new_Yug_Koorsys();
+    void new_Yog_Koorsys();
+    void alteKoorSysGrenzen();
+    void Bitmap();
+    void Flaechen_Integration();
+    void GC_repaint();
+    void dreigeraden_methode();
+    void GeradenGleichungen_anzeigen();
+    void pH_simulation();
+    void Acid_Clicked(int row);
+    void ph_simul_Vorgabe();
+    void UrMesswerteHolen();
+    void Messwerte_umrechnen();
+    void x_umrechnen();
+    void y_umrechnen();
+    void sec2ml();
+    void xwerte2ml();
+    void pH_calc_auswahl();
+    void pH_saueralkalisch();
+    void pH_puffer();
+    void GehaltsBerechnung();
+    void molareMasse();
+    void Gehalt_massl_saueralkali();
+    void Gehalt_probe_saueralkali();
+    void kurven_infos();
+    void tabelle_HA_B_clicked(int row);
+    void tabelle_Puffer_clicked(int row);
+    void my_puffersystem();
+    void pH_berechnungen();
+    void loesche_Messwert();
+    void in_list_dclick_delete();
+    void kurve_verbergen_0();
+    void kurve_verbergen(QString hide_del);
+    void kurve_anzeigen();
+    void hideWerte_inListWidget_einausblenden();
+    void meldung_mehrere_Messkurven();
+    void skaliere_Xachse(int wert);
+    void skaliere_Yachse(int wert);
+    void showhide_XYslider();
+    void XYeinheit_label();
+    void Infos_Messreihe();
+    void daten_rechteY_Achse();
+    void hide_rechteYachse();
+    void onlinehilfe();
+    void about_pro();
+    void radius_groesse();
+    void ok_radius();
+    void aep_steigung();
+    void messen();
+    void ok_100mlzeit();
+    void delete_messwerte();
+    void speichereDatei(QString fileName);
+    void speichere2Kanal(QString fileName, QString datum);
+    void zweikanal_voreingestellte_zusatzinfos();
+    QString lade_2kanal_Zusatzinfos();
+    void get_werte_taste_1_kanal();
+    void get_werte_taste_2_kanal();
+    void frame_tastenmessung();
+    void frame_gleichlaufbuer_sec2ml();
+
+private:
+    void init(int screenWidth, int screenHeight);
+    void buildMenus();
+    void buildToolBar();
+    void createCaptionLabels();
+    void scaleWidgets();
+    void connectWidgets();
+};

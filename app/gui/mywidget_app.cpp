@@ -1,0 +1,55 @@
+// Help viewer, about box and quitting.
+#include "app/gui/mywidget.h"
+
+#include "app/gui/myframe.h"
+#include "app/gui/myonlinehelp.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+void MyWidget::onlinehilfe()
+{
+    helpWindow->setGeometry(200, 128, 720, 600);
+    helpWindow->setWindowFlags(helpWindow->windowFlags() | Qt::WindowStaysOnTopHint);
+    helpWindow->show();
+}
+
+void MyWidget::about_pro()
+{
+    if (!aboutFrame->layout()) {
+        auto *text = new QLabel(QStringLiteral(
+            "<h3>Lumetra</h3>"
+            "<p>Messwerte erfassen, einlesen und auswerten</p>"
+            "<p>Ein Programm für den Chemieunterricht: Messreihen von Multimetern "
+            "und A/D-Wandlern aufnehmen, Titrations- und GC-Kurven auswerten, "
+            "pH-Werte, Gehalte und molare Massen berechnen.</p>"), aboutFrame);
+        text->setWordWrap(true);
+        auto *close = new QPushButton(QStringLiteral("schließen"), aboutFrame);
+        close->setDefault(true);
+        connect(close, &QPushButton::clicked, aboutFrame, &MyFrame::schliesse_fueber);
+        auto *layout = new QVBoxLayout(aboutFrame);
+        layout->addWidget(text);
+        layout->addWidget(close, 0, Qt::AlignRight);
+        aboutFrame->setWindowTitle(QStringLiteral("über Lumetra"));
+    }
+    aboutFrame->setFocus();
+    aboutFrame->adjustSize();
+    aboutFrame->centreOverMainWindow();
+    aboutFrame->show();
+}
+
+void MyWidget::pB_beendenClicked()
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Programmende ..."),
+                    QStringLiteral("<b>Soll das Programm beendet werden?</b>"));
+    QPushButton *cancel = box.addButton(QStringLiteral("abbrechen"), QMessageBox::RejectRole);
+    QPushButton *quit = box.addButton(QStringLiteral("beenden"), QMessageBox::YesRole);
+    box.setDefaultButton(cancel);
+    cancel->setFocus();
+    box.exec();
+    if (box.clickedButton() == quit)
+        qApp->quit();
+}

@@ -1,0 +1,54 @@
+// Curve store operations of the main window that touch widgets: finishing
+// a loaded curve and clearing everything.
+#include "app/gui/mywidget.h"
+
+#include "plot/gui/mylabel.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+
+void MyWidget::finishCurve()
+{
+    store.finishCurve();
+    ui.rB_PunkteKurve->setChecked(true);
+    if (xUnitLabel->text().isEmpty())
+        xUnitLabel->setText(QStringLiteral("---"));
+    if (yUnitLabel->text().isEmpty())
+        yUnitLabel->setText(QStringLiteral("---"));
+    pB_zeichnenClicked();
+}
+
+void MyWidget::clearStore()
+{
+    const bool hadSecondCurve = store.curveCount >= 2 || store.rightAxis;
+    ui.listWidget->clear();
+    ui.listWidget->hide();
+    ui.label->hide();
+    statusBar()->showMessage(QStringLiteral("Es sind keine Messwerte geladen"));
+    xUnitLabel->hide();
+    yUnitLabel->hide();
+    if (hadSecondCurve) {
+        if (xUnitLabel2)
+            xUnitLabel2->hide();
+        if (yUnitLabel2)
+            yUnitLabel2->hide();
+        ui.pB_rechteYachse->hide();
+    }
+    store.clear();
+    if (ui.pB_grossanzeige->width() != 140)
+        ui.pB_grossanzeige->setGeometry(layout.moved(QRect(811, 508, 140, 26)));
+    clearStoreExtras();
+    update();
+}
+
+void MyWidget::clearStoreExtras()
+{
+    resetPlotState();
+    resetFilesState();
+    resetEvaluationState();
+    resetTransformState();
+    resetMeasurementState();
+}

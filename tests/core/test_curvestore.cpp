@@ -1,0 +1,145 @@
+// Curve store: ranges from end counts and from the explicit split, curve
+// lookup, bounds, min/max, restore after conversion.
+#include "plot/core/curvestore.h"
+
+#include <QTest>
+
+class TestCurveStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rangesFromEndCounts_data();
+    void rangesFromEndCounts();
+    void explicitSplitOverridesEndCounts();
+    void curveOfIndex();
+    void minMax_data();
+    void minMax();
+    void boundsOfEmptyStoreReadNothing();
+    void restoreAfterConversion();
+    void clearReturnsToEmpty();
+};
+
+static CurveStore storeWith(const QVector<int> &curveSizes)
+{
+    CurveStore s;
+    int k = 0;
+    for (int size : curveSizes) {
+        for (int i = 0; i < size; ++i, ++k)
+            s.appendValue(k, k * 0.5);
+        s.finishCurve();
+    }
+    return s;
+}
+
+void TestCurveStore::rangesFromEndCounts_data()
+{
+    QTest::addColumn<QVector<int>>("sizes");
+    QTest::addColumn<QVector<int>>("ends");
+    QTest::addColumn<QVector<int>>("ranges");
+    QTest::addColumn<int>("count");
+    QTest::newRow("10+5") << QVector<int>{10, 5} << QVector<int>{10, 15} << QVector<int>{0, 9, 10, 15} << 2;
+    QTest::newRow("one curve") << QVector<int>{7} << QVector<int>{7} << QVector<int>{0, 7} << 1;
+    QTest::newRow("four curves") << QVector<int>{3, 2, 4, 1} << QVector<int>{3, 5, 9, 10}
+                                 << QVector<int>{0, 2, 3, 4, 5, 8, 9, 10} << 4;
+    QTest::newRow("one value") << QVector<int>{1} << QVector<int>{1} << QVector<int>{0, 1} << 1;
+}
+
+void TestCurveStore::rangesFromEndCounts()
+{
+    QFETCH(QVector<int>, sizes);
+    QFETCH(QVector<int>, ends);
+    QFETCH(QVector<int>, ranges);
+    QFETCH(int, count);
+    CurveStore s = storeWith(sizes);
+    QCOMPARE(s.curveEnds, ends);
+    s.rebuildRanges();
+    QCOMPARE(s.curveRanges, ranges);
+    QCOMPARE(s.curveCount, count);
+    // A second rebuild without changes gives the same result.
+    s.rebuildRanges();
+    QCOMPARE(s.curveRanges, ranges);
+    QCOMPARE(s.curveCount, count);
+}
+
+void TestCurveStore::explicitSplitOverridesEndCounts()
+{
+    CurveStore s = storeWith({9});
+    s.splitEnd = 4;
+    s.splitStart = 6;
+    s.rebuildRanges();
+    QCOMPARE(s.curveRanges, (QVector<int>{0, 4, 6, 9}));
+    QCOMPARE(s.curveCount, 2);
+}
+
+void TestCurveStore::curveOfIndex()
+{
+    CurveStore s = storeWith({10, 5});
+    s.rebuildRanges();
+    QCOMPARE(s.curveOfIndex(0), 1);
+    QCOMPARE(s.curveOfIndex(9), 1);
+    QCOMPARE(s.curveOfIndex(10), 2);
+    QCOMPARE(s.curveOfIndex(14), 2);
+    QCOMPARE(s.curveLast(2), 14);   // the end entry N is never addressed
+    QCOMPARE(s.curveStart(2), 10);
+}
+
+void TestCurveStore::minMax_data()
+{
+    QTest::addColumn<QVector<double>>("values");
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("min") << QVector<double>{3, -1, 7} << "min" << -1.0;
+    QTest::newRow("max") << QVector<double>{3, -1, 7} << "max" << 7.0;
+    QTest::newRow("other word gives first") << QVector<double>{3, -1, 7} << "mid" << 3.0;
+    QTest::newRow("single element min") << QVector<double>{4.5} << "min" << 4.5;
+    QTest::newRow("single element max") << QVector<double>{4.5} << "max" << 4.5;
+    QTest::newRow("empty list") << QVector<double>{} << "max" << 0.0;
+}
+
+void TestCurveStore::minMax()
+{
+    QFETCH(QVector<double>, values);
+    QFETCH(QString, which);
+    QFETCH(double, expected);
+    QCOMPARE(listMinMax(values, which), expected);
+}
+
+void TestCurveStore::boundsOfEmptyStoreReadNothing()
+{
+    CurveStore s;
+    s.finishCurve();   // a header-only file
+    QCOMPARE(s.n, 0);
+    QCOMPARE(s.bounds.xMax, 0.0);
+    QCOMPARE(s.curveEnds, QVector<int>{0});
+    s.rebuildRanges();
+    QCOMPARE(s.curveRanges, (QVector<int>{0, 0}));
+}
+
+void TestCurveStore::restoreAfterConversion()
+{
+    CurveStore s = storeWith({5});
+    for (double &v : s.x)
+        v = v * 10 + 1;
+    s.computeBounds();
+    QCOMPARE(s.bounds.xMax, 41.0);
+    s.restoreFromRaw();
+    QCOMPARE(s.x, s.rawX);
+    QCOMPARE(s.y, s.rawY);
+    QCOMPARE(s.bounds.xMax, 4.0);
+}
+
+void TestCurveStore::clearReturnsToEmpty()
+{
+    CurveStore s = storeWith({3, 3});
+    s.hidden[1] = true;
+    s.rightAxis = true;
+    s.clear();
+    QVERIFY(s.x.isEmpty() && s.rawY.isEmpty() && s.curveEnds.isEmpty());
+    QCOMPARE(s.curveCount, 0);
+    QVERIFY(!s.hidden[1]);
+    QVERIFY(!s.rightAxis);
+}
+
+QTEST_GUILESS_MAIN(TestCurveStore)
+#include "test_curvestore.moc"

@@ -1,0 +1,152 @@
+// The main window: scaling for two screen sizes, menus, tool bar, start-up
+// state, the Escape rule of dialogs and the no-values notice.
+#include "app/gui/myframe.h"
+#include "app/gui/mywidget.h"
+#include "support/dialoghelper.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QSlider>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolButton>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void scaling_data();
+    void scaling();
+    void menusAndActions();
+    void toolBar();
+    void startState();
+    void escapeClosesDialogUnlessMeasuring();
+    void noValuesNotice();
+};
+
+void TestMainWindow::scaling_data()
+{
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QRectF>("plot");
+    QTest::newRow("1280x800") << 1280 << 800 << QRect(150, 92, 980, 616) << QRectF(310, 86, 581, 362);
+    QTest::newRow("1024x768") << 1024 << 768 << QRect(120, 88, 784, 591) << QRectF(248, 78, 464.8, 362);
+}
+
+void TestMainWindow::scaling()
+{
+    QFETCH(int, w);
+    QFETCH(int, h);
+    QFETCH(QRect, window);
+    QFETCH(QRectF, plot);
+    const ScreenLayout l = computeScreenLayout(w, h);
+    QCOMPARE(QRect(l.windowPos, l.windowSize), window);
+    QVERIFY(qAbs(l.plotX0 - plot.x()) < 1e-3);
+    QCOMPARE(l.plotY0, plot.y());
+    QVERIFY(qAbs(l.plotWidth - plot.width()) < 1e-3);
+    QCOMPARE(l.plotHeight, plot.height());
+
+    MyWidget mw(w, h);
+    QCOMPARE(mw.size(), window.size());
+    QCOMPARE(mw.minimumSize(), window.size());
+    QCOMPARE(mw.maximumSize(), window.size());
+    // A button scaled in position and size, and one moved only.
+    QCOMPARE(mw.ui.pB_einlesen->geometry(), l.scaled(QRect(315, 550, 120, 24)));
+    QCOMPARE(mw.ui.pB_grossanzeige->geometry(), l.moved(QRect(811, 508, 140, 26)));
+}
+
+void TestMainWindow::menusAndActions()
+{
+    MyWidget mw(1280, 800);
+    const auto menus = mw.menuBar()->actions();
+    QCOMPARE(menus.size(), 5);
+    QStringList titles;
+    int entries = 0;
+    for (QAction *m : menus) {
+        titles << m->text();
+        for (QAction *a : m->menu()->actions())
+            if (!a->isSeparator())
+                ++entries;
+    }
+    QCOMPARE(titles, QStringList({"Datei", "Messwerte", "Koordinatensystem", "Messkurve", "Hilfe"}));
+    QCOMPARE(entries, 29);
+    QCOMPARE(mw.actionList.size(), 28);
+    QCOMPARE(mw.actionList.first()->text(), QStringLiteral("Datei &speichern..."));
+    QCOMPARE(mw.actionList.at(4)->text(), QStringLiteral("alle Werte &anzeigen"));
+    QCOMPARE(mw.actionList.at(5)->text(), QStringLiteral("&keine Werte anzeigen"));
+    QCOMPARE(mw.actionList.last()->text(), QStringLiteral("über &Lumetra"));
+    QCOMPARE(mw.actOpen->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    // The Ctrl+Ä entry is found by its text.
+    bool found = false;
+    for (QAction *a : mw.actionList)
+        if (a->text() == QStringLiteral("Messpunktgröße &ändern")) {
+            QCOMPARE(a->shortcut(), QKeySequence(QStringLiteral("Ctrl+Ä")));
+            QCOMPARE(a->statusTip(), QStringLiteral("Messpunktgröße verändern"));
+            found = true;
+        }
+    QVERIFY(found);
+}
+
+void TestMainWindow::toolBar()
+{
+    MyWidget mw(1280, 800);
+    QCOMPARE(mw.toolButtons.size(), 7);
+    QStringList texts;
+    for (QToolButton *b : mw.toolButtons)
+        texts << b->text();
+    QCOMPARE(texts, QStringList({"Datei laden", "png-Bitmap", "Ausgleichsgeraden", "pH-Kurve simulieren",
+                                 "Berechnungen", "GC-Flächen", "Infos"}));
+    QCOMPARE(mw.toolButtons.at(0)->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+}
+
+void TestMainWindow::startState()
+{
+    MyWidget mw(1280, 800);
+    mw.show();
+    QCOMPARE(mw.windowTitle(), QStringLiteral("LUMETRA: Messwerte erfassen, einlesen und auswerten"));
+    QCOMPARE(mw.statusBar()->currentMessage(), QStringLiteral("Es sind keine Messwerte geladen"));
+    QVERIFY(!mw.ui.listWidget->isVisible());
+    QVERIFY(!mw.ui.mess_group_frame->isVisible());
+    QVERIFY(!mw.ui.slider_Xachse->isVisible());
+    QVERIFY(!mw.ui.pB_rechteYachse->isVisible());
+    QVERIFY(mw.ui.pB_einlesen->isVisible());
+    QCOMPARE(mw.lastDirectory, QStringLiteral("~/"));
+    QCOMPARE(mw.pointDiameter, 6.0);
+    QCOMPARE(mw.store.n, 0);
+}
+
+void TestMainWindow::escapeClosesDialogUnlessMeasuring()
+{
+    MyWidget mw(1280, 800);
+    mw.show();
+    MyFrame f(&mw);
+    f.show();
+    mw.measurementRunning = true;
+    QTest::keyClick(&f, Qt::Key_Escape);
+    QVERIFY(f.isVisible());
+    mw.measurementRunning = false;
+    QTest::keyClick(&f, Qt::Key_Escape);
+    QVERIFY(!f.isVisible());
+}
+
+void TestMainWindow::noValuesNotice()
+{
+    MyWidget mw(1280, 800);
+    QString title, text;
+    DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) {
+        title = d->windowTitle();
+        text = DialogHelper::messageText(d);
+    });
+    QVERIFY(mw.noValuesNotice());
+    QCOMPARE(title, QStringLiteral("Es liegen keine Messwerte vor!"));
+    QCOMPARE(text, QStringLiteral("<b>Zuerst eine Datei mit Messwerten laden!</b>"));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"

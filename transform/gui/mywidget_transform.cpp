@@ -1,0 +1,58 @@
+// Value conversions, time-to-volume and deleting values.
+#include "app/gui/mywidget.h"
+
+void MyWidget::vertauscheMesswerte()
+{
+}
+
+void MyWidget::UrMesswerteHolen()
+{
+}
+
+void MyWidget::Messwerte_umrechnen()
+{
+}
+
+void MyWidget::x_umrechnen()
+{
+}
+
+void MyWidget::y_umrechnen()
+{
+}
+
+void MyWidget::sec2ml()
+{
+}
+
+void MyWidget::xwerte2ml()
+{
+}
+
+void MyWidget::ok_100mlzeit()
+{
+}
+
+void MyWidget::frame_gleichlaufbuer_sec2ml()
+{
+}
+
+void MyWidget::loesche_Messwert()
+{
+}
+
+void MyWidget::in_list_dclick_delete()
+{
+}
+
+void MyWidget::meldung_mehrere_Messkurven()
+{
+}
+
+void MyWidget::delete_messwerte()
+{
+}
+
+void MyWidget::resetTransformState()
+{
+}
