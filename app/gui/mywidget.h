@@ -18,6 +18,8 @@ class QMouseEvent;
 class QKeyEvent;
 class QPaintEvent;
 class QPainter;
+class QIODevice;
+class QTextStream;
 class QToolBar;
 class QToolButton;
 class MyFrame;
@@ -83,6 +85,14 @@ public:
     void measurementKeyPress(QKeyEvent *event);
 
     // ---- plot: coordinate system, drawing, value list ----
+
+    // ---- files: measurement file reading ----
+    // Reads an opened file at `path` as a measurement file (or takes the
+    // companion files of an imported table) and adds its curve.
+    void readMeasurementFile(QIODevice &file, const QString &path);
+    // Reads information, unit and value lines from a stream into the store.
+    // `twoChannelReload`: captions go to the unit lists, not the labels.
+    void readValueLines(QTextStream &stream, bool twoChannelReload);
 
     // ---- files: opening, import preview, saving, bitmap ----
 

@@ -27,10 +27,6 @@ void MyWidget::Bitmap()
 {
 }
 
-void MyWidget::speichereDatei(QString fileName)
-{
-    Q_UNUSED(fileName);
-}
 
 void MyWidget::resetFilesState()
 {
