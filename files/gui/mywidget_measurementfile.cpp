@@ -1,19 +1,168 @@
-// Reading and writing measurement files from the main window.
+// Reading and writing measurement files from the main window. The file
+// formats live in files/core/measurementfile.*; here the results go into
+// the curve store, the value list and the unit captions.
 #include "app/gui/mywidget.h"
+
+#include "files/core/measurementfile.h"
+#include "plot/core/numberformat.h"
+#include "plot/gui/mylabel.h"
+
+#include <QFileInfo>
+#include <QIODevice>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTextStream>
 
 void MyWidget::speichereDatei(QString fileName)
 {
-    Q_UNUSED(fileName);
+    MeasurementSeries series;
+    series.info = store.currentInfo;
+    series.xUnit = xUnitLabel->text();
+    series.yUnit = yUnitLabel->text();
+    series.x = store.x;
+    series.y = store.y;
+    const WriteResult result = writeMeasurementFile(fileName, series);
+    const QString name = fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);
+    if (!result.ok) {
+        // A lost series must not pass for a saved one.
+        notice(QStringLiteral("Datei wurde nicht gespeichert"),
+               QStringLiteral("Die Daten konnten nicht als '") + fileName.toHtmlEscaped()
+                   + QStringLiteral("' gespeichert werden.<br>") + result.error.toHtmlEscaped());
+        statusBar()->showMessage(QStringLiteral("Die Messwerte wurden nicht gespeichert!"));
+        return;
+    }
+    QMessageBox::information(this, QStringLiteral("Datei wurde gespeichert"),
+                             QStringLiteral("<b>Die Daten wurden als '") + name
+                                 + QStringLiteral("'\nim aktuellen Pfad gespeichert.</b>"));
+    statusBar()->showMessage(QStringLiteral("Die Messwerte wurden gespeichert!"));
+}
+
+void MyWidget::placeCurve2Labels()
+{
+    auto makeLabel = [this]() {
+        auto *l = new MyLabel(this);
+        l->set_mainwin_ptr(this);
+        l->setAlignment(Qt::AlignCenter);
+        return l;
+    };
+    if (!yUnitLabel2)
+        yUnitLabel2 = makeLabel();
+    if (!xUnitLabel2)
+        xUnitLabel2 = makeLabel();
+    const bool shortScreen = layout.fy < 1.0f;
+    yUnitLabel2->setGeometry(int(200 * layout.fx), shortScreen ? 143 : int(149 * layout.fy), 81, 21);
+    xUnitLabel2->setGeometry(int(780 * layout.fx), shortScreen ? 471 : int(477 * layout.fy), 81, 21);
+}
+
+void MyWidget::showLoadedUnits(bool secondCurve)
+{
+    if (secondCurve) {
+        placeCurve2Labels();
+        const QString open = QStringLiteral("<font color=darkGreen>");
+        const QString close = QStringLiteral("</font>");
+        xUnitLabel2->setText(open + store.xUnits.value(1) + close);
+        yUnitLabel2->setText(open + store.yUnits.value(1) + close);
+        xUnitLabel2->show();
+        yUnitLabel2->show();
+    } else {
+        xUnitLabel->setText(store.xUnits.value(0));
+        yUnitLabel->setText(store.yUnits.value(0));
+    }
 }
 
 void MyWidget::readMeasurementFile(QIODevice &file, const QString &path)
 {
-    Q_UNUSED(file);
-    Q_UNUSED(path);
+    const QFileInfo info(path);
+    const QString suffix = info.suffix();
+    const bool isMwx = suffix.compare(QLatin1String("mwx"), Qt::CaseInsensitive) == 0;
+    const bool isDat = suffix.compare(QLatin1String("dat"), Qt::CaseInsensitive) == 0;
+    const QString base = suffix.isEmpty() ? path : path.left(path.size() - suffix.size() - 1);
+    const bool secondCurve = store.curveEnds.size() == 1 || store.rightAxis;
+
+    // The .par file of an imported table; when it has lines, the header
+    // file's lines are numbered after them and so bring nothing.
+    int parLines = 0;
+    if (!isMwx) {
+        const ParFile par = readParFile(base + QStringLiteral(".par"));
+        if (par.read) {
+            parLines = par.lineCount;
+            store.currentInfo = par.info;
+            if (!par.xUnit.isEmpty())
+                importXUnit = par.xUnit;
+            if (!par.yUnit.isEmpty())
+                importYUnit = par.yUnit;
+        }
+    }
+
+    if (parLines == 0) {
+        const QString headerPath = isMwx || isDat ? path : base + QStringLiteral(".txt");
+        const HeaderFile header = readHeaderFile(headerPath);
+        if (header.lineCount > 0)
+            store.currentInfo = header.info;
+        if (isMwx && header.hasUnits) {
+            store.xUnits.append(header.units.x);
+            store.yUnits.append(header.units.y);
+            showLoadedUnits(secondCurve);
+        } else if (isMwx) {
+            // Keep one unit entry per curve even for a file without a unit line.
+            store.xUnits.append(QString());
+            store.yUnits.append(QString());
+        }
+    }
+
+    if (!isMwx) {
+        store.xUnits.append(importXUnit);
+        store.yUnits.append(importYUnit);
+        showLoadedUnits(secondCurve);
+    }
+
+    xUnitLabel->show();
+    yUnitLabel->show();
+
+    if (isMwx) {
+        QTextStream stream(&file);
+        readValueLines(stream, false);
+        finishCurve();
+        file.close();
+    } else {
+        // The values of such a file come from the import preview.
+        store.infoTexts.append(store.currentInfo);
+    }
 }
 
 void MyWidget::readValueLines(QTextStream &stream, bool twoChannelReload)
 {
-    Q_UNUSED(stream);
-    Q_UNUSED(twoChannelReload);
+    ValueLineReader reader(stream);
+    QStringList rows;
+    const int firstNumber = ui.listWidget->count() + 1;
+    while (reader.next()) {
+        if (reader.lineNumber() == 0)
+            store.infoTexts.append(reader.line());
+        if (reader.lineNumber() == 1) {
+            const UnitPair units = splitUnitsAtLastTab(reader.line());
+            if (twoChannelReload) {
+                store.xUnits.append(units.x);
+                store.yUnits.append(units.y);
+            } else {
+                xUnitLabel->setText(units.x);
+                yUnitLabel->setText(units.y);
+            }
+        }
+        const std::optional<ValueLine> v = reader.value();
+        if (!v)
+            continue;
+        rows.append(valueRowText(firstNumber + rows.size(), v->xText, v->yText));
+        store.appendValue(v->x, v->y);
+    }
+    // An empty file still gets its entries, one per curve.
+    if (reader.lineNumber() < 0)
+        store.infoTexts.append(QString());
+    if (reader.lineNumber() < 1 && twoChannelReload) {
+        store.xUnits.append(QString());
+        store.yUnits.append(QString());
+    }
+    // One insertion for all rows keeps large files fast.
+    ui.listWidget->addItems(rows);
 }

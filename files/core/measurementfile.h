@@ -1,0 +1,115 @@
+// Measurement files (*.mwx): one series as text in Windows-1250.
+// Line 0 is the information text, line 1 the X and Y unit captions
+// separated by a tab, every further line one value "X<tab>Y".
+// Reading is split into plain functions so that the main window only
+// moves the results into its store and widgets.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <optional>
+
+class QTextStream;
+
+// Code pages of measurement files and of the companion .par files.
+extern const char *const MeasurementFileCodec;   // "Windows-1250"
+extern const char *const ParFileCodec;           // "IBM 850"
+
+// Header and .par lines longer than these are split, the rest counting as
+// the next line (the files come from fixed-width DOS era programs).
+constexpr int HeaderLineWidth = 80;
+constexpr int ParLineWidth = 24;
+
+struct UnitPair {
+    QString x, y;
+};
+
+// One value line as it stood in the file and as numbers.
+struct ValueLine {
+    QString xText, yText;   // after tab -> space and comma -> point
+    double x = 0, y = 0;    // a text that is not a number gives 0
+};
+
+// True if the text holds an ASCII letter or a Unicode letter above 127.
+bool containsLetter(const QString &text);
+
+// A line is a value line unless it is empty or holds a letter (so a number
+// with an exponent, such as 1.5e+06, is not one). The line is trimmed first.
+std::optional<ValueLine> parseValueLine(const QString &line);
+
+// The number of a value text; anything that is not a finite number gives 0.
+double valueTextToDouble(const QString &text);
+
+// Unit captions of a line: before and after its last (or first) tab.
+// A line without a tab is all X caption.
+UnitPair splitUnitsAtLastTab(const QString &line);
+UnitPair splitUnitsAtFirstTab(const QString &line);
+
+// Reads a measurement file's lines one by one from an open stream (which it
+// sets to Windows-1250). Lines are trimmed; lineNumber counts from 0.
+class ValueLineReader
+{
+public:
+    explicit ValueLineReader(QTextStream &stream);
+
+    // Reads the next line; false at the end of the stream.
+    bool next();
+    int lineNumber() const { return m_lineNumber; }
+    const QString &line() const { return m_line; }
+    // The value of the current line, if it is a value line.
+    std::optional<ValueLine> value() const { return parseValueLine(m_line); }
+
+private:
+    QTextStream &m_stream;
+    QString m_line;
+    int m_lineNumber = -1;
+};
+
+// Reads at most maxLines lines of `width` characters from the stream; a
+// longer line is split and its rest counts as the next line(s).
+QStringList readSplitLines(QTextStream &stream, int width, int maxLines);
+
+// The header of a measurement file (or the .txt/.dat beside an import):
+// line 0 is the information text, line 1 the units (split at the first tab).
+struct HeaderFile {
+    bool read = false;          // the file existed and opened
+    int lineCount = 0;          // split lines read (at most two)
+    QString info;
+    bool hasUnits = false;
+    UnitPair units;
+};
+HeaderFile readHeaderFile(const QString &path);
+
+// The .par file beside an imported table: units and information text.
+struct ParFile {
+    bool read = false;
+    int lineCount = 0;          // split lines in the file
+    QString info;
+    QString xUnit;              // empty: no rule matched, keep the previous unit
+    QString yUnit;
+};
+// Interprets the split lines of a .par file.
+ParFile parseParLines(const QStringList &lines);
+// Reads and interprets a .par file in IBM 850; read is false if it is missing.
+ParFile readParFile(const QString &path);
+// The unit rules applied to line 1 of a .par file; empty if none matches.
+QString parXUnit(const QString &line1);
+QString parYUnit(const QString &line1);
+
+// A series to be written as one measurement file.
+struct MeasurementSeries {
+    QString info;
+    QString xUnit, yUnit;
+    QVector<double> x, y;
+};
+
+struct WriteResult {
+    bool ok = false;
+    QString error;              // German reason, with the system's text
+};
+// Writes the series atomically in Windows-1250: information line (line
+// breaks become spaces), unit line and value lines, each ended by CR LF on
+// every system. A failed write leaves any existing file as it was.
+WriteResult writeMeasurementFile(const QString &path, const MeasurementSeries &series);

@@ -1,0 +1,174 @@
+// Measurement files through the main window: reading fills the value list,
+// the store and the unit captions; saving reports success or failure.
+#include "app/gui/mywidget.h"
+#include "plot/gui/mylabel.h"
+#include "support/dialoghelper.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+static QString fixture(const QString &name)
+{
+    return QStringLiteral(TEST_DATA_DIR "/measurementfile/") + name;
+}
+
+static void readInto(MyWidget &mw, const QString &path)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(path));
+    mw.readMeasurementFile(file, path);
+}
+
+static QStringList rowTexts(const MyWidget &mw)
+{
+    QStringList rows;
+    for (int i = 0; i < mw.ui.listWidget->count(); ++i)
+        rows << mw.ui.listWidget->item(i)->text();
+    return rows;
+}
+
+class TestMeasurementFileGui : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readFillsListStoreAndUnits();
+    void secondCurveCaptions_data();
+    void secondCurveCaptions();
+    void saveSucceeds();
+    void saveFailureWarns_data();
+    void saveFailureWarns();
+};
+
+void TestMeasurementFileGui::readFillsListStoreAndUnits()
+{
+    MyWidget mw(1280, 800);
+    readInto(mw, fixture(QStringLiteral("titration.mwx")));
+
+    // The rows show the texts as they stood, commas turned into points; the
+    // line with an exponent and the empty line are left out.
+    const QStringList expectedRows = {
+        QStringLiteral("1.  0/3.1"), QStringLiteral("2.  0.5/3.25"), QStringLiteral("3.  1.0/3.4"),
+        QStringLiteral("4.  1.5/3.6"), QStringLiteral("5.  2/2")};
+    QCOMPARE(rowTexts(mw), expectedRows);
+    QCOMPARE(mw.store.x, (QVector<double>{0, 0.5, 1.0, 1.5, 2}));
+    QCOMPARE(mw.store.y, (QVector<double>{3.1, 3.25, 3.4, 3.6, 2}));
+    QCOMPARE(mw.store.rawX, mw.store.x);
+    QCOMPARE(mw.store.rawY, mw.store.y);
+    QCOMPARE(mw.store.n, 5);
+    QCOMPARE(mw.store.curveEnds, QVector<int>{5});
+    QCOMPARE(mw.store.currentInfo, QStringLiteral("Titration HCl mit NaOH"));
+    QCOMPARE(mw.store.infoTexts, QStringList{QStringLiteral("Titration HCl mit NaOH")});
+    QCOMPARE(mw.store.xUnits, QStringList{QStringLiteral("ml")});
+    QCOMPARE(mw.store.yUnits, QStringList{QStringLiteral("pH")});
+    QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("ml"));
+    QCOMPARE(mw.yUnitLabel->text(), QStringLiteral("pH"));
+    QVERIFY(mw.xUnitLabel->isVisibleTo(&mw));
+    QVERIFY(mw.yUnitLabel->isVisibleTo(&mw));
+    QCOMPARE(mw.store.bounds.xMax, 2.0);
+    QCOMPARE(mw.store.bounds.yMin, 2.0);
+}
+
+void TestMeasurementFileGui::secondCurveCaptions_data()
+{
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    QTest::addColumn<QPoint>("yCaption");
+    QTest::addColumn<QPoint>("xCaption");
+    QTest::newRow("1280x800") << 1280 << 800 << QPoint(200, 149) << QPoint(780, 477);
+    // Short screens keep fixed heights for the captions.
+    QTest::newRow("1024x768") << 1024 << 768 << QPoint(160, 143) << QPoint(624, 471);
+}
+
+void TestMeasurementFileGui::secondCurveCaptions()
+{
+    QFETCH(int, w);
+    QFETCH(int, h);
+    QFETCH(QPoint, yCaption);
+    QFETCH(QPoint, xCaption);
+    MyWidget mw(w, h);
+    readInto(mw, fixture(QStringLiteral("titration.mwx")));
+    readInto(mw, fixture(QStringLiteral("second.mwx")));
+
+    QCOMPARE(mw.store.curveEnds, (QVector<int>{5, 8}));
+    QCOMPARE(mw.store.xUnits, (QStringList{QStringLiteral("ml"), QStringLiteral("sec")}));
+    QCOMPARE(mw.store.yUnits, (QStringList{QStringLiteral("pH"), QStringLiteral("mS")}));
+    QVERIFY(mw.xUnitLabel2 && mw.yUnitLabel2);
+    QCOMPARE(mw.xUnitLabel2->text(), QStringLiteral("<font color=darkGreen>sec</font>"));
+    QCOMPARE(mw.yUnitLabel2->text(), QStringLiteral("<font color=darkGreen>mS</font>"));
+    QVERIFY(mw.xUnitLabel2->isVisibleTo(&mw));
+    QCOMPARE(mw.yUnitLabel2->geometry(), QRect(yCaption, QSize(81, 21)));
+    QCOMPARE(mw.xUnitLabel2->geometry(), QRect(xCaption, QSize(81, 21)));
+    // Numbering of the rows continues across curves.
+    QCOMPARE(mw.ui.listWidget->item(5)->text(), QStringLiteral("6.  0/1"));
+    QCOMPARE(mw.ui.listWidget->count(), 8);
+}
+
+void TestMeasurementFileGui::saveSucceeds()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    MyWidget mw(1280, 800);
+    readInto(mw, fixture(QStringLiteral("titration.mwx")));
+    const QString path = dir.filePath(QStringLiteral("gespeichert.mwx"));
+
+    QString title, text;
+    DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) {
+        title = d->windowTitle();
+        text = DialogHelper::messageText(d);
+    });
+    mw.speichereDatei(path);
+    QCOMPARE(title, QStringLiteral("Datei wurde gespeichert"));
+    QCOMPARE(text, QStringLiteral("<b>Die Daten wurden als 'gespeichert.mwx'\nim aktuellen Pfad gespeichert.</b>"));
+    QCOMPARE(mw.statusBar()->currentMessage(), QStringLiteral("Die Messwerte wurden gespeichert!"));
+
+    // The saved file reads back as the same series.
+    MyWidget again(1280, 800);
+    readInto(again, path);
+    QCOMPARE(again.store.x, mw.store.x);
+    QCOMPARE(again.store.y, mw.store.y);
+    QCOMPARE(again.store.currentInfo, mw.store.currentInfo);
+    QCOMPARE(again.xUnitLabel->text(), QStringLiteral("ml"));
+    QCOMPARE(again.yUnitLabel->text(), QStringLiteral("pH"));
+}
+
+void TestMeasurementFileGui::saveFailureWarns_data()
+{
+    QTest::addColumn<QString>("relativePath");
+    QTest::newRow("folder missing") << QStringLiteral("fehlt/messung.mwx");
+    QTest::newRow("path is a folder") << QStringLiteral("ordner.mwx");
+}
+
+void TestMeasurementFileGui::saveFailureWarns()
+{
+    QFETCH(QString, relativePath);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ordner.mwx")));
+    const QString path = dir.filePath(relativePath);
+    MyWidget mw(1280, 800);
+    readInto(mw, fixture(QStringLiteral("titration.mwx")));
+
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) {
+        title = d->windowTitle();
+        text = DialogHelper::messageText(d);
+        if (auto *box = qobject_cast<QMessageBox *>(d))
+            icon = box->icon();
+    });
+    mw.speichereDatei(path);
+    QCOMPARE(title, QStringLiteral("Datei wurde nicht gespeichert"));
+    QCOMPARE(icon, QMessageBox::Warning);
+    QVERIFY2(text.contains(path), qPrintable(text));
+    QVERIFY(mw.statusBar()->currentMessage() != QStringLiteral("Die Messwerte wurden gespeichert!"));
+    QVERIFY(!QFileInfo(path).isFile());
+}
+
+QTEST_MAIN(TestMeasurementFileGui)
+#include "test_measurementfile_gui.moc"
