@@ -1,48 +1,389 @@
-// Opening, import preview, saving and bitmap export.
+// Opening files with the import preview, saving with series information,
+// and the bitmap export of the plot.
 #include "app/gui/mywidget.h"
+
+#include "app/gui/myframe.h"
+#include "files/core/filenames.h"
+#include "files/core/foreigninfo.h"
+#include "files/core/importextract.h"
+#include "files/core/importpreview.h"
+#include "files/gui/bitmapselection.h"
+#include "files/gui/filesdialogs.h"
+#include "plot/gui/mylabel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTableWidget>
+
+// ---- opening ----
 
 void MyWidget::pB_einlesenClicked()
 {
+    if (store.curveCount >= CurveStore::MaxCurves) {
+        QMessageBox::information(this, QStringLiteral("maximal 4 Messkurven"),
+                                 QStringLiteral("Die maximale Anzahl von 4 Messkurven ist erreicht!"));
+        return;
+    }
+    if (store.curveCount > 1) {
+        if (xUnitLabel2)
+            xUnitLabel2->hide();
+        if (yUnitLabel2)
+            yUnitLabel2->hide();
+        ui.pB_rechteYachse->hide();
+    }
+    store.splitEnd = 0;
+    store.splitStart = 0;
+
+    if (ui.listWidget->count() == 0) {
+        store.currentInfo.clear();
+        open_file();
+        return;
+    }
+    const QString answer = askCurveDeletion();
+    if (answer.contains(QLatin1String("nein"))) {
+        open_file();
+    } else if (answer.contains(QLatin1String("Abbruch"))) {
+        return;
+    } else if (answer.contains(QLatin1String("ja"))) {
+        clearStore();
+        showhide_XYslider();
+        open_file();
+    } else if (answer.contains(QLatin1String("einekurve"))) {
+        kurve_verbergen(QStringLiteral("loeschen"));
+    }
 }
 
 void MyWidget::open_file()
 {
+    firstXRow = firstXColumn = firstYRow = firstYColumn = -1;
+    headerFlag = false;
+    columnCount = 0;
+
+    auto *dialog = new QFileDialog(this);
+    setUpOpenDialog(*dialog);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    const QStringList chosen = dialog->selectedFiles();
+    const QString directory = dialog->directory().absolutePath() + QLatin1Char('/');
+    delete dialog;
+    if (!accepted || chosen.isEmpty() || chosen.first().isEmpty())
+        return;
+
+    const QString path = chosen.first();
+    if (!path.contains(QLatin1String("zweiKanal"))) {
+        openSingleFile(path);
+        return;
+    }
+    // A two-channel run: both channel files become two curves.
+    lastDirectory = directory;
+    const QStringList pair = twoChannelPair(directory, path);
+    if (pair.isEmpty()) {
+        openSingleFile(path);
+        return;
+    }
+    for (const QString &channelFile : pair)
+        openSingleFile(channelFile);
+}
+
+void MyWidget::openSingleFile(const QString &path)
+{
+    if (!openFile)
+        openFile = new QFile(this);
+    openFile->close();
+    openFile->setFileName(path);
+    if (!openFile->open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QMessageBox::warning(this, QStringLiteral("Recent Files"),
+                             QStringLiteral("Cannot read file %1:\n%2.")
+                                 .arg(path, openFile->errorString()));
+        return;
+    }
+    lastDirectory = directoryOfPath(path);
+    fileType = QFileInfo(path).suffix().toUpper();
+
+    if (store.curveCount == 1)
+        placeCurve2Labels();
+
+    if (fileType.contains(QLatin1String("MWX"))) {
+        readMeasurementFile(*openFile, path);
+    } else {
+        const QByteArray bytes = openFile->readAll();
+        openFile->seek(0);
+        const QString text = previewText(bytes);
+        headerFlag = previewHasHeader(text);
+        columnCount = previewColumnCount(text, headerFlag);
+        if (previewDialog)
+            previewDialog->close();
+        previewDialog = buildPreviewDialog(this, previewRows(bytes, columnCount), columnCount);
+        previewDialog->show();
+        MyFrame *instructions = buildInstructionBox(this);
+        instructions->show();
+        instructions->raise();
+    }
+
+    shownFileName = shownNameOfPath(path);
+    statusBar()->showMessage(QStringLiteral("geladene Datei:  ") + shownFileName);
 }
 
 void MyWidget::tabelle_dateivorschau_clicked(int row, int column)
 {
-    Q_UNUSED(row);
-    Q_UNUSED(column);
+    if (firstXRow < 0) {
+        firstXRow = row;
+        firstXColumn = column;
+        QMessageBox::information(previewDialog, QStringLiteral("Den 1. Y-Wert aussuchen"),
+                                 QStringLiteral("Der erste <b>X-Wert</b> wurde <b>ausgewählt.</b><br><br>"
+                                                "Als nächstes <b>den ersten Y-Wert anklicken!</b>"));
+        return;
+    }
+    firstYRow = row;
+    firstYColumn = column;
+
+    const QVector<QStringList> rows = previewTableRows(
+        previewDialog ? previewDialog->findChild<QTableWidget *>(QLatin1String(FilesDialogNames::previewTable))
+                      : nullptr);
+    const bool secondCurve = store.curveEnds.size() == 1 || store.rightAxis;
+
+    // Information text and units of the file, by its type.
+    switch (foreignInfoSource(fileType)) {
+    case ForeignInfoSource::CompanionFiles:
+        if (openFile)
+            readMeasurementFile(*openFile, openFile->fileName());
+        break;
+    case ForeignInfoSource::WordRule:
+    case ForeignInfoSource::LineRule: {
+        QByteArray bytes;
+        if (openFile && openFile->seek(0))
+            bytes = openFile->readAll();
+        const ForeignInfo found = foreignInfoSource(fileType) == ForeignInfoSource::WordRule
+            ? readWordRuleInfo(bytes, xUnitFound, yUnitFound)
+            : readLineRuleInfo(bytes, xUnitFound, yUnitFound);
+        xUnitFound = found.xUnit;
+        yUnitFound = found.yUnit;
+        store.currentInfo = found.info;
+        store.infoTexts.append(found.info);
+        store.xUnits.append(xUnitFound);
+        store.yUnits.append(yUnitFound);
+        showLoadedUnits(secondCurve);
+        xUnitLabel->show();
+        yUnitLabel->show();
+        break;
+    }
+    case ForeignInfoSource::None:
+        // Keeps one entry per curve, so that later curves keep their own texts.
+        store.infoTexts.append(QString());
+        store.xUnits.append(QString());
+        store.yUnits.append(QString());
+        xUnitLabel->show();
+        yUnitLabel->show();
+        break;
+    }
+
+    const QVector<ImportedValue> values = extractValues(
+        rows, ImportCell{firstXRow, firstXColumn}, ImportCell{firstYRow, firstYColumn});
+    QStringList rowTexts;
+    rowTexts.reserve(values.size());
+    const int firstNumber = ui.listWidget->count() + 1;
+    for (const ImportedValue &v : values) {
+        store.appendValue(v.x, v.y);
+        rowTexts.append(QString::number(firstNumber + rowTexts.size()) + QStringLiteral(". ")
+                        + v.xText + QLatin1Char('/') + v.yText);
+    }
+    ui.listWidget->addItems(rowTexts);
+    if (previewDialog)
+        previewDialog->close();
+    finishCurve();
 }
+
+void MyWidget::resetFilesState()
+{
+    firstXRow = firstXColumn = firstYRow = firstYColumn = -1;
+}
+
+// ---- saving ----
 
 void MyWidget::infos_speichern()
 {
+    if (noValuesNotice())
+        return;
+    openInfoQuestion(false);
+}
+
+void MyWidget::openInfoQuestion(bool twoChannel)
+{
+    if (twoChannel) {
+        QMessageBox::information(this, QStringLiteral("Die Messung wurde gespeichert"),
+                                 QStringLiteral("<b>Die Daten der Zweikanalmessung wurden im \nVerzeichnis '")
+                                     + QDir::current().dirName() + QStringLiteral("' gespeichert.</b>"));
+    }
+    MyFrame *question = buildInfoQuestion(this, twoChannel);
+    question->show();
+    question->activateWindow();
+}
+
+void MyWidget::openInfoInput(bool twoChannel)
+{
+    MyFrame *input = buildInfoInput(this, twoChannel);
+    input->show();
+    input->activateWindow();
+}
+
+void MyWidget::openSaveDialog()
+{
+    QFileDialog dialog(this);
+    setUpSaveDialog(dialog, presetMeasurementName(QDate::currentDate()));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty() || chosen.first().isEmpty())
+        return;
+    speichereDatei(chosen.first());
 }
 
 void MyWidget::Infos_Messreihe()
 {
+    if (noValuesNotice() || store.curveCount < 1)
+        return;
+    const int count = qMin(store.curveCount, int(CurveStore::MaxCurves));
+    if (count == 1 && store.infoTexts.value(0).isEmpty()) {
+        QMessageBox::information(this, QStringLiteral("Informationen zur Messreihe"),
+                                 QStringLiteral("Es liegen keine Informationen\nzur Messreihe vor!"));
+        return;
+    }
+    static const char *const colours[] = {" (blau): ", " (grün): ", " (hellblau): ", " (hellgrün): "};
+    QString text;
+    for (int k = 1; k <= count; ++k) {
+        text += QStringLiteral("Kurve %1").arg(k) + QString::fromUtf8(colours[k - 1])
+            + store.infoTexts.value(k - 1);
+        if (k == 2 && store.infoTexts.value(0).contains(QLatin1String("2-Kanalmessung"))
+            && QFileInfo::exists(lastDirectory + QStringLiteral("zweiKanal-Zusatzinfos.mwx")))
+            text += QStringLiteral("\n\nZusatzinfos: ") + lade_2kanal_Zusatzinfos();
+        if (k < count)
+            text += QLatin1Char('\n');
+    }
+    QMessageBox::information(this,
+                             count == 1 ? QStringLiteral("Informationen zur Messreihe")
+                                        : QStringLiteral("Informationen zu den Messreihen"),
+                             text);
 }
+
+// ---- bitmap export ----
 
 void MyWidget::Bitmap()
 {
-}
+    if (noValuesNotice())
+        return;
+    if (!bitmapSelection)
+        bitmapSelection = new BitmapSelection(this);
 
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Auswahlbereich der Bitmap"),
+                    QStringLiteral("<b>") + QStringLiteral("Den Bereich der Bitmap mit der Maus\n")
+                        + QStringLiteral("bei gedrückter linker Maustaste (LMT) aufziehen!")
+                        + QStringLiteral("</b>"),
+                    QMessageBox::NoButton, this);
+    QPushButton *cancel = box.addButton(QStringLiteral("abbrechen"), QMessageBox::RejectRole);
+    QPushButton *colourButton = box.addButton(QStringLiteral("Color-Grafik"), QMessageBox::AcceptRole);
+    QPushButton *blackWhiteButton = box.addButton(QStringLiteral("SW-Grafik"), QMessageBox::AcceptRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
 
-void MyWidget::resetFilesState()
-{
+    if (box.clickedButton() == colourButton) {
+        bitmapSelection->begin(true);
+    } else if (box.clickedButton() == blackWhiteButton) {
+        bitmapSelection->begin(false);
+    } else {
+        bitmapSelection->blackWhite = false;
+        return;
+    }
+    // Marks a drag as started; the user's own press restarts it at the real point.
+    bitmapSelection->press(QPoint(0, 0));
 }
 
 void MyWidget::bitmapMousePress(QMouseEvent *event)
 {
-    Q_UNUSED(event);
+    if (!bitmapSelection || !bitmapSelection->selecting || store.isEmpty()
+        || event->button() != Qt::LeftButton)
+        return;
+    bitmapSelection->press(event->pos());
 }
 
 void MyWidget::bitmapMouseMove(QMouseEvent *event)
 {
-    Q_UNUSED(event);
+    if (bitmapSelection && bitmapSelection->move(event->pos()))
+        update();
 }
 
 void MyWidget::bitmapMouseRelease(QMouseEvent *event)
 {
     Q_UNUSED(event);
+    if (!bitmapSelection)
+        return;
+    const bool selecting = bitmapSelection->selecting;
+    const QRect area = bitmapSelection->area();
+    bitmapSelection->finish();
+    // A plain click drags no rectangle: nothing to capture.
+    if (selecting && !area.isEmpty()) {
+        repaint();
+        captureBitmap(area);
+    }
+}
+
+void MyWidget::captureBitmap(const QRect &area)
+{
+    ui.listWidget->hide();
+    ui.label->hide();
+    const QList<QWidget *> styleButtons = {ui.rB_PunkteKurve, ui.rB_LinienKurve, ui.rB_PunkteLinienKurve};
+    for (QWidget *w : styleButtons)
+        w->hide();
+    if (store.curveCount == 1) {
+        ui.slider_Xachse->hide();
+        ui.slider_Yachse->hide();
+    }
+
+    const bool blackWhite = bitmapSelection && bitmapSelection->blackWhite;
+    const QPixmap pixmap = grab(area);
+    QImage image = pixmap.toImage();
+    if (blackWhite)
+        image = image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+
+    QFileDialog dialog(this, QStringLiteral("Dateinamen übernehmen oder überschreiben"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.selectFile(defaultBitmapName(QDateTime::currentDateTime(), blackWhite, QLocale::system()));
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    const QStringList chosen = dialog.selectedFiles();
+
+    for (QWidget *w : styleButtons)
+        w->show();
+    if (!accepted || chosen.isEmpty() || chosen.first().isEmpty())
+        return;
+
+    const QString fileName = pngFileName(chosen.first());
+    const QString shortName = fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);
+    QSaveFile file(fileName);
+    const bool written = file.open(QIODevice::WriteOnly)
+        && (blackWhite ? image.save(&file, "PNG") : pixmap.save(&file, "PNG")) && file.commit();
+    if (written) {
+        QMessageBox::information(this, QStringLiteral("Speichern der PNG-Bitmap"),
+                                 QStringLiteral("Die PNG-Bitmap wurde im aktuellen Pfad gespeichert!")
+                                     + QStringLiteral("\n\nDateiname: ") + shortName);
+    } else {
+        // A bitmap that was not written must not be reported as saved.
+        QMessageBox::warning(this, QStringLiteral("Speichern der PNG-Bitmap"),
+                             QStringLiteral("Die PNG-Bitmap konnte nicht gespeichert werden!")
+                                 + QStringLiteral("\n\nDateiname: ") + shortName + QStringLiteral("\n")
+                                 + file.errorString());
+    }
+    if (bitmapSelection) {
+        bitmapSelection->colour = false;
+        bitmapSelection->blackWhite = false;
+    }
 }

@@ -1,27 +1,189 @@
 // Unit captions, hiding and deleting curves.
 #include "app/gui/mywidget.h"
 
-void MyWidget::pB_loeschenClicked()
+#include "app/gui/myframe.h"
+#include "plot/core/curveremoval.h"
+#include "plot/core/numberformat.h"
+#include "plot/gui/curvedialogs.h"
+#include "plot/gui/mylabel.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QToolButton>
+
+QString MyWidget::askCurveDeletion()
 {
+    const bool several = store.curveCount >= 2;
+    const bool twoChannel = several && store.infoTexts.value(0).contains(QLatin1String("2-Kanalmessung"));
+    if (twoChannel) {
+        ui.pB_rechteYachse->hide();
+        if (xUnitLabel2)
+            xUnitLabel2->setText(QString());
+        if (yUnitLabel2)
+            yUnitLabel2->setText(QString());
+    }
+
+    QMessageBox box;
+    box.setIcon(QMessageBox::Question);
+    QString text;
+    QPushButton *no = nullptr, *yes = nullptr, *one = nullptr;
+    if (!several) {
+        box.setWindowTitle(QStringLiteral("Messkurve löschen"));
+        text = QStringLiteral("Soll die Messkurve gelöscht werden?");
+        no = box.addButton(QStringLiteral("nein"), QMessageBox::NoRole);
+        yes = box.addButton(QStringLiteral("ja"), QMessageBox::YesRole);
+    } else if (!twoChannel) {
+        box.setWindowTitle(QStringLiteral("Messkurven löschen"));
+        text = QStringLiteral("Sollen alle Messkurven gelöscht werden,")
+            + QStringLiteral("\nkeine Kurve oder eine bestimmte Kurve?");
+        one = box.addButton(QStringLiteral("eine Kurve"), QMessageBox::ApplyRole);
+        no = box.addButton(QStringLiteral("keine Kurve"), QMessageBox::NoRole);
+        yes = box.addButton(QStringLiteral("alle Kurven"), QMessageBox::YesRole);
+    } else {
+        box.setWindowTitle(QStringLiteral("Messkurven löschen"));
+        text = QStringLiteral("Sollen beide Messkurven gelöscht werden?");
+        yes = box.addButton(QStringLiteral("ja"), QMessageBox::YesRole);
+    }
+    QPushButton *cancel = box.addButton(QStringLiteral("Abbruch"), QMessageBox::RejectRole);
+    box.setText(QStringLiteral("<b>") + text + QStringLiteral("</b>"));
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+
+    const QAbstractButton *clicked = box.clickedButton();
+    if (!clicked)
+        return QString();
+    if (clicked == no)
+        return QStringLiteral("nein");
+    if (clicked == yes)
+        return QStringLiteral("ja");
+    if (clicked == one)
+        return QStringLiteral("einekurve");
+    return QStringLiteral("Abbruch");
 }
 
-void MyWidget::kurven_infos()
+void MyWidget::pB_loeschenClicked()
 {
+    if (noValuesNotice())
+        return;
+    resetFilesState();
+    if (store.curveCount == 1) {
+        ui.slider_Xachse->setValue(0);
+        ui.slider_Yachse->setValue(0);
+        ui.slider_Xachse->hide();
+        ui.slider_Yachse->hide();
+    }
+    const QString answer = askCurveDeletion();
+    if (answer.contains(QLatin1String("nein")) || answer.contains(QLatin1String("Abbruch")))
+        return;
+    if (answer.contains(QLatin1String("ja"))) {
+        clearStore();
+        activateWindow();
+        infoToolButton->setToolTip(curveSummaryText());
+        kurve_anzeigen();
+    } else if (answer.contains(QLatin1String("einekurve"))) {
+        kurve_verbergen(QStringLiteral("loeschen"));
+    }
 }
 
 void MyWidget::kurve_verbergen_0()
 {
+    int hiddenCount = 0;
+    for (bool h : store.hidden)
+        hiddenCount += h ? 1 : 0;
+    if (store.curveCount == 1 || store.curveCount - hiddenCount == 1)
+        return;
+    kurve_verbergen(QStringLiteral("verbergen"));
 }
 
 void MyWidget::kurve_verbergen(QString hide_del)
 {
-    Q_UNUSED(hide_del);
+    if (store.x.isEmpty())
+        return;
+    CurveChoiceMode mode;
+    if (hide_del.contains(QLatin1String("verbergen")))
+        mode = CurveChoiceMode::Hide;
+    else if (hide_del.contains(QLatin1String("loeschen")))
+        mode = CurveChoiceMode::Delete;
+    else if (hide_del.contains(QLatin1String("auswahl")))
+        mode = CurveChoiceMode::Choose;
+    else
+        return;
+    if (curveChoiceDialog)
+        curveChoiceDialog->close();
+    curveChoiceDialog = buildCurveChoiceDialog(this, mode);
+    curveChoiceDialog->show();
+    curveChoiceDialog->activateWindow();
+}
+
+void MyWidget::hideCurve(int k)
+{
+    if (k < 1 || k > CurveStore::MaxCurves)
+        return;
+    store.hidden[k - 1] = true;
+    hideWerte_inListWidget_einausblenden();
+    pB_zeichnenClicked();
 }
 
 void MyWidget::kurve_anzeigen()
 {
+    for (bool &h : store.hidden)
+        h = false;
+    if (store.x.isEmpty() || store.curveCount == 1)
+        return;
+    hideWerte_inListWidget_einausblenden();
+    pB_zeichnenClicked();
+}
+
+void MyWidget::deleteCurve(int k)
+{
+    if (k < 1 || k > store.curveCount)
+        return;
+    if (store.rightAxis)
+        hide_rechteYachse();
+    ui.pB_rechteYachse->hide();
+    showhide_XYslider();
+
+    if (store.curveRanges.isEmpty())
+        store.rebuildRanges();
+    removeCurve(store, k);
+    ui.label->setText(QStringLiteral("%1 Messwerte").arg(store.n));
+    ui.listWidget->clear();
+    rebuildValueList();
+    if (k == 1) {
+        xUnitLabel->setText(store.xUnits.value(0));
+        yUnitLabel->setText(store.yUnits.value(0));
+    }
+    pB_zeichnenClicked();
+
+    if (store.curveCount < 2) {
+        if (xUnitLabel2)
+            xUnitLabel2->hide();
+        if (yUnitLabel2)
+            yUnitLabel2->hide();
+    } else if (store.curveCount == 2) {
+        daten_rechteY_Achse();
+        hide_rechteYachse();
+        ui.pB_rechteYachse->show();
+    }
 }
 
 void MyWidget::XYeinheit_label()
 {
+    if (ui.listWidget->count() == 0)
+        return;
+    const bool curve2 = lastClickedLabel && (lastClickedLabel == xUnitLabel2 || lastClickedLabel == yUnitLabel2);
+    // Ctrl+M before any caption click, or after a click on the scale label,
+    // edits the units of curve 1.
+    if (!curve2 && lastClickedLabel != xUnitLabel)
+        lastClickedLabel = yUnitLabel;
+    const bool focusX = lastClickedLabel == xUnitLabel || lastClickedLabel == xUnitLabel2;
+    MyLabel *xCaption = curve2 ? xUnitLabel2 : xUnitLabel;
+    MyLabel *yCaption = curve2 ? yUnitLabel2 : yUnitLabel;
+    MyFrame *dialog = buildUnitsDialog(this, xCaption->text(), yCaption->text(), focusX);
+    dialog->show();
+    dialog->activateWindow();
 }

@@ -1,0 +1,44 @@
+#include "files/core/importpreview.h"
+
+#include <QRegularExpression>
+#include <QTextCodec>
+
+QString previewText(const QByteArray &bytes)
+{
+    const int zero = bytes.indexOf('\0');
+    return QString::fromLatin1(zero < 0 ? bytes : bytes.left(zero));
+}
+
+bool previewHasHeader(const QString &text)
+{
+    return text.contains(QLatin1String("Time")) || text.contains(QLatin1String("Unit"))
+        || text.contains(QLatin1Char(':'));
+}
+
+int previewColumnCount(const QString &text, bool header)
+{
+    return header ? text.count(QLatin1Char('\t')) + 1 : 2;
+}
+
+QVector<QStringList> previewRows(const QByteArray &bytes, int columnCount)
+{
+    QVector<QStringList> rows;
+    if (columnCount < 1)
+        return rows;
+    QTextCodec *codec = QTextCodec::codecForName("IBM 850");
+    const QString text = codec ? codec->toUnicode(bytes) : QString::fromLatin1(bytes);
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    const QStringList words = text.split(space, Qt::SkipEmptyParts);
+    for (int i = 0; i < words.size(); i += columnCount) {
+        QStringList row = words.mid(i, columnCount);
+        for (QString &w : row)
+            w.replace(QLatin1Char(','), QLatin1Char('.'));
+        rows.append(row);
+    }
+    return rows;
+}
+
+int previewTableWidth(int columnCount)
+{
+    return columnCount * 120 - (columnCount >= 3 ? 12 * columnCount : 0) + 10;
+}

@@ -1,0 +1,25 @@
+// The preview table of a foreign text file: whether it has a header, how
+// many columns it gets, and the cells of its rows.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// The file's text as the header rule sees it: Latin-1, up to the first zero byte.
+QString previewText(const QByteArray &bytes);
+
+// A header (and so a table of as many columns as the tabs say) is assumed
+// when the text holds "Time", "Unit" or ":".
+bool previewHasHeader(const QString &text);
+
+// Tabs + 1 with a header, otherwise 2.
+int previewColumnCount(const QString &text, bool header);
+
+// The file read in IBM 850 as words separated by white space, commas turned
+// into points, cut into rows of `columnCount` words. The last row may be short.
+QVector<QStringList> previewRows(const QByteArray &bytes, int columnCount);
+
+// Width in pixels of the preview table for a column count.
+int previewTableWidth(int columnCount);

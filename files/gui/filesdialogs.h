@@ -1,0 +1,33 @@
+// The dialogs of opening and saving files: the preview table "Dateivorschau",
+// its instruction box, the information question and input, and the setup of
+// the open and save file dialogs.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class MyFrame;
+class MyWidget;
+class QFileDialog;
+class QTableWidget;
+
+// Object names by which the slots find the widgets of their dialog.
+namespace FilesDialogNames {
+inline const char *previewTable = "tW_dateivorschau";
+inline const char *infoYes = "rB_infos_ja";
+inline const char *infoNo = "rB_infos_nein";
+inline const char *infoEdit = "lE_infos";
+}
+
+MyFrame *buildPreviewDialog(MyWidget *mainWindow, const QVector<QStringList> &rows, int columnCount);
+MyFrame *buildInstructionBox(MyWidget *mainWindow);
+// The rows of the preview table as cell texts (an empty cell gives "").
+QVector<QStringList> previewTableRows(const QTableWidget *table);
+
+// Information question ("Speicherung der Messreihe") and input ("Messreihen-Infos").
+MyFrame *buildInfoQuestion(MyWidget *mainWindow, bool twoChannel);
+MyFrame *buildInfoInput(MyWidget *mainWindow, bool twoChannel);
+
+void setUpOpenDialog(QFileDialog &dialog);
+void setUpSaveDialog(QFileDialog &dialog, const QString &presetName);

@@ -1,0 +1,62 @@
+#include "plot/core/curveremoval.h"
+
+#include "plot/core/curvestore.h"
+
+#include <QtGlobal>
+
+int removeValueRange(CurveStore &store, int first, int last)
+{
+    const int size = store.x.size();
+    first = qMax(first, 0);
+    last = qMin(last, size - 1);
+    if (first > last)
+        return 0;
+    QVector<double> keptX, keptY;
+    keptX.reserve(size);
+    keptY.reserve(size);
+    for (int i = 0; i < size; ++i) {
+        if (i >= first && i <= last)
+            continue;
+        keptX.append(store.x.at(i));
+        keptY.append(store.y.at(i));
+    }
+    store.x = keptX;
+    store.y = keptY;
+    store.rawX = keptX;
+    store.rawY = keptY;
+    store.n = keptX.size();
+    return size - keptX.size();
+}
+
+int removeCurve(CurveStore &store, int k)
+{
+    if (store.curveRanges.isEmpty())
+        store.rebuildRanges();
+    if (k < 1 || k > store.curveCount || 2 * k - 1 >= store.curveRanges.size())
+        return 0;
+    // The last curve's end entry is N, one past its last value.
+    const int removed = removeValueRange(store, store.curveRanges.at(2 * k - 2),
+                                         store.curveRanges.at(2 * k - 1));
+
+    for (QStringList *list : {&store.infoTexts, &store.xUnits, &store.yUnits}) {
+        if (k - 1 < list->size())
+            list->removeAt(k - 1);
+    }
+    if (store.splitEnd > 0) {
+        // An edited two-curve store ends by its split, not by end counts;
+        // one curve is left, so the split has served its purpose.
+        store.splitEnd = 0;
+        store.splitStart = 0;
+        store.curveEnds = {store.n};
+    } else if (k - 1 < store.curveEnds.size()) {
+        store.curveEnds.removeAt(k - 1);
+        for (int i = k - 1; i < store.curveEnds.size(); ++i)
+            store.curveEnds[i] -= removed;
+    }
+    store.pixelX.clear();
+    store.pixelY.clear();
+    store.computeBounds();
+    store.curveRanges.clear();
+    store.rangesValid = false;
+    return removed;
+}
