@@ -3,6 +3,7 @@
 #include "app/gui/myframe.h"
 #include "app/gui/myonlinehelp.h"
 #include "plot/gui/mylabel.h"
+#include "plot/gui/mypunkt.h"
 
 #include <QAction>
 #include <QApplication>
@@ -289,12 +290,28 @@ bool MyWidget::noValuesNotice()
 
 void MyWidget::mousePressEvent(QMouseEvent *event)
 {
+    // A point of the plot takes any click on its square, as a widget would.
+    if (MyPunkt *p = punktAt(event->pos())) {
+        p->mousePressEvent(event->button());
+        return;
+    }
     if (event->button() == Qt::RightButton) {
-        KoorSystemVeraendern();
+        if (!store.isEmpty())
+            KoorSystemVeraendern();
         return;
     }
     if (event->button() == Qt::LeftButton)
         bitmapMousePress(event);
+}
+
+bool MyWidget::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        if (showPunktToolTip(help->pos(), help->globalPos()))
+            return true;
+    }
+    return QMainWindow::event(event);
 }
 
 void MyWidget::mouseReleaseEvent(QMouseEvent *event)

@@ -85,6 +85,49 @@ public:
     void measurementKeyPress(QKeyEvent *event);
 
     // ---- plot: coordinate system, drawing, value list ----
+    // Every point of the plot (curve points and evaluation markers) is a
+    // light MyPunkt object held by the point layer, painted in one pass in
+    // creation order; clicks and tool tips go to the topmost one.
+    class PunktLayer *punktLayerObject = nullptr;   // created on first use
+    QList<class MyPunkt *> punkte;             // the curve points of the last redraw
+    QList<class MyPunkt *> evaluationMarkers;  // markers of the evaluations
+    QList<class MyLinie *> regressionLines;    // red lines of the three-line method
+    QList<class MyLinie *> lineWidgets;        // further line segments of the evaluations
+    bool pointsDrawn = false;                  // a redraw has placed the points
+    bool simulationWantsPoints = false;        // next redraw selects "Punkte-Kurve"
+    bool alternatingChannels = false;          // two-channel run: channel values alternate
+    PlotBounds savedBounds;                    // taken by the limits dialog and the sliders
+    int sliderXPos = 0;                        // last handled slider positions
+    int sliderYPos = 0;
+    QPointer<MyFrame> limitsDialog;            // "Änderung der Koordinaten-Grenzen"
+    QPointer<MyFrame> pointSizeDialog;         // "Messpunktgröße"
+
+    struct PlotArea plotArea() const;
+    class PunktLayer &punktLayer();
+    // New point object on top of all others, shown at once; owned by the layer.
+    class MyPunkt *createPunkt(double diameter, const class QColor &colour);
+    // Deletes one point object (also safe through `delete`), or all of them.
+    void deletePunkt(class MyPunkt *p);
+    void deleteAllPunkte();
+    void deleteLines();
+    // Topmost point object whose square holds `pos` (window coordinates).
+    class MyPunkt *punktAt(const QPoint &pos);
+    bool showPunktToolTip(const QPoint &pos, const QPoint &globalPos);
+    // Appends one row per value (the caller clears the list first).
+    void rebuildValueList();
+    // Redraw after a manual bound or a slider step: the bounds stay.
+    void redrawWithFixedBounds();
+    void rebuildCurveRanges();
+    void leaveRightAxis();
+    // Hooks for other subsystems, empty until those are built:
+    void punktBoundClickedHook(int valueIndex);   // regression or area mode click
+    void punktDeleteClickedHook(int valueIndex);  // delete mode click
+    void plotRedrawStartingHook();                // slope display, area window, bound log
+    void closeConversionDialogsHook();
+    void closePeakAreaWindowHook();
+    void paintBitmapSelectionHook(QPainter &painter);
+    void paintSlopeCurveHook(QPainter &painter);
+    void paintEvaluationHook(QPainter &painter);   // line evaluation, area hatching
 
     // ---- files: measurement file reading ----
     // Reads an opened file at `path` as a measurement file (or takes the
@@ -118,6 +161,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    // Tool tips of the plot's point objects.
+    bool event(QEvent *event) override;
 
 public slots:
     void pB_GrossanzeigeKlick();

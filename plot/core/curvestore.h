@@ -38,6 +38,9 @@ public:
 
     PlotBounds bounds;
     PlotBounds rightBounds;        // curve 2 bounds in right-axis mode
+    PlotBounds curve1Bounds;       // curve 1 bounds in right-axis mode
+    QVector<double> curve1X, curve1Y;            // right-axis mode: curve 1's values
+    QVector<double> curve1PixelX, curve1PixelY;  // and their pixel positions
 
     QVector<double> pixelX, pixelY;
 

@@ -1,85 +1,228 @@
-// Coordinate system, curve drawing and the value list.
+// The redraw, the point objects and the paint handler of the plot.
 #include "app/gui/mywidget.h"
+
+#include "plot/core/axislayout.h"
+#include "plot/core/linesegments.h"
+#include "plot/core/plotmapping.h"
+#include "plot/gui/mylabel.h"
+#include "plot/gui/mylinie.h"
+#include "plot/gui/mypunkt.h"
+#include "plot/gui/plotpainter.h"
+#include "plot/gui/punktlayer.h"
+
+#include <QListWidget>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QToolButton>
+#include <QToolTip>
+
+PlotArea MyWidget::plotArea() const
+{
+    return PlotArea{layout.plotX0, layout.plotY0, layout.plotWidth, layout.plotHeight};
+}
+
+PunktLayer &MyWidget::punktLayer()
+{
+    if (!punktLayerObject)
+        punktLayerObject = new PunktLayer(this);
+    return *punktLayerObject;
+}
+
+MyPunkt *MyWidget::createPunkt(double diameter, const QColor &colour)
+{
+    MyPunkt *p = punktLayer().create(this, diameter, colour);
+    return p;
+}
+
+void MyWidget::deletePunkt(MyPunkt *p)
+{
+    if (!p)
+        return;
+    update(p->geometry());
+    punkte.removeOne(p);
+    evaluationMarkers.removeOne(p);
+    punktLayer().remove(p);
+}
+
+void MyWidget::deleteAllPunkte()
+{
+    punkte.clear();
+    evaluationMarkers.clear();
+    punktLayer().clear();
+    update();
+}
+
+void MyWidget::deleteLines()
+{
+    qDeleteAll(regressionLines);
+    regressionLines.clear();
+    qDeleteAll(lineWidgets);
+    lineWidgets.clear();
+    update();
+}
+
+MyPunkt *MyWidget::punktAt(const QPoint &pos)
+{
+    return punktLayer().topmostAt(pos);
+}
+
+bool MyWidget::showPunktToolTip(const QPoint &pos, const QPoint &globalPos)
+{
+    MyPunkt *p = punktAt(pos);
+    if (!p)
+        return false;
+    const QString tip = p->toolTip();
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(globalPos, tip, this, p->geometry());
+    return true;
+}
+
+void MyWidget::rebuildCurveRanges()
+{
+    if (store.rightAxis)
+        leaveRightAxis();
+    store.rebuildRanges();
+    infoToolButton->setToolTip(curveSummaryText());
+    if (store.curveCount == 2)
+        ui.pB_rechteYachse->show();
+}
 
 void MyWidget::pB_zeichnenClicked()
 {
-}
+    if (noValuesNotice())
+        return;
+    plotRedrawStartingHook();
+    deleteAllPunkte();
+    deleteLines();
 
-void MyWidget::in_list_click()
-{
-}
+    if (!store.rangesValid)
+        rebuildCurveRanges();
+    const int curves = store.curveCount;
+    if (curves >= 2)
+        closeConversionDialogsHook();
+    if (curves == 2 && !measurementRunning) {
+        auto caption = [](const QString &colour, const QString &unit) {
+            return QStringLiteral("<font color=") + colour + QLatin1Char('>') + unit + QStringLiteral("</font>");
+        };
+        const QString blue = QStringLiteral("darkBlue"), green = QStringLiteral("darkGreen");
+        xUnitLabel->setText(caption(blue, store.xUnits.value(0)));
+        yUnitLabel->setText(caption(blue, store.yUnits.value(0)));
+        xUnitLabel->show();
+        yUnitLabel->show();
+        for (MyLabel *l : {xUnitLabel2, yUnitLabel2}) {
+            if (!l)
+                continue;
+            l->setText(caption(green, l == xUnitLabel2 ? store.xUnits.value(1) : store.yUnits.value(1)));
+            l->show();
+        }
+    }
+    if (curves > 2) {
+        if (store.rightAxis)
+            leaveRightAxis();
+        ui.pB_rechteYachse->hide();
+    }
 
-void MyWidget::alleWerteAnzeigen()
-{
-}
+    // Select "Punkte-Kurve" quietly: its toggled signal would redraw again.
+    if (simulationWantsPoints && !ui.rB_PunkteKurve->isChecked()) {
+        const QSignalBlocker b1(ui.rB_PunkteKurve), b2(ui.rB_LinienKurve), b3(ui.rB_PunkteLinienKurve);
+        ui.rB_PunkteKurve->setChecked(true);
+    }
 
-void MyWidget::alleWerteAusblenden()
-{
-}
+    const PlotArea area = plotArea();
+    if (curves == 1) {
+        store.curve1Bounds.xMin = store.bounds.xMin;
+        store.curve1Bounds.xMax = store.bounds.xMax;
+    }
+    computePixels(store, area);
 
-void MyWidget::KoorSystemVeraendern()
-{
-}
+    if (!ui.rB_LinienKurve->isChecked()) {
+        const double d = pointDiameter;
+        const int n = qMin(store.n, store.pixelX.size());
+        int curve = 0, curveLast = -1;
+        for (int c = 0; c < n; ++c) {
+            if (c > curveLast) {
+                curve = store.curveOfIndex(c);
+                curveLast = curve > 0 ? store.curveLast(curve) : n - 1;
+            }
+            const double px = store.pixelX.at(c), py = store.pixelY.at(c);
+            if (!pointInsidePlot(px, py, area, d))
+                continue;
+            if (curve >= 1 && store.hidden[curve - 1])
+                continue;
+            MyPunkt *p = createPunkt(d, curveColour(curve));
+            p->xValue = store.x.at(c);
+            p->yValue = store.y.at(c);
+            p->number = c + 1;
+            p->setValueToolTip(curves >= 2 ? curve : 0);
+            p->move(pointCorner(px, py, area, d));
+            punkte.append(p);
+        }
+    }
+    pointsDrawn = true;
+    simulationWantsPoints = false;
+    update();
 
-void MyWidget::new_Xug_Koorsys()
-{
-}
-
-void MyWidget::new_Xog_Koorsys()
-{
-}
-
-void MyWidget::new_Yug_Koorsys()
-{
-}
-
-void MyWidget::new_Yog_Koorsys()
-{
-}
-
-void MyWidget::alteKoorSysGrenzen()
-{
-}
-
-void MyWidget::hideWerte_inListWidget_einausblenden()
-{
-}
-
-void MyWidget::skaliere_Xachse(int wert)
-{
-    Q_UNUSED(wert);
-}
-
-void MyWidget::skaliere_Yachse(int wert)
-{
-    Q_UNUSED(wert);
-}
-
-void MyWidget::showhide_XYslider()
-{
-}
-
-void MyWidget::daten_rechteY_Achse()
-{
-}
-
-void MyWidget::hide_rechteYachse()
-{
-}
-
-void MyWidget::radius_groesse()
-{
-}
-
-void MyWidget::ok_radius()
-{
+    if (curves >= 2) {
+        sliderXPos = sliderYPos = 0;
+        for (QSlider *s : {ui.slider_Xachse, ui.slider_Yachse}) {
+            const QSignalBlocker blocker(s);
+            s->setValue(0);
+            s->hide();
+        }
+    }
 }
 
 void MyWidget::resetPlotState()
 {
+    deleteAllPunkte();
+    deleteLines();
+    pointsDrawn = false;
+    sliderXPos = sliderYPos = 0;
+    savedBounds = PlotBounds();
+    update();
 }
 
 void MyWidget::paintPlot(QPainter &painter)
 {
-    Q_UNUSED(painter);
+    painter.setPen(Qt::black);
+    QRadioButton *styles[] = {ui.rB_PunkteKurve, ui.rB_LinienKurve, ui.rB_PunkteLinienKurve};
+    if (ui.listWidget->count() == 0) {
+        for (QRadioButton *b : styles) {
+            if (b->isVisible())
+                b->hide();
+        }
+        paintEmptyTitle(painter, size());
+        return;
+    }
+    for (QRadioButton *b : styles) {
+        if (b->isHidden())
+            b->show();
+    }
+
+    const PlotArea area = plotArea();
+    paintAxes(painter, axisGeometry(area, store.bounds, store.rightAxis ? &store.rightBounds : nullptr,
+                                    layout.fy));
+    paintBitmapSelectionHook(painter);
+    paintSlopeCurveHook(painter);
+    if (ui.rB_LinienKurve->isChecked() || ui.rB_PunkteLinienKurve->isChecked()) {
+        completePixels(store, area);
+        const double d = pointDiameter;
+        paintLineSegments(painter, lineSegments(store, alternatingChannels), store.pixelX, store.pixelY,
+                          area, QRectF(area.x0, area.y0 - d / 2, area.width + d / 2, area.height + d / 2));
+    }
+    paintEvaluationHook(painter);
+    for (MyLinie *l : qAsConst(regressionLines))
+        l->draw(painter);
+
+    // The points lie on top of everything, as child widgets would.
+    QRect exposed = rect();
+    if (painter.paintEngine() && !painter.paintEngine()->systemClip().isEmpty())
+        exposed = painter.paintEngine()->systemClip().boundingRect();
+    punktLayer().paint(painter, exposed);
 }

@@ -1,0 +1,115 @@
+#include "plot/core/plotmapping.h"
+
+#include <QRectF>
+#include <QtGlobal>
+#include <cmath>
+
+namespace {
+
+void widen(double &lo, double &hi)
+{
+    if (lo != hi || !std::isfinite(lo))
+        return;
+    const double half = lo != 0 ? std::fabs(lo) * 0.1 : 1.0;
+    lo -= half;
+    hi += half;
+}
+
+} // namespace
+
+PlotBounds widenedBounds(const PlotBounds &b)
+{
+    PlotBounds w = b;
+    widen(w.xMin, w.xMax);
+    widen(w.yMin, w.yMax);
+    return w;
+}
+
+PlotMapping::PlotMapping(const PlotBounds &bounds, const PlotArea &area)
+    : m_b(widenedBounds(bounds)),
+      m_sx(area.width / (m_b.xMax - m_b.xMin)),
+      m_sy(area.height / (m_b.yMax - m_b.yMin))
+{
+}
+
+PlotBounds boundsOfRange(const QVector<double> &x, const QVector<double> &y, int first, int last)
+{
+    first = qMax(first, 0);
+    last = qMin(last, qMin(x.size(), y.size()) - 1);
+    PlotBounds b;
+    if (first > last)
+        return b;
+    const QVector<double> xs = x.mid(first, last - first + 1);
+    const QVector<double> ys = y.mid(first, last - first + 1);
+    b.xMin = listMinMax(xs, QStringLiteral("min"));
+    b.xMax = listMinMax(xs, QStringLiteral("max"));
+    b.yMin = listMinMax(ys, QStringLiteral("min"));
+    b.yMax = listMinMax(ys, QStringLiteral("max"));
+    return b;
+}
+
+void computePixels(CurveStore &store, const PlotArea &area)
+{
+    const int n = qMin(store.n, qMin(store.x.size(), store.y.size()));
+    if (store.rightAxis) {
+        store.curve1Bounds = widenedBounds(store.curve1Bounds);
+        store.rightBounds = widenedBounds(store.rightBounds);
+        store.bounds = store.curve1Bounds;
+    } else {
+        store.bounds = widenedBounds(store.bounds);
+    }
+    const PlotMapping main(store.bounds, area);
+    const PlotMapping second(store.rightBounds, area);
+    const int curve1Last = store.rightAxis ? store.curveLast(1) : -1;
+
+    store.pixelX.resize(n);
+    store.pixelY.resize(n);
+    for (int c = 0; c < n; ++c) {
+        const PlotMapping &m = (store.rightAxis && c > curve1Last) ? second : main;
+        store.pixelX[c] = m.px(store.x.at(c));
+        store.pixelY[c] = m.py(store.y.at(c));
+    }
+
+    store.curve1PixelX.clear();
+    store.curve1PixelY.clear();
+    if (store.rightAxis) {
+        store.curve1PixelX.reserve(store.curve1X.size());
+        store.curve1PixelY.reserve(store.curve1Y.size());
+        for (int i = 0; i < store.curve1X.size() && i < store.curve1Y.size(); ++i) {
+            store.curve1PixelX.append(main.px(store.curve1X.at(i)));
+            store.curve1PixelY.append(main.py(store.curve1Y.at(i)));
+        }
+    }
+}
+
+void completePixels(CurveStore &store, const PlotArea &area)
+{
+    const int n = qMin(store.n, qMin(store.x.size(), store.y.size()));
+    const int known = qMin(store.pixelX.size(), store.pixelY.size());
+    if (known >= n)
+        return;
+    const PlotMapping m(store.bounds, area);
+    store.pixelX.resize(n);
+    store.pixelY.resize(n);
+    for (int c = known; c < n; ++c) {
+        store.pixelX[c] = m.px(store.x.at(c));
+        store.pixelY[c] = m.py(store.y.at(c));
+    }
+}
+
+QPoint pointCorner(double px, double py, const PlotArea &area, double diameter)
+{
+    return QPoint(int(area.x0 + px - diameter / 2), int(area.y0 + py - diameter / 2));
+}
+
+bool pointInsidePlot(double px, double py, const PlotArea &area, double diameter)
+{
+    const double cx = area.x0 + px - diameter / 2;
+    const double cy = area.y0 + py - diameter / 2;
+    // Far outside (or not a number): never converted to an int position.
+    if (!std::isfinite(cx) || !std::isfinite(cy) || std::fabs(cx) > 1e6 || std::fabs(cy) > 1e6)
+        return false;
+    const QRectF allowed(area.x0 - diameter / 2, area.y0 - diameter / 2,
+                         area.width + diameter / 2, area.height + diameter / 2);
+    return allowed.contains(QPointF(int(cx), int(cy)));
+}

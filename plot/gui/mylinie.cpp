@@ -1,0 +1,26 @@
+#include "plot/gui/mylinie.h"
+
+#include "app/gui/mywidget.h"
+#include "plot/core/plotmapping.h"
+
+#include <QPainter>
+
+MyLinie::MyLinie(double ax1, double ay1, double ax2, double ay2, QWidget *parent, MyWidget *main)
+    : QFrame(parent), x1(ax1), y1(ay1), x2(ax2), y2(ay2), parentWidget(parent), mainWindow(main)
+{
+    // Only the parent paints the line; the frame must neither show nor take clicks.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+void MyLinie::draw(QPainter &painter) const
+{
+    if (!mainWindow)
+        return;
+    const PlotArea a = mainWindow->plotArea();
+    painter.save();
+    painter.setClipRect(QRectF(a.x0, a.y0, a.width + mainWindow->pointDiameter / 2, a.height));
+    painter.setPen(QPen(Qt::red, 1));
+    painter.drawLine(QLineF(x1, y1, x2, y2));
+    painter.restore();
+}

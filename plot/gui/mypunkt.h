@@ -1,0 +1,73 @@
+// One point of the plot: a measured value or an evaluation marker.
+// A light object, not a widget: the point layer of the main window paints
+// all points in one pass and hands each the clicks and tool tips that fall
+// on its square, exactly as if it were a small child widget on top.
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+class MyWidget;
+class PunktLayer;
+
+// How a point is painted, from its flags (first rule that applies).
+enum class PunktLook {
+    Highlight,    // list highlight: red pen, red fill, once
+    Transparent,  // hidden or invisible: only carries a tool tip
+    Marked,       // red fill, pen in the point's colour
+    Filled,       // filled with the point's colour
+    Outlined      // blue fill, red pen 2 pixels wide
+};
+
+class MyPunkt
+{
+public:
+    MyPunkt(MyWidget *mainWindow, double diameter, const QColor &colour);
+    ~MyPunkt();
+    MyPunkt(const MyPunkt &) = delete;
+    MyPunkt &operator=(const MyPunkt &) = delete;
+
+    bool marked = false;          // set by a left click, cleared by another button
+    bool listHighlight = false;   // set by a row click; cleared by the next paint
+    double diameter;
+    QColor colour;
+    int number = 0;               // value index + 1
+    double xValue = 0, yValue = 0;
+    bool regressionMode = false;  // a click selects a bound of a regression line
+    bool hidden = false;
+    bool outlined = false;
+    bool invisible = false;
+    bool areaMode = false;        // a click selects a bound of a peak area
+    bool deleteMode = false;      // a click deletes the value
+    MyWidget *mainWindow;
+
+    // Square of (diameter + 2) pixels, top left corner in window pixels.
+    QPoint pos() const { return m_pos; }
+    void move(const QPoint &topLeft) { m_pos = topLeft; }
+    int side() const { return int(diameter + 2); }
+    QRect geometry() const { return QRect(m_pos, QSize(side(), side())); }
+
+    void setToolTip(const QString &text);
+    // The value's tool tip, built when asked: number, ". Messwert", with
+    // `curve` > 0 ", Kurve k, name", then the X and Y value on two lines.
+    void setValueToolTip(int curve);
+    QString toolTip() const;
+
+    PunktLook look() const;
+    // Asks the main window to repaint this point's square.
+    void update();
+    // A mouse press on the point's square, routed by the mode flags.
+    void mousePressEvent(Qt::MouseButton button);
+
+private:
+    friend class PunktLayer;
+    PunktLayer *m_layer = nullptr;
+    QPoint m_pos;
+    QString m_toolTip;
+    int m_tipCurve = -1;          // >= 0: value tool tip, built on demand
+};
+
+// The information box of a clicked point: "Messwerte: " with the value.
+void showValueBox(MyWidget *mainWindow, int number, double x, double y);

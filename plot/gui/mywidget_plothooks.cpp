@@ -1,0 +1,41 @@
+// Places where later subsystems join the plot: point clicks in their modes,
+// state that a redraw resets, and what the paint handler draws for them.
+// Each stays empty until the subsystem that owns it fills it in.
+#include "app/gui/mywidget.h"
+
+void MyWidget::punktBoundClickedHook(int valueIndex)
+{
+    Q_UNUSED(valueIndex);
+}
+
+void MyWidget::punktDeleteClickedHook(int valueIndex)
+{
+    Q_UNUSED(valueIndex);
+}
+
+void MyWidget::plotRedrawStartingHook()
+{
+}
+
+void MyWidget::closeConversionDialogsHook()
+{
+}
+
+void MyWidget::closePeakAreaWindowHook()
+{
+}
+
+void MyWidget::paintBitmapSelectionHook(QPainter &painter)
+{
+    Q_UNUSED(painter);
+}
+
+void MyWidget::paintSlopeCurveHook(QPainter &painter)
+{
+    Q_UNUSED(painter);
+}
+
+void MyWidget::paintEvaluationHook(QPainter &painter)
+{
+    Q_UNUSED(painter);
+}

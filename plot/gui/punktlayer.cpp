@@ -1,0 +1,138 @@
+#include "plot/gui/punktlayer.h"
+
+#include <QPainter>
+#include <QSet>
+#include <algorithm>
+
+PunktLayer::PunktLayer(QObject *parent)
+    : QObject(parent)
+{
+}
+
+PunktLayer::~PunktLayer()
+{
+    clear();
+}
+
+MyPunkt *PunktLayer::create(MyWidget *mainWindow, double diameter, const QColor &colour)
+{
+    auto *p = new MyPunkt(mainWindow, diameter, colour);
+    p->m_layer = this;
+    m_points.push_back(p);
+    return p;
+}
+
+void PunktLayer::remove(MyPunkt *p)
+{
+    if (p && p->m_layer == this)
+        delete p;
+}
+
+void PunktLayer::remove(const QList<MyPunkt *> &points)
+{
+    QSet<MyPunkt *> gone;
+    for (MyPunkt *p : points) {
+        if (p && p->m_layer == this)
+            gone.insert(p);
+    }
+    if (gone.isEmpty())
+        return;
+    m_points.erase(std::remove_if(m_points.begin(), m_points.end(),
+                                  [&gone](MyPunkt *p) { return gone.contains(p); }),
+                   m_points.end());
+    for (MyPunkt *p : gone) {
+        p->m_layer = nullptr;
+        delete p;
+    }
+}
+
+void PunktLayer::clear()
+{
+    std::vector<MyPunkt *> all;
+    all.swap(m_points);
+    for (MyPunkt *p : all) {
+        p->m_layer = nullptr;
+        delete p;
+    }
+}
+
+void PunktLayer::forget(MyPunkt *p)
+{
+    // Single deletions search from the top, where new markers lie.
+    auto it = std::find(m_points.rbegin(), m_points.rend(), p);
+    if (it != m_points.rend())
+        m_points.erase(std::next(it).base());
+}
+
+MyPunkt *PunktLayer::topmostAt(const QPoint &pos) const
+{
+    for (auto it = m_points.rbegin(); it != m_points.rend(); ++it) {
+        if ((*it)->geometry().contains(pos))
+            return *it;
+    }
+    return nullptr;
+}
+
+QImage PunktLayer::renderSquare(PunktLook look, const QColor &colour, double diameter)
+{
+    const int side = int(diameter + 2);
+    QImage img(qMax(side, 1), qMax(side, 1), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    if (look == PunktLook::Transparent)
+        return img;
+    QPainter p(&img);
+    switch (look) {
+    case PunktLook::Highlight:
+        p.setPen(Qt::red);
+        p.setBrush(Qt::red);
+        break;
+    case PunktLook::Marked:
+        p.setPen(colour);
+        p.setBrush(Qt::red);
+        break;
+    case PunktLook::Outlined:
+        p.setPen(QPen(Qt::red, 2));
+        p.setBrush(Qt::blue);
+        break;
+    default:
+        p.setPen(colour);
+        p.setBrush(colour);
+        break;
+    }
+    p.drawRoundedRect(QRectF(0, 0, diameter, diameter), 2, 2);
+    return img;
+}
+
+QImage PunktLayer::sprite(PunktLook look, const QColor &colour, double diameter)
+{
+    const QString key = QStringLiteral("%1/%2/%3").arg(int(look)).arg(colour.rgba()).arg(diameter);
+    auto it = m_sprites.find(key);
+    if (it == m_sprites.end())
+        it = m_sprites.insert(key, renderSquare(look, colour, diameter));
+    return it.value();
+}
+
+void PunktLayer::paint(QPainter &painter, const QRect &exposed)
+{
+    // Consecutive points mostly share a look; remember the last sprite.
+    QImage last;
+    PunktLook lastLook = PunktLook::Transparent;
+    QRgb lastColour = 0;
+    double lastDiameter = -1;
+    for (MyPunkt *p : m_points) {
+        const QRect r = p->geometry();
+        if (!r.intersects(exposed))
+            continue;
+        const PunktLook look = p->look();
+        p->listHighlight = false;
+        if (look == PunktLook::Transparent)
+            continue;
+        if (last.isNull() || look != lastLook || p->colour.rgba() != lastColour || p->diameter != lastDiameter) {
+            last = sprite(look, p->colour, p->diameter);
+            lastLook = look;
+            lastColour = p->colour.rgba();
+            lastDiameter = p->diameter;
+        }
+        painter.drawImage(r.topLeft(), last);
+    }
+}

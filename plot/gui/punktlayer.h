@@ -1,0 +1,46 @@
+// All point objects of the plot in creation order (later ones lie on top).
+// Paints them in one pass with one cached image per look, colour and size,
+// and finds the topmost point under the mouse for clicks and tool tips.
+#pragma once
+
+#include "plot/gui/mypunkt.h"
+
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <vector>
+
+class QPainter;
+
+class PunktLayer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PunktLayer(QObject *parent = nullptr);
+    ~PunktLayer() override;
+
+    MyPunkt *create(MyWidget *mainWindow, double diameter, const QColor &colour);
+    // Deletes the given points (pointers not held by the layer are ignored).
+    void remove(MyPunkt *p);
+    void remove(const QList<MyPunkt *> &points);
+    void clear();
+
+    const std::vector<MyPunkt *> &points() const { return m_points; }
+    MyPunkt *topmostAt(const QPoint &pos) const;
+
+    // Paints every point whose square meets `exposed`; a list highlight
+    // that was painted is cleared, as a widget's would be by its paint.
+    void paint(QPainter &painter, const QRect &exposed);
+
+    // The square of one look, as a point widget paints itself.
+    static QImage renderSquare(PunktLook look, const QColor &colour, double diameter);
+
+private:
+    friend class MyPunkt;
+    void forget(MyPunkt *p);
+    QImage sprite(PunktLook look, const QColor &colour, double diameter);
+
+    std::vector<MyPunkt *> m_points;
+    QHash<QString, QImage> m_sprites;
+};
