@@ -1,0 +1,20 @@
+// Which decoder serves an instrument, and whether it sends unasked: both
+// follow from substrings of the instrument's display name.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+enum class DecoderKind { Adw16Line, TextFrame, Vc820, Ut70b, Ms8250d };
+
+// Searched case-sensitively: "ADW-16", "VC-820", "UT70B", "MS8250D";
+// any other name is served by the text-frame decoder.
+DecoderKind decoderForName(const QString &name);
+// A continuous instrument sends its readings unasked: its port is opened
+// read-only and nothing is ever written to it.
+bool isContinuousInstrument(const QString &name);
+// Decodes one frame with the decoder of `kind`.
+double decodeFrame(DecoderKind kind, const QByteArray &frame);
+// The current reading of one frame: the decoded number times the converter
+// factor (1, 10, 100 or 1000).
+double readingFromFrame(DecoderKind kind, const QByteArray &frame, int converterFactor);

@@ -1,0 +1,112 @@
+// The five instrument decoders, each a function of one frame's bytes:
+// the cases of the fixture table (regular, cut-short and garbled frames),
+// and frames built by the emulator's encoder.
+#include "framefixture.h"
+#include "measurement/core/frameencoder.h"
+#include "measurement/core/instrumentkind.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(DecoderKind)
+
+namespace {
+
+bool closeTo(double actual, double expected)
+{
+    return qAbs(actual - expected) <= 1e-9 + 1e-9 * qAbs(expected);
+}
+
+} // namespace
+
+class TestDecoders : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fixtureFrames_data();
+    void fixtureFrames();
+    void decoderChosenByName_data();
+    void decoderChosenByName();
+    void encodedFramesDecode_data();
+    void encodedFramesDecode();
+};
+
+void TestDecoders::fixtureFrames_data()
+{
+    QTest::addColumn<DecoderKind>("kind");
+    QTest::addColumn<int>("factor");
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<double>("expected");
+    const QList<FrameCase> cases =
+        readFrameCases(QStringLiteral(TEST_DATA_DIR "/measurement/decoder_frames.txt"));
+    QVERIFY(cases.size() >= 25);
+    for (const FrameCase &c : cases)
+        QTest::newRow(qPrintable(c.name)) << c.kind << c.factor << c.frame << c.expected;
+}
+
+void TestDecoders::fixtureFrames()
+{
+    QFETCH(DecoderKind, kind);
+    QFETCH(int, factor);
+    QFETCH(QByteArray, frame);
+    QFETCH(double, expected);
+    const double reading = readingFromFrame(kind, frame, factor);
+    QVERIFY2(closeTo(reading, expected),
+             qPrintable(QStringLiteral("got %1, expected %2").arg(reading, 0, 'g', 12).arg(expected)));
+}
+
+void TestDecoders::decoderChosenByName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<DecoderKind>("kind");
+    QTest::addColumn<bool>("continuous");
+    QTest::newRow("ADW-16") << "Varnek ADW-16" << DecoderKind::Adw16Line << false;
+    QTest::newRow("VC-820 (Schule)") << "Voltcraft VC-820 (Schule)" << DecoderKind::Vc820 << true;
+    QTest::newRow("UT70B") << "UNI-T UT70B" << DecoderKind::Ut70b << true;
+    QTest::newRow("MS8250D") << "Mastech MS8250D" << DecoderKind::Ms8250d << true;
+    QTest::newRow("ME-42") << "Voltcraft ME-42" << DecoderKind::TextFrame << false;
+    QTest::newRow("own name") << "Meine Schaltung" << DecoderKind::TextFrame << false;
+    QTest::newRow("lower case vc-820") << "voltcraft vc-820" << DecoderKind::TextFrame << false;
+}
+
+void TestDecoders::decoderChosenByName()
+{
+    QFETCH(QString, name);
+    QFETCH(DecoderKind, kind);
+    QFETCH(bool, continuous);
+    QCOMPARE(decoderForName(name), kind);
+    QCOMPARE(isContinuousInstrument(name), continuous);
+}
+
+void TestDecoders::encodedFramesDecode_data()
+{
+    QTest::addColumn<DecoderKind>("kind");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("tolerance");
+    const QList<QPair<const char *, DecoderKind>> kinds = {
+        {"adw16", DecoderKind::Adw16Line}, {"text", DecoderKind::TextFrame},
+        {"vc820", DecoderKind::Vc820},     {"ut70b", DecoderKind::Ut70b},
+        {"ms8250d", DecoderKind::Ms8250d}};
+    // Four displayed digits: the tolerance is the last digit's weight.
+    const QList<QPair<double, double>> values = {
+        {0.0, 1e-9}, {-1.234, 1e-3}, {7.25, 1e-3}, {12.5, 1e-2}, {0.0123, 1e-4}, {345.6, 0.1}};
+    for (const auto &k : kinds)
+        for (const auto &v : values)
+            QTest::addRow("%s %g", k.first, v.first) << k.second << v.first << v.second;
+}
+
+void TestDecoders::encodedFramesDecode()
+{
+    QFETCH(DecoderKind, kind);
+    QFETCH(double, value);
+    QFETCH(double, tolerance);
+    // The text frame has no prefix: it always shows three decimals below 10.
+    if (kind == DecoderKind::TextFrame)
+        tolerance = qMax(tolerance, 5e-4);
+    const double decoded = decodeFrame(kind, FrameEncoder::frameFor(kind, value));
+    QVERIFY2(qAbs(decoded - value) <= tolerance,
+             qPrintable(QStringLiteral("got %1").arg(decoded, 0, 'g', 12)));
+}
+
+QTEST_GUILESS_MAIN(TestDecoders)
+#include "test_decoders.moc"
