@@ -198,6 +198,24 @@ ParFile readParFile(const QString &path)
     return parseParLines(readSplitLines(stream, ParLineWidth, 5));
 }
 
+QString fileNumberText(double value)
+{
+    const QString general = formatGeneral(value);
+    const int e = general.indexOf(QLatin1Char('e'));
+    if (e < 0)
+        return general;
+    // Rounded to six significant digits first, then written positionally.
+    const int exponent = general.mid(e + 1).toInt();
+    QString fixed = QString::number(general.toDouble(), 'f', qMax(0, 5 - exponent));
+    if (fixed.contains(QLatin1Char('.'))) {
+        while (fixed.endsWith(QLatin1Char('0')))
+            fixed.chop(1);
+        if (fixed.endsWith(QLatin1Char('.')))
+            fixed.chop(1);
+    }
+    return fixed;
+}
+
 WriteResult writeMeasurementFile(const QString &path, const MeasurementSeries &series)
 {
     WriteResult r;
@@ -221,7 +239,7 @@ WriteResult writeMeasurementFile(const QString &path, const MeasurementSeries &s
     info.replace(QLatin1Char('\r'), QLatin1Char(' '));
     out << info << eol << series.xUnit << '\t' << series.yUnit << eol;
     for (int i = 0; i < series.x.size(); ++i)
-        out << formatGeneral(series.x.at(i)) << '\t' << formatGeneral(series.y.at(i)) << eol;
+        out << fileNumberText(series.x.at(i)) << '\t' << fileNumberText(series.y.at(i)) << eol;
     out.flush();
     if (out.status() != QTextStream::Ok || file.error() != QFileDevice::NoError) {
         r.error = QStringLiteral("Die Daten ließen sich nicht vollständig schreiben (%1).")

@@ -105,6 +105,12 @@ struct MeasurementSeries {
     QVector<double> x, y;
 };
 
+// A number as written into a measurement file: six significant digits,
+// shortest form, but never in exponent notation, because the reader skips
+// every line with a letter and would lose such a value (1e-05 is written
+// as 0.00001, 1.23457e+06 as 1234570).
+QString fileNumberText(double value);
+
 struct WriteResult {
     bool ok = false;
     QString error;              // German reason, with the system's text
