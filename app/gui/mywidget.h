@@ -154,6 +154,12 @@ public:
     // ---- chemistry calculators ----
 
     // ---- measurement ----
+    QPointer<class MyMess> mess;        // current measurement controller
+    bool twoChannelChosen = false;      // "ja" was chosen: the first instrument is set up
+    bool twoChannelActive = false;      // the second instrument is chosen, or both run
+    bool keyPressMode = false;          // key-press mode: each Return key logs a value
+    bool buretteMode = false;           // constant-flow burette: X is converted to ml
+    double burette100mlTime = 0;        // seconds the burette needs for 100 ml
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

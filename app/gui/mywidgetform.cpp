@@ -91,22 +91,22 @@ void myWidgetClass::setupUi(QMainWindow *w)
     // The measurement panel: its children are placed relative to the group box.
     mess_group_frame = make<QGroupBox>(w, "mess_group_frame", 210, 90, 731, 391);
     QWidget *g = mess_group_frame;
-    l_wandlerdaten = make<QLabel>(g, "l_wandlerdaten", 20, 25, 200, 20);
+    l_wandlerdaten = make<QLabel>(g, "l_wandlerdaten", 11, 26, 200, 20);
     l_wandlerdaten->setText(QStringLiteral("Wandlerdaten:"));
-    lE_Wandler = make<QLineEdit>(g, "lE_Wandler", 20, 47, 330, 27);
-    l_messparam = make<QLabel>(g, "l_messparam", 20, 85, 200, 20);
+    lE_Wandler = make<QLineEdit>(g, "lE_Wandler", 11, 48, 709, 27);
+    l_messparam = make<QLabel>(g, "l_messparam", 11, 86, 200, 20);
     l_messparam->setText(QStringLiteral("Messparameter:"));
-    tE_param = make<QTextEdit>(g, "tE_param", 20, 107, 330, 210);
-    l_messwerte = make<QLabel>(g, "l_messwerte", 380, 25, 200, 20);
+    tE_param = make<QTextEdit>(g, "tE_param", 11, 108, 340, 116);
+    l_messwerte = make<QLabel>(g, "l_messwerte", 380, 86, 200, 20);
     l_messwerte->setText(QStringLiteral("aktuelle Messwerte:"));
-    tE_ADWwerte = make<QTextEdit>(g, "tE_ADWwerte", 380, 47, 330, 270);
-    pB_messparam = button(g, "pB_messparam", {20, 335, 160, 26}, QStringLiteral("Messparameter"));
-    pB_zeigeUSB = button(g, "pB_zeigeUSB", {190, 335, 170, 26}, QStringLiteral("Schnittstelle auswählen"));
-    cB_portBox = make<QComboBox>(g, "cB_portBox", 190, 300, 170, 26);
-    pB_openttyusb = button(g, "pB_openttyusb", {370, 335, 160, 26}, QStringLiteral("Schnittstelle öffnen"));
-    pB_messstart = button(g, "pB_messstart", {540, 335, 170, 26}, QStringLiteral("Messung starten"));
-    pB_secml = button(g, "pB_secml", {540, 300, 170, 26}, QStringLiteral("Umrechnung von Zeit in ml"));
-    l_sendezeichen = make<QLabel>(g, "l_sendezeichen", 370, 303, 100, 20);
+    tE_ADWwerte = make<QTextEdit>(g, "tE_ADWwerte", 380, 108, 340, 116);
+    pB_messparam = button(g, "pB_messparam", {250, 286, 150, 31}, QStringLiteral("Messparameter"));
+    pB_zeigeUSB = button(g, "pB_zeigeUSB", {11, 236, 206, 31}, QStringLiteral("Schnittstelle auswählen"));
+    cB_portBox = make<QComboBox>(g, "cB_portBox", 250, 236, 150, 31);
+    pB_openttyusb = button(g, "pB_openttyusb", {11, 286, 206, 31}, QStringLiteral("Schnittstelle öffnen"));
+    pB_messstart = button(g, "pB_messstart", {526, 286, 140, 31}, QStringLiteral("Messung starten"));
+    pB_secml = button(g, "pB_secml", {250, 336, 220, 31}, QStringLiteral("Umrechnung von Zeit in ml"));
+    l_sendezeichen = make<QLabel>(g, "l_sendezeichen", 420, 241, 110, 22);
     l_sendezeichen->setText(QStringLiteral("Sendezeichen:"));
-    lE_sendEdit_usb = make<QLineEdit>(g, "lE_sendEdit_usb", 470, 300, 60, 26);
+    lE_sendEdit_usb = make<QLineEdit>(g, "lE_sendEdit_usb", 535, 238, 60, 27);
 }

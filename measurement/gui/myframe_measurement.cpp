@@ -1,8 +1,36 @@
 // Dialog slots of the measurement set-up.
 #include "app/gui/myframe.h"
 
+#include "app/gui/mywidget.h"
+#include "measurement/gui/instrumentchoicedialog.h"
+#include "measurement/gui/measurementpanel.h"
+#include "measurement/gui/mymess.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+
 void MyFrame::ok_myWandler()
 {
+    MyWidget *mw = mainWindow;
+    if (!mw)
+        return;
+    const QString key = checkedInstrumentKey(this);
+    if (twoChannelChecked(this))
+        mw->twoChannelChosen = true;
+
+    // A controller left over from an earlier set-up would keep its buttons
+    // and connections on the panel; only a two-channel run keeps the first.
+    if (mw->mess && !mw->twoChannelActive)
+        delete mw->mess;
+    prepareMeasurementPanel(mw);
+    mw->mess = new MyMess(mw);
+
+    if (!mw->mess->loadProfile(key)) {
+        mw->ui.lE_Wandler->clear();
+        mw->mess->openOwnParameterDialog();
+    }
+    mw->ui.mess_group_frame->setEnabled(true);
+    mw->ui.mess_group_frame->show();
 }
 
 void MyFrame::ok_myTastenmessung()

@@ -1,6 +1,14 @@
 // Measurement runs: start, key-press modes, large display, two-channel series.
 #include "app/gui/mywidget.h"
 
+#include "measurement/gui/instrumentchoicedialog.h"
+#include "measurement/gui/mymess.h"
+#include "plot/gui/mylabel.h"
+
+#include <QComboBox>
+#include <QMessageBox>
+#include <QPushButton>
+
 void MyWidget::pB_GrossanzeigeKlick()
 {
 }
@@ -11,6 +19,47 @@ void MyWidget::lade_2Kanal()
 
 void MyWidget::messen()
 {
+    const int curves = qMax(store.curveEnds.size(), store.curveCount);
+    if (curves > 0) {
+        QMessageBox::warning(this, QStringLiteral("Messung nicht möglich!"),
+                             curves == 1
+                                 ? QStringLiteral("Eine Messung ist erst möglich, wenn\ndie aktuelle Messkurve gelöscht wird!")
+                                 : QStringLiteral("Eine Messung ist erst möglich, wenn\nalle Messkurven gelöscht werden!"));
+        return;
+    }
+    if (!store.x.isEmpty()) {
+        store.x.clear();
+        store.y.clear();
+        store.rawX.clear();
+        store.rawY.clear();
+    }
+    store.rightAxis = false;
+    store.rawX.clear();
+    store.rawY.clear();
+    yUnitLabel->setText(QString());
+    store.xUnits.clear();
+    store.yUnits.clear();
+
+    if (!twoChannelChosen) {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Messung mit AD-Wandler"),
+                        QStringLiteral("<b>Im Folgenden ist die Option 2-Kanalmessung zu entscheiden und dann sind der AD-Wandler, die Messparameter und\ndie Schnittstelle auszuwählen!</b>"),
+                        QMessageBox::NoButton, this);
+        box.addButton(QStringLiteral("abbrechen"), QMessageBox::RejectRole);
+        QPushButton *next = box.addButton(QStringLiteral("weiter"), QMessageBox::AcceptRole);
+        box.setDefaultButton(next);
+        next->setFocus();
+        box.exec();
+        if (box.clickedButton() != next)
+            return;
+    }
+    if (twoChannelActive) {
+        const QString first = mess ? mess->profile.name : QString();
+        QMessageBox::information(this, QStringLiteral("2-Kanalmessung"),
+                                 QStringLiteral("<b>'") + first
+                                     + QStringLiteral("' wurde als erstes Gerät bestimmt. \nDas 2. Messgerät ist nun noch auszuwählen!</b>"));
+        ui.cB_portBox->clear();
+    }
+    openInstrumentChoice(this);
 }
 
 void MyWidget::speichere2Kanal(QString fileName, QString datum)

@@ -1,0 +1,95 @@
+#include "measurement/gui/instrumentchoicedialog.h"
+
+#include "app/gui/myframe.h"
+#include "app/gui/mywidget.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVariant>
+
+namespace {
+
+const char *const keyProperty = "instrumentKey";
+
+} // namespace
+
+const QList<InstrumentEntry> &instrumentEntries()
+{
+    static const QList<InstrumentEntry> entries = {
+        {QStringLiteral("Varnek ADW-16"), QStringLiteral("adw16")},
+        {QStringLiteral("Voltcraft M3850D"), QStringLiteral("vcm3850d")},
+        {QStringLiteral("Voltcraft M-3610D"), QStringLiteral("vcm3610d")},
+        {QStringLiteral("Voltcraft ME-42"), QStringLiteral("vcme42")},
+        {QStringLiteral("Voltcraft VC-820"), QStringLiteral("vc820")},
+        {QStringLiteral("UNI-T UT70B"), QStringLiteral("ut70b")},
+        {QStringLiteral("Mastech MS8250D"), QStringLiteral("ms8250d")},
+        {QStringLiteral("eigene Eingaben"), QString()},
+        {QStringLiteral("gespeicherte Wandlerdaten"), QStringLiteral("myadw")},
+    };
+    return entries;
+}
+
+MyFrame *openInstrumentChoice(MyWidget *mw)
+{
+    auto *d = new MyFrame(mw);
+    d->setObjectName(QStringLiteral("mywandler_auswahl"));
+    d->setWindowTitle(QStringLiteral("AD-Wandler-Auswahl"));
+    d->setFixedSize(295, 430);
+
+    int y = 14;
+    bool first = true;
+    for (const InstrumentEntry &e : instrumentEntries()) {
+        auto *b = new QRadioButton(e.caption, d);
+        b->setGeometry(20, y, 265, 24);
+        b->setProperty(keyProperty, e.key);
+        b->setChecked(first);
+        first = false;
+        y += 28;
+    }
+
+    auto *box = new QGroupBox(QStringLiteral("2-Kanalmessung:"), d);
+    box->setObjectName(QStringLiteral("gB_zweiKanal"));
+    box->setToolTip(QStringLiteral("Aktivierung einer 2-Kanalmessung"));
+    box->setGeometry(20, 278, 255, 84);
+    auto *yes = new QRadioButton(QStringLiteral("ja"), box);
+    yes->setObjectName(QStringLiteral("rB_zweiKanal_ja"));
+    yes->setGeometry(20, 24, 120, 22);
+    auto *no = new QRadioButton(QStringLiteral("nein"), box);
+    no->setObjectName(QStringLiteral("rB_zweiKanal_nein"));
+    no->setGeometry(20, 50, 120, 22);
+    no->setChecked(true);
+    // The second instrument of a two-channel measurement cannot choose again.
+    box->setEnabled(!mw->twoChannelActive);
+
+    auto *cancel = new QPushButton(QStringLiteral("abbrechen"), d);
+    cancel->setGeometry(25, 388, 100, 25);
+    auto *ok = new QPushButton(QStringLiteral("Ok"), d);
+    ok->setGeometry(170, 388, 100, 25);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, d, &MyFrame::ok_myWandler);
+    QObject::connect(ok, &QPushButton::clicked, d, &MyFrame::delete_objekt);
+    QObject::connect(cancel, &QPushButton::clicked, d, &MyFrame::delete_objekt);
+
+    d->move(mw->pos() + QPoint((mw->width() - d->width()) / 2, (mw->height() - d->height()) / 2 - 10));
+    d->setModal(true);
+    d->show();
+    return d;
+}
+
+QString checkedInstrumentKey(const MyFrame *dialog)
+{
+    const auto buttons = dialog->findChildren<QRadioButton *>();
+    for (const QRadioButton *b : buttons) {
+        const QVariant key = b->property(keyProperty);
+        if (key.isValid() && b->isChecked())
+            return key.toString();
+    }
+    return QString();
+}
+
+bool twoChannelChecked(const MyFrame *dialog)
+{
+    const auto *yes = dialog->findChild<QRadioButton *>(QStringLiteral("rB_zweiKanal_ja"));
+    return yes && yes->isChecked();
+}

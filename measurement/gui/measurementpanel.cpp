@@ -1,0 +1,45 @@
+#include "measurement/gui/measurementpanel.h"
+
+#include "app/gui/mywidget.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+QPoint panelPosition(const MyWidget *mw, int designX, int designY)
+{
+    const QPoint onWindow(int(designX * mw->layout.fx), int(designY * mw->layout.fy));
+    return onWindow - mw->ui.mess_group_frame->pos();
+}
+
+QRect scaledMainRect(const MyWidget *mw, const QRect &design)
+{
+    return mw->layout.scaled(design);
+}
+
+void prepareMeasurementPanel(MyWidget *mw)
+{
+    const myWidgetClass &ui = mw->ui;
+    QGroupBox *g = ui.mess_group_frame;
+    g->setStyleSheet(QStringLiteral("color:black;background:lightgrey"));
+    QFont f = g->font();
+    f.setPointSize(10);
+    f.setBold(true);
+    g->setFont(f);
+    g->setTitle(QStringLiteral("Messen: Messparameter"));
+    g->show();
+    for (QWidget *w : QWidgetList{ui.l_messwerte, ui.l_messparam, ui.l_wandlerdaten,
+                                  ui.l_sendezeichen, ui.cB_portBox, ui.lE_Wandler,
+                                  ui.tE_ADWwerte, ui.tE_param, ui.lE_sendEdit_usb,
+                                  ui.pB_messparam, ui.pB_secml, ui.pB_zeigeUSB,
+                                  ui.pB_openttyusb})
+        w->show();
+    // "Messung starten" appears only once a port is open.
+    ui.pB_messstart->hide();
+    // Converting seconds into ml makes no sense when X is already a volume.
+    if (mw->keyPressMode || mw->buretteMode)
+        ui.pB_secml->hide();
+}

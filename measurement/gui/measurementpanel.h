@@ -1,0 +1,21 @@
+// The measurement panel of the main window (the group box mess_group_frame
+// and its children): preparing it for a new measurement and placing its
+// widgets by design coordinates of the main window.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+class MyWidget;
+
+// Position of a panel child whose top left corner is given in design
+// coordinates of the main window (1280 x 800 layout): scaled by the screen
+// factors and made relative to the group box.
+QPoint panelPosition(const MyWidget *mw, int designX, int designY);
+// A rectangle on the main window in design coordinates, position and size
+// scaled by the screen factors.
+QRect scaledMainRect(const MyWidget *mw, const QRect &design);
+
+// Shows the group box with the widgets needed before a port is open,
+// styled and titled "Messen: Messparameter".
+void prepareMeasurementPanel(MyWidget *mw);

@@ -1,0 +1,218 @@
+// Creation of the measurement controller, loading the instrument profile,
+// and resetting or cancelling the measurement panel.
+#include "measurement/gui/mymess.h"
+
+#include "app/gui/mywidget.h"
+#include "measurement/gui/measurementpanel.h"
+#include "measurement/gui/serialportsettings.h"
+#include "plot/core/numberformat.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSerialPort>
+#include <QTextEdit>
+#include <QTimer>
+
+MyMess::MyMess(MyWidget *mainWindow)
+    : QFrame(mainWindow), mw(mainWindow)
+{
+    // An invisible helper widget: it never shows itself.
+    setWindowTitle(QStringLiteral("Messen"));
+    setGeometry(0, 0, 0, 0);
+    hide();
+
+    frameClock.start();
+    frameTimer = new QTimer(this);
+    frameTimer->setSingleShot(true);
+    connect(frameTimer, &QTimer::timeout, this, &MyMess::closeOverdueFrame);
+    requestTimer = new QTimer(this);
+    requestTimer->setSingleShot(true);
+    connect(requestTimer, &QTimer::timeout, this, &MyMess::send2usb);
+
+    interval = 1;
+    factor = 1;
+    idle = true;
+    createMainWindowButtons();
+
+    const myWidgetClass &ui = mw->ui;
+    connect(ui.pB_messstart, &QPushButton::clicked, this, &MyMess::mess_start);
+    connect(ui.pB_messparam, &QPushButton::clicked, this, &MyMess::messparam);
+    connect(ui.pB_openttyusb, &QPushButton::clicked, this, &MyMess::openusbport);
+    connect(ui.pB_zeigeUSB, &QPushButton::clicked, this, &MyMess::get_usbport);
+    connect(endButton, &QPushButton::clicked, this, &MyMess::beende_Messung);
+
+    ui.pB_messparam->setToolTip(QStringLiteral(
+        "Festlegung von Messintervall, Mess-\nwerteinheit und Wandlerfaktor"));
+    ui.tE_ADWwerte->setToolTip(QStringLiteral(
+        "Fortlaufende Messwertanzeige bei geöff-\nneter Schnittstelle und ankommender\nDaten vom Messgerät/Wandler"));
+    ui.tE_param->setToolTip(QStringLiteral("Auflistung der eingestellten\nMessparameter"));
+    ui.pB_zeigeUSB->setToolTip(QStringLiteral("Ein LMT-Klick öffnet die Auswahl-\nliste der Schnittstellen"));
+    ui.cB_portBox->setToolTip(QStringLiteral("Aufklappliste der Schnittstellen"));
+    ui.lE_Wandler->setToolTip(QStringLiteral("Parameterauflistung des gewählten\nAD-Wandlers/Multimeters"));
+    ui.lE_sendEdit_usb->setToolTip(QStringLiteral("Sendezeichen zur Datenanforderung\nvom Messgerät/Wandler"));
+    ui.pB_grossanzeige->setText(QStringLiteral("Großanzeige"));
+    ui.pB_grossanzeige->setToolTip(QStringLiteral(
+        "LMT-Klick: Großanzeige der Messwerte\nbei überdeckter Messkurve"));
+
+    ui.pB_beenden->hide();
+    cancelButton->show();
+}
+
+MyMess::~MyMess()
+{
+    // The buttons live on the main window, which outlives the controller.
+    delete cancelButton;
+    delete endButton;
+    delete calibButton;
+    if (mw && mw->mess == this)
+        mw->mess = nullptr;
+}
+
+void MyMess::createMainWindowButtons()
+{
+    QFont small = mw->font();
+    small.setPixelSize(12);
+
+    endButton = new QPushButton(QStringLiteral("Messung beenden"), mw);
+    endButton->setToolTip(QStringLiteral("Messung durch LMT-Klick oder\nmit ESC-Taste beenden"));
+    endButton->hide();
+
+    cancelButton = new QPushButton(QStringLiteral("abbrechen"), mw);
+    cancelButton->setGeometry(scaledMainRect(mw, QRect(736, 426, 140, 31)));
+    cancelButton->setFont(small);
+    cancelButton->setDefault(true);
+    cancelButton->setToolTip(QStringLiteral("LMT-Klick zum Abbruch\nder Parametereingaben"));
+    connect(cancelButton, &QPushButton::clicked, this, &MyMess::abbruch_parameter);
+    buttonList << cancelButton;
+}
+
+bool MyMess::loadProfile(const QString &key)
+{
+    if (QDir::currentPath() != mw->startDirectory)
+        QDir::setCurrent(mw->startDirectory);
+    const QString path = profilePath(key);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QMessageBox::warning(mw, QStringLiteral("Wandlerparameter"),
+                             QStringLiteral("<b>Die Parameterdatei '%1'\nist nicht vorhanden!</b>").arg(path));
+        return false;
+    }
+    profile = readProfile(file);
+    file.close();
+    summary = profile.summary();
+    applyLoadedProfile();
+    return true;
+}
+
+void MyMess::applyLoadedProfile()
+{
+    const myWidgetClass &ui = mw->ui;
+    for (QWidget *w : QWidgetList{ui.pB_beenden, ui.pB_loeschen, ui.pB_zeichnen, ui.pB_einlesen,
+                                  ui.pB_messen})
+        w->hide();
+
+    ui.lE_sendEdit_usb->setText(profile.sendChar.toUpper());
+    const bool noSendField = isContinuous() || profile.sendChar.contains(QLatin1Char('-'));
+    ui.lE_sendEdit_usb->setVisible(!noSendField);
+    ui.l_sendezeichen->setVisible(!noSendField);
+
+    createPort();
+    QString shown = summary;
+    ui.lE_Wandler->setText(shown.replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    showDefaultParameters();
+}
+
+void MyMess::createPort()
+{
+    if (port) {
+        port->close();
+        port->deleteLater();
+    }
+    port = new QSerialPort(this);
+    port->setPortName(QStringLiteral("COM1"));
+    applySerialSettings(*port, serialSettingsFor(profile));
+    collector = FrameCollector(decoderKind());
+}
+
+void MyMess::showDefaultParameters()
+{
+    QString text = QStringLiteral("Messintervall: ") + QString::number(interval)
+        + QStringLiteral("<br>Messwerteinheit: ---</br>")
+        + QStringLiteral("<br>Wandlerfaktor: ") + QString::number(factor) + QStringLiteral("</br>");
+    if (mw->buretteMode)
+        text += QStringLiteral("<br>100ml-Zeit: ") + formatGeneral(mw->burette100mlTime)
+            + QStringLiteral(" [sec]");
+    else
+        text += QStringLiteral("<br><s>Zeitumrechnung in [ml]");
+    mw->ui.tE_param->clear();
+    mw->ui.tE_param->insertHtml(text);
+}
+
+bool MyMess::isContinuous() const
+{
+    return isContinuousInstrument(profile.name);
+}
+
+DecoderKind MyMess::decoderKind() const
+{
+    return decoderForName(profile.name);
+}
+
+void MyMess::verbergen()
+{
+    const myWidgetClass &ui = mw->ui;
+    const int width = int(206 * mw->layout.fx);
+    ui.pB_zeigeUSB->setText(QStringLiteral("Schnittstelle auswählen"));
+    ui.pB_zeigeUSB->setGeometry(QRect(panelPosition(mw, 221, 326), QSize(width, 31)));
+    ui.pB_openttyusb->setText(QStringLiteral("Schnittstelle öffnen"));
+    ui.pB_openttyusb->setGeometry(QRect(panelPosition(mw, 221, 376), QSize(width, 31)));
+    ui.tE_ADWwerte->clear();
+    ui.tE_param->clear();
+    for (QWidget *w : QWidgetList{ui.pB_messstart, ui.pB_openttyusb, ui.pB_rechteYachse,
+                                  ui.mess_group_frame, ui.l_messwerte, ui.l_messparam,
+                                  ui.l_wandlerdaten, ui.l_sendezeichen, ui.cB_portBox,
+                                  ui.lE_Wandler, ui.tE_ADWwerte, ui.tE_param, ui.lE_sendEdit_usb,
+                                  ui.pB_messparam, ui.pB_secml, ui.pB_zeigeUSB})
+        w->hide();
+}
+
+void MyMess::abbruch_parameter()
+{
+    if (port && port->isOpen()) {
+        port->close();
+        port->deleteLater();
+        port = nullptr;
+    }
+    mw->buretteMode = false;
+    calibEntry = false;
+    if (calibButton)
+        calibButton->hide();
+    buttonList.clear();
+    mw->twoChannelChosen = false;
+    mw->twoChannelActive = false;
+    mw->keyPressMode = false;
+    mw->measurementRunning = false;
+    if (cancelButton)
+        cancelButton->hide();
+    discard();
+    verbergen();
+    const myWidgetClass &ui = mw->ui;
+    for (QWidget *w : QWidgetList{ui.pB_beenden, ui.pB_loeschen, ui.pB_zeichnen, ui.pB_einlesen,
+                                  ui.pB_messen})
+        w->show();
+}
+
+void MyMess::discard()
+{
+    if (mw->mess == this)
+        mw->mess = nullptr;
+    requestTimer->stop();
+    frameTimer->stop();
+    deleteLater();
+}

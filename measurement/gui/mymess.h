@@ -1,0 +1,123 @@
+// The measurement controller: one per instrument of a measurement. It holds
+// the instrument profile and the serial port, works on the main window's
+// measurement panel, decodes the readings that arrive and keeps the current
+// reading. It is an invisible widget; its only windows are its dialogs.
+#pragma once
+
+#include "measurement/core/framecollector.h"
+#include "measurement/core/instrumentkind.h"
+#include "measurement/core/instrumentprofile.h"
+
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+class MyWidget;
+class QComboBox;
+class QDialog;
+class QLineEdit;
+class QPushButton;
+class QSerialPort;
+class QTimer;
+
+class MyMess : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit MyMess(MyWidget *mainWindow);
+    ~MyMess() override;
+
+    MyWidget *mw = nullptr;
+
+    int interval = 1;                 // seconds between ticks
+    QString unit;                     // Y unit caption
+    int factor = 1;                   // converter factor: 1, 10, 100 or 1000
+    QElapsedTimer stopwatch;          // started at the start of the run
+    bool idle = true;                 // from creation until the start
+    QList<double> calibTrueValues;    // calibration pairs (true values)
+    QList<double> calibReadings;      // calibration pairs (displayed readings)
+    bool bigDisplayShown = false;
+
+    InstrumentProfile profile;
+    QString summary;                  // shown in lE_Wandler
+
+    // Widgets of the own-parameter dialog, in the order of its rows.
+    QPointer<QDialog> adwDialog;
+    QList<QComboBox *> adwBoxes;
+
+    QSerialPort *port = nullptr;
+    QTimer *requestTimer = nullptr;   // repeats the request before the start
+    QTimer *tickTimer = nullptr;      // interval timer of the run
+    double elapsedX = 0;
+
+    // Buttons the controller puts on the main window.
+    QPointer<QPushButton> calibButton;    // "Kalibriermessung"
+    QPointer<QPushButton> cancelButton;   // "abbrechen"
+    QPointer<QPushButton> endButton;      // "Messung beenden"
+    QList<QPointer<QPushButton>> buttonList;
+
+    bool calibEntry = false;          // the calibration panel waits for readings
+    bool calibrated = false;          // a calibration is in force
+    double currentReading = 0;
+
+    // Loads "./datfiles/" + key + ".dat" from the start directory and sets
+    // the panel up for it. Warns and returns false if the file cannot be
+    // opened; the controller and the panel stay as prepared.
+    bool loadProfile(const QString &key);
+    // Opens the own-parameter dialog "AD-Wandler: Parametereingabe".
+    void openOwnParameterDialog();
+    // A continuous instrument sends unasked; nothing is ever written to it.
+    bool isContinuous() const;
+    DecoderKind decoderKind() const;
+
+signals:
+    // A frame was decoded; `reading` is the new current reading.
+    void readingTaken(double reading);
+
+public slots:
+    void messparam();
+    void ok_messparam();
+    void get_usbport();
+    void openusbport();
+    void send2usb();
+    void mess_start();
+    void verbergen();
+    void abbruch_parameter();
+    void mywidget_fuer_Messung_vorbereiten();
+    void portDaten();
+    void schreibe_werte2list();
+    void beende_Messung();
+    void aktiviere_verborgenes();
+    void kalibrierFrame();
+    void input_Eichwert();
+    void set_Eichwert();
+    void zweiKanalmessung();
+    void Mess_Grossanzeige();
+    void show_in_mywidget();
+    void my_adwparam();
+    void myadw_close();
+
+private:
+    // The steps after a profile is known: main buttons, send character
+    // field, port, summary, default parameter listing.
+    void applyLoadedProfile();
+    // A new port object with the profile's settings (DTR and RTS follow
+    // when the port is opened).
+    void createPort();
+    void showDefaultParameters();
+    void createMainWindowButtons();
+    void handleFrames(const QList<QByteArray> &frames);
+    void closeOverdueFrame();
+    void armFrameTimer();
+    // Appends a value as "%1" and a line feed to tE_ADWwerte.
+    void showReading(double value);
+    // Discards the controller after a cancel (scheduled deletion).
+    void discard();
+
+    FrameCollector collector{DecoderKind::TextFrame};
+    QElapsedTimer frameClock;         // arrival times of bytes
+    QTimer *frameTimer = nullptr;     // fires when the open frame's bound passes
+};
