@@ -5,6 +5,7 @@
 
 #include "app/core/screenlayout.h"
 #include "app/gui/mywidgetform.h"
+#include "chemistry/core/substancetable.h"
 #include "plot/core/curvestore.h"
 
 #include <QList>
@@ -25,6 +26,9 @@ class QToolButton;
 class MyFrame;
 class MyLabel;
 class MyOnlineHelp;
+class QLineEdit;
+class QTableWidget;
+class CalcGehalt;
 
 class MyWidget : public QMainWindow
 {
@@ -152,6 +156,41 @@ public:
     MyLabel *lastClickedLabel = nullptr;
 
     // ---- chemistry calculators ----
+    // Selection shared by the pH, buffer, content and simulation calculators.
+    QString substanceName;
+    double pKS = -111.0;                // -111: the selection has no pKS
+    double pKB = -222.0;                // -222: the selection has no pKB
+    QString bufferBaseName;             // non-empty: pH_berechnungen takes the buffer branch
+    double bufferBasePkB = 0.0;
+    QString bufferAcidName;
+    double bufferAcidPkS = 0.0;
+    // Entry fields of the concentration window whose "übernehmen" was clicked.
+    QList<QPointer<QLineEdit>> concentrationFields;
+    // The acid/base chooser whose row is being taken, and its table.
+    QPointer<QWidget> acidBaseChooser;
+    QPointer<QTableWidget> acidBaseTable;
+    QPointer<QWidget> bufferChooser;
+    QPointer<QTableWidget> bufferTable;
+    // Content determination: the open panel and which of its choices the
+    // next acid/base chooser serves.
+    QPointer<CalcGehalt> contentPanel;
+    bool contentStandardChoice = false;
+    bool contentSampleChoice = false;
+    // Molar mass: the hidden element table and the formula entry field.
+    QPointer<QWidget> elementWindow;
+    QPointer<QTableWidget> elementTable;
+    QPointer<QLineEdit> formulaField;
+
+    // Fills a table of the given kind from ./datfiles/ below the start
+    // directory; on a missing file warns and discards `window`.
+    bool setupSubstanceTable(QTableWidget *table, chem::TableKind kind, QWidget *window);
+    // The acid table or the base table of the titration simulation, placed
+    // at (10, 10) with 390 x 326 pixels.
+    bool setupAcidOrBaseTable(QTableWidget *table, bool base, QWidget *window);
+    void openConcentrationWindow();
+    void openOwnAcidBaseInput();
+    void openFormulaWindow();
+    void openContentOwnInput(bool standard);
 
     // ---- measurement ----
     QPointer<class MyMess> mess;        // current measurement controller

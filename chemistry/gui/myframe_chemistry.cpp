@@ -1,18 +1,112 @@
 // Dialog slots of the chemistry calculators.
 #include "app/gui/myframe.h"
 
-void MyFrame::ha_b_Eingabe()
+#include "app/gui/mywidget.h"
+#include "chemistry/core/chemnumbers.h"
+#include "chemistry/core/phcalc.h"
+#include "chemistry/gui/chemwindows.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+// Marks the own-input dialog of the pH calculator; the titration
+// simulation has an own-input dialog of its own with three pK fields.
+const char *const phOwnInput = "pH";
+
+QString checkedRadioText(const QWidget *dialog)
 {
+    for (const QRadioButton *rb : dialog->findChildren<QRadioButton *>()) {
+        if (rb->isChecked())
+            return rb->text();
+    }
+    return QString();
 }
+
+} // namespace
 
 void MyFrame::ok_ph_calc()
 {
+    const QString choice = checkedRadioText(this);
+    close();
+    deleteLater();
+    if (!mainWindow)
+        return;
+    if (choice == QStringLiteral("pH: saure/alkalische Lösung"))
+        mainWindow->pH_saueralkalisch();
+    else if (choice == QStringLiteral("pH: Pufferlösung"))
+        mainWindow->pH_puffer();
+    else if (choice == QLatin1String("Gehaltsberechnung"))
+        mainWindow->GehaltsBerechnung();
+    else if (choice == QLatin1String("molare Masse"))
+        mainWindow->molareMasse();
 }
 
 void MyFrame::HA_or_B()
 {
+    const QString kind = checkedRadioText(this);
+    close();
+    deleteLater();
+    if (!mainWindow)
+        return;
+    const bool acid = kind == QStringLiteral("Säure");
+    auto *f = new MyFrame(mainWindow);
+    f->text1 = kind;
+    f->text2 = QLatin1String(phOwnInput);
+    f->setWindowTitle(QStringLiteral("eigene Eingaben"));
+    f->setFixedSize(300, 160);
+    f->centreOverMainWindow();
+    chemgui::addFieldRow(f, acid ? QStringLiteral("Säure:") : QStringLiteral("Base:"), 10, 20, 60, 200)
+        ->setObjectName(QStringLiteral("lE_name"));
+    chemgui::addFieldRow(f, acid ? QStringLiteral("pKS:") : QStringLiteral("pKB:"), 10, 60, 60, 80)
+        ->setObjectName(QStringLiteral("lE_pK"));
+    QPushButton *next = chemgui::addButton(f, QStringLiteral("weiter"), 40, 115);
+    QPushButton *cancel = chemgui::addButton(f, QStringLiteral("abbrechen"), 165, 115);
+    connect(next, &QPushButton::clicked, f, &MyFrame::ha_b_Eingabe);
+    connect(cancel, &QPushButton::clicked, f, &MyFrame::delete_objekt);
+    f->show();
+}
+
+void MyFrame::ha_b_Eingabe()
+{
+    if (text2 != QLatin1String(phOwnInput) || !mainWindow)
+        return;
+    const auto *name = findChild<QLineEdit *>(QStringLiteral("lE_name"));
+    const auto *pk = findChild<QLineEdit *>(QStringLiteral("lE_pK"));
+    if (!name || !pk)
+        return;
+    const bool acid = text1 == QStringLiteral("Säure");
+    const QString pkText = pk->text().trimmed();
+    const double value = chem::readNumber(pkText);
+    mainWindow->substanceName = name->text();
+    mainWindow->pKS = (acid && !pkText.isEmpty()) ? value : chem::noPkS;
+    mainWindow->pKB = (!acid && !pkText.isEmpty()) ? value : chem::noPkB;
+    close();
+    deleteLater();
+    mainWindow->openConcentrationWindow();
 }
 
 void MyFrame::myPuffer_eingabe()
 {
+    if (!mainWindow)
+        return;
+    auto text = [this](const char *objectName) {
+        const auto *e = findChild<QLineEdit *>(QLatin1String(objectName));
+        return e ? e->text() : QString();
+    };
+    const QString base = text("lE_pufferbase");
+    // An empty base name would send the computation to the acid/base branch.
+    if (base.trimmed().isEmpty()) {
+        mainWindow->notice(windowTitle(), QStringLiteral("Der Name der Pufferbase fehlt.\nEingabe wiederholen!"));
+        return;
+    }
+    mainWindow->bufferBaseName = base;
+    mainWindow->bufferBasePkB = chem::readNumber(text("lE_pKB"));
+    mainWindow->bufferAcidName = text("lE_puffersaeure");
+    mainWindow->bufferAcidPkS = chem::readNumber(text("lE_pKS"));
+    close();
+    deleteLater();
+    mainWindow->my_puffersystem();
 }

@@ -1,0 +1,228 @@
+#include "chemistry/gui/calcgehalt.h"
+
+#include "app/gui/mywidget.h"
+#include "chemistry/core/chemnumbers.h"
+#include "chemistry/core/contentcalc.h"
+#include "chemistry/gui/chemwindows.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+using namespace chemgui;
+
+namespace {
+
+const QString chooseText = QStringLiteral("<<  auswählen");
+
+QLabel *boldLabel(QWidget *parent, const QString &text, int x, int y, int width, int pointSize = 0)
+{
+    QLabel *l = addLabel(parent, text, x, y, width, 26);
+    l->setTextFormat(Qt::PlainText);
+    QFont f = l->font();
+    f.setBold(true);
+    if (pointSize > 0)
+        f.setPointSize(pointSize);
+    l->setFont(f);
+    return l;
+}
+
+} // namespace
+
+CalcGehalt::CalcGehalt(MyWidget *main, Mode m, CalcGehalt *panel)
+    // The own-input windows stay on top as well, or the panel would hide them.
+    : QWidget(panel ? static_cast<QWidget *>(panel) : main, Qt::Window | Qt::WindowStaysOnTopHint),
+      mainWindow(main), parentPanel(panel), mode(m)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    if (mode == Mode::Panel)
+        buildPanel();
+    else
+        buildOwnInput();
+}
+
+void CalcGehalt::buildPanel()
+{
+    setWindowTitle(QStringLiteral("Gehaltsberechnung"));
+    setFixedSize(380, 445);
+    centreOn(this, mainWindow);
+    const int lw = 170;   // label width of the entry rows
+    const int fw = 150;
+    addLabel(this, QStringLiteral("Bitte auswählen und eingeben:"), 20, 10, 340);
+
+    pB_masslsg = addButton(this, QStringLiteral("Maßlösung"), 20, 45, 120);
+    pB_masslsg->setToolTip(QStringLiteral("LMT-Klick um auszuwählen"));
+    l_masslsg = boldLabel(this, chooseText, 150, 46, 220, 11);
+    lE_konzentration = addFieldRow(this, QStringLiteral("Konzentration [mol/l]:"), 10, 85, lw, fw,
+                                   QStringLiteral("0.1"));
+    lE_verbrauch = addFieldRow(this, QStringLiteral("Verbrauch am ÄP [ml]:"), 10, 120, lw, fw);
+
+    pB_probelsg = addButton(this, QStringLiteral("Probelösung"), 20, 165, 120);
+    pB_probelsg->setToolTip(QStringLiteral("LMT-Klick um auszuwählen"));
+    pB_probelsg->setFocusPolicy(Qt::NoFocus);
+    l_probelsg = boldLabel(this, chooseText, 150, 166, 220, 11);
+    lE_probevolumen = addFieldRow(this, QStringLiteral("Probe-Volumen  [ml]:"), 10, 205, lw, fw);
+    lE_molmasse = addFieldRow(this, QStringLiteral("molare Masse [g/mol]:"), 10, 240, lw, fw);
+
+    boldLabel(this, QStringLiteral("Ergebnisse (Probe):"), 20, 285, 340);
+    l_ergebnis1 = boldLabel(this, QString(), 20, 315, 350);
+    l_ergebnis2 = boldLabel(this, QString(), 20, 345, 350);
+
+    pB_beenden = addButton(this, QStringLiteral("beenden"), 40, 400, 120);
+    pB_berechnen = addButton(this, QStringLiteral("berechnen"), 220, 400, 120);
+    connect(pB_masslsg, &QPushButton::clicked, mainWindow, &MyWidget::Gehalt_massl_saueralkali);
+    connect(pB_probelsg, &QPushButton::clicked, mainWindow, &MyWidget::Gehalt_probe_saueralkali);
+    connect(pB_beenden, &QPushButton::clicked, this, &CalcGehalt::delete_Gehalt);
+    connect(pB_berechnen, &QPushButton::clicked, this, &CalcGehalt::berechne_Gehalt);
+}
+
+void CalcGehalt::buildOwnInput()
+{
+    const bool standard = mode == Mode::OwnStandard;
+    const QString word = standard ? QStringLiteral("Maßlösung") : QStringLiteral("Probelösung");
+    setWindowTitle(word);
+    setFixedSize(340, standard ? 265 : 295);
+    move(420, 295);
+    const int lw = 110;
+    int y = 15;
+    lE_name = addFieldRow(this, word + QStringLiteral(": "), 10, y, lw, 200);
+    lE_pKS = addFieldRow(this, QStringLiteral("pKS1: "), 10, y += 38, lw, 80);
+    lE_pKB = addFieldRow(this, QStringLiteral("pKB: "), 10, y += 38, lw, 80);
+    if (!standard)
+        lE_eigeneMolmasse = addFieldRow(this, QStringLiteral("molare Masse: "), 10, y += 38, lw, 80);
+    lE_basizitaet = addFieldRow(this, QStringLiteral("Basizität: "), 10, y += 38, lw, 40);
+    QPushButton *cancel = addButton(this, QStringLiteral("abbrechen"), 50, y + 50);
+    QPushButton *next = addButton(this, QStringLiteral("weiter"), 190, y + 50);
+    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(next, &QPushButton::clicked, this,
+            standard ? &CalcGehalt::eigene_Masslsg : &CalcGehalt::eigene_Probelsg);
+}
+
+void CalcGehalt::chooseStandard(const QString &name, const QString &basicityText, const QString &pKsText)
+{
+    l_masslsg->setText(name);
+    if (!chem::readBasicity(basicityText, &zStandard))
+        zStandard = 0;
+    standardPksText = pKsText.trimmed();
+    standardPkbText.clear();
+}
+
+void CalcGehalt::chooseSample(const QString &name, const QString &molarMassText,
+                              const QString &basicityText, const QString &pKsText)
+{
+    sampleMolarMass = chem::readNumber(molarMassText);
+    if (!chem::readBasicity(basicityText, &zSample))
+        zSample = 0;
+    l_probelsg->setText(name);
+    lE_molmasse->setText(molarMassText.trimmed());
+    samplePksText = pKsText.trimmed();
+    samplePkbText.clear();
+}
+
+bool CalcGehalt::takeBasicity(int *basicity)
+{
+    const QString text = lE_basizitaet->text().trimmed();
+    if (text.isEmpty())
+        return true;
+    if (chem::readBasicity(text, basicity))
+        return true;
+    QMessageBox::warning(this, windowTitle(),
+                         QStringLiteral("<b>Basizität: '") + text
+                             + QStringLiteral("' Eingabe nicht korrekt.\nEingabe wiederholen!</b>"));
+    return false;
+}
+
+void CalcGehalt::eigene_Masslsg()
+{
+    CalcGehalt *panel = parentPanel;
+    if (!panel) {
+        close();
+        return;
+    }
+    int z = panel->zStandard;
+    if (!takeBasicity(&z))
+        return;
+    panel->standardPksText.clear();
+    panel->standardPkbText.clear();
+    if (!lE_name->text().isEmpty())
+        panel->l_masslsg->setText(lE_name->text());
+    panel->standardPksText = lE_pKS->text().trimmed();
+    panel->standardPkbText = lE_pKB->text().trimmed();
+    panel->zStandard = z;
+    close();
+}
+
+void CalcGehalt::eigene_Probelsg()
+{
+    CalcGehalt *panel = parentPanel;
+    if (!panel) {
+        close();
+        return;
+    }
+    int z = panel->zSample;
+    if (!takeBasicity(&z))
+        return;
+    if (!lE_name->text().isEmpty())
+        panel->l_probelsg->setText(lE_name->text());
+    panel->samplePksText = lE_pKS->text().trimmed();
+    panel->samplePkbText = lE_pKB->text().trimmed();
+    panel->lE_molmasse->setText(lE_eigeneMolmasse->text());
+    panel->zSample = z;
+    close();
+}
+
+void CalcGehalt::clearResults()
+{
+    l_ergebnis1->clear();
+    l_ergebnis2->clear();
+}
+
+void CalcGehalt::berechne_Gehalt()
+{
+    if (mode != Mode::Panel)
+        return;
+    if (!chem::kindsDiffer(standardPksText, samplePksText)) {
+        QMessageBox::warning(this, QStringLiteral("Fehler bei Auswahl"),
+                             QStringLiteral("Maßlösung und Probelösung sind von gleicher Art.\n")
+                                 + QStringLiteral("Bitte Auswahl überprüfen und erneut vornehmen!"));
+        clearResults();
+        return;
+    }
+    if (zStandard < 1 || zSample < 1) {
+        QMessageBox::warning(this, QStringLiteral("Fehler bei Auswahl"),
+                             QStringLiteral("<b>Die Basizität der ")
+                                 + (zStandard < 1 ? QStringLiteral("Maßlösung") : QStringLiteral("Probelösung"))
+                                 + QStringLiteral(" fehlt in der Tabelle.\nBitte Auswahl überprüfen!</b>"));
+        clearResults();
+        return;
+    }
+    // A quotient of a zero or unreadable entry would be shown as inf or nan:
+    // such an entry is refused, naming its row.
+    const QList<QLineEdit *> fields = {lE_konzentration, lE_verbrauch, lE_probevolumen, lE_molmasse};
+    QList<double> values;
+    for (QLineEdit *f : fields) {
+        bool ok = false;
+        const double v = chem::readNumber(f->text(), &ok);
+        if (!ok || !(v > 0.0) || !qIsFinite(v)) {
+            QMessageBox::warning(this, QStringLiteral("Gehaltsberechnung"),
+                                 QStringLiteral("<b>") + fieldCaption(f) + QStringLiteral(" '") + f->text()
+                                     + QStringLiteral("' Eingabe nicht korrekt.\nEingabe wiederholen!</b>"));
+            clearResults();
+            return;
+        }
+        values << v;
+    }
+    const double c = chem::sampleConcentration(zStandard, values.at(1), values.at(0), zSample, values.at(2));
+    l_ergebnis1->setText(chem::concentrationLine(c));
+    l_ergebnis2->setText(chem::contentLine(chem::sampleContent(values.at(3), c)));
+    connect(lE_probevolumen, &QLineEdit::returnPressed, this, &CalcGehalt::berechne_Gehalt,
+            Qt::UniqueConnection);
+}
+
+void CalcGehalt::delete_Gehalt()
+{
+    if (mainWindow && mainWindow->contentPanel == this)
+        mainWindow->contentPanel = nullptr;
+    close();
+}

@@ -1,0 +1,103 @@
+#include "chemistry/gui/chemwindows.h"
+
+#include "app/gui/mywidget.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace chemgui {
+
+void centreOn(QWidget *window, QWidget *mainWindow)
+{
+    window->move(mainWindow->pos()
+                 + QPoint((mainWindow->width() - window->width()) / 2,
+                          (mainWindow->height() - window->height()) / 2));
+}
+
+QWidget *newWindow(MyWidget *mainWindow, const QString &title, int width, int height, QWidget *parent)
+{
+    auto *w = new QWidget(parent ? parent : mainWindow, Qt::Window);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowTitle(title);
+    w->setFixedSize(width, height);
+    centreOn(w, mainWindow);
+    return w;
+}
+
+QLabel *addLabel(QWidget *window, const QString &text, int x, int y, int width, int height)
+{
+    auto *l = new QLabel(text, window);
+    l->setGeometry(x, y, width, height);
+    return l;
+}
+
+QLineEdit *addFieldRow(QWidget *window, const QString &caption, int x, int y, int labelWidth,
+                       int fieldWidth, const QString &text)
+{
+    QLabel *l = addLabel(window, caption, x, y, labelWidth, 26);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto *e = new QLineEdit(text, window);
+    e->setGeometry(x + labelWidth + 4, y, fieldWidth, 26);
+    e->setProperty("caption", caption);
+    return e;
+}
+
+QPushButton *addButton(QWidget *window, const QString &text, int x, int y, int width)
+{
+    auto *b = new QPushButton(text, window);
+    b->setGeometry(x, y, width, 28);
+    return b;
+}
+
+QString fieldCaption(const QLineEdit *field)
+{
+    return field->property("caption").toString();
+}
+
+QWidget *showResultWindow(MyWidget *mainWindow, const QString &title, const QString &header,
+                          const QString &result)
+{
+    QWidget *w = newWindow(mainWindow, title, 410, 160);
+    w->setObjectName(QStringLiteral("phResultWindow"));
+    auto *text = new QTextEdit(w);
+    text->setObjectName(QStringLiteral("tE_ergebnis"));
+    text->setGeometry(10, 8, 390, 110);
+    text->setReadOnly(true);
+    QFont f = text->font();
+    f.setPointSize(11);
+    text->setFont(f);
+
+    // Inserted as plain text so that the double blanks of the lines stay.
+    QTextCursor cursor(text->document());
+    cursor.insertText(header, QTextCharFormat());
+    QTextCharFormat strong;
+    strong.setFontWeight(QFont::Bold);
+    strong.setForeground(Qt::blue);
+    cursor.insertText(result, strong);
+
+    QPushButton *ok = addButton(w, QStringLiteral("ok"), 158, 126);
+    QObject::connect(ok, &QPushButton::clicked, w, &QWidget::close);
+    w->show();
+    ok->setDefault(true);
+    ok->setFocus();
+    return w;
+}
+
+QStringList rowTexts(const QTableWidget *table, int row)
+{
+    QStringList texts;
+    if (!table || row < 0 || row >= table->rowCount())
+        return texts;
+    for (int c = 0; c < table->columnCount(); ++c) {
+        const QTableWidgetItem *item = table->item(row, c);
+        texts << (item ? item->text() : QString());
+    }
+    return texts;
+}
+
+} // namespace chemgui
