@@ -1,14 +1,9 @@
-// Number texts of the chemistry calculators: the display format with a fixed
-// count of decimals, and reading numbers typed with a decimal comma.
+// Reading numbers and concentrations typed with a decimal comma.
 #pragma once
 
 #include <QString>
 
 namespace chem {
-
-// Rounds to `decimals` places and writes at least two decimals; a
-// one-character result gets a leading blank (3 -> " 3.00", 2.9 -> "2.90").
-QString displayFormat(double value, int decimals);
 
 // Reads a typed number: blanks around it are ignored and commas become
 // points. Text that is not a number gives 0 and *ok = false.

@@ -1,6 +1,7 @@
 #include "chemistry/core/phcalc.h"
 
 #include "chemistry/core/chemnumbers.h"
+#include "plot/core/displayformat.h"
 #include "plot/core/numberformat.h"
 
 #include <cmath>

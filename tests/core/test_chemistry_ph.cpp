@@ -1,5 +1,4 @@
-// pH of acids, bases and buffers, the display format and the reading of
-// typed concentrations.
+// pH of acids, bases and buffers and the reading of typed concentrations.
 #include "chemistry/core/chemnumbers.h"
 #include "chemistry/core/phcalc.h"
 
@@ -11,8 +10,6 @@ class TestChemistryPh : public QObject
     Q_OBJECT
 
 private slots:
-    void displayFormat_data();
-    void displayFormat();
     void concentration_data();
     void concentration();
     void acidBase_data();
@@ -26,29 +23,6 @@ private slots:
     void resultTitle_data();
     void resultTitle();
 };
-
-void TestChemistryPh::displayFormat_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::addColumn<int>("decimals");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("2.9") << 2.9 << 2 << "2.90";
-    QTest::newRow("3 padded") << 3.0 << 2 << " 3.00";
-    QTest::newRow("2.8829 to 3") << 2.8829 << 3 << "2.883";
-    QTest::newRow("12") << 12.0 << 2 << "12.00";
-    QTest::newRow("negative") << -2.0 << 2 << "-2.00";
-    QTest::newRow("zero") << 0.0 << 2 << " 0.00";
-    QTest::newRow("0.125 to 2") << 0.125 << 2 << "0.13";
-    QTest::newRow("large") << 123456.0 << 2 << "1.2346E+05";
-}
-
-void TestChemistryPh::displayFormat()
-{
-    QFETCH(double, value);
-    QFETCH(int, decimals);
-    QFETCH(QString, text);
-    QCOMPARE(chem::displayFormat(value, decimals), text);
-}
 
 void TestChemistryPh::concentration_data()
 {
