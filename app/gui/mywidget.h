@@ -140,8 +140,6 @@ public:
     // Reads information, unit and value lines from a stream into the store.
     // `twoChannelReload`: captions go to the unit lists, not the labels.
     void readValueLines(QTextStream &stream, bool twoChannelReload);
-    // Units of the last imported table's .par file, kept for the next import.
-    QString importXUnit, importYUnit;
     // Shows the units just appended to the unit lists: in the curve-2
     // captions when this load adds the second curve, else curve 1's units.
     void showLoadedUnits(bool secondCurve);

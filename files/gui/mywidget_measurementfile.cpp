@@ -90,9 +90,9 @@ void MyWidget::readMeasurementFile(QIODevice &file, const QString &path)
             parLines = par.lineCount;
             store.currentInfo = par.info;
             if (!par.xUnit.isEmpty())
-                importXUnit = par.xUnit;
+                xUnitFound = par.xUnit;
             if (!par.yUnit.isEmpty())
-                importYUnit = par.yUnit;
+                yUnitFound = par.yUnit;
         }
     }
 
@@ -113,8 +113,8 @@ void MyWidget::readMeasurementFile(QIODevice &file, const QString &path)
     }
 
     if (!isMwx) {
-        store.xUnits.append(importXUnit);
-        store.yUnits.append(importYUnit);
+        store.xUnits.append(xUnitFound);
+        store.yUnits.append(yUnitFound);
         showLoadedUnits(secondCurve);
     }
 

@@ -40,6 +40,9 @@ private slots:
     void readFillsListStoreAndUnits();
     void secondCurveCaptions_data();
     void secondCurveCaptions();
+    void importCompanionFiles();
+    void badFilesKeepStoreConsistent_data();
+    void badFilesKeepStoreConsistent();
     void saveSucceeds();
     void saveFailureWarns_data();
     void saveFailureWarns();
@@ -107,6 +110,85 @@ void TestMeasurementFileGui::secondCurveCaptions()
     // Numbering of the rows continues across curves.
     QCOMPARE(mw.ui.listWidget->item(5)->text(), QStringLiteral("6.  0/1"));
     QCOMPARE(mw.ui.listWidget->count(), 8);
+}
+
+void TestMeasurementFileGui::importCompanionFiles()
+{
+    // An imported table brings its information and units from the .par
+    // file beside it; its values come later from the import preview.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const QString &name : {QStringLiteral("abkuehlung.par"), QStringLiteral("abkuehlung.txt"),
+                                QStringLiteral("leitfaehigkeit.par")})
+        QVERIFY(QFile::copy(fixture(name), dir.filePath(name)));
+    const QString table = dir.filePath(QStringLiteral("abkuehlung.csv"));
+    const QString table2 = dir.filePath(QStringLiteral("leitfaehigkeit.txt"));
+    for (const QString &path : {table, table2}) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("1;2\r\n");
+    }
+
+    MyWidget mw(1280, 800);
+    readInto(mw, table);
+    const QString info = QStringLiteral(" Temperatur/°CAbkuehlung von Wasser im Becherglas, 250 ml (Gruppe 3)");
+    QCOMPARE(mw.store.currentInfo, info);
+    QCOMPARE(mw.store.infoTexts, QStringList{info});
+    QCOMPARE(mw.store.xUnits, QStringList{QStringLiteral("sec")});
+    QCOMPARE(mw.store.yUnits, QStringList{QStringLiteral("°C")});
+    QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("sec"));
+    QCOMPARE(mw.yUnitLabel->text(), QStringLiteral("°C"));
+    QVERIFY(mw.xUnitLabel->isVisibleTo(&mw));
+    QVERIFY(mw.store.x.isEmpty());
+    QCOMPARE(mw.ui.listWidget->count(), 0);
+
+    // This .par file names no X unit: the one of the previous import stays.
+    readInto(mw, table2);
+    QCOMPARE(mw.store.xUnits.last(), QStringLiteral("sec"));
+    QCOMPARE(mw.store.yUnits.last(), QStringLiteral("µS/cm"));
+}
+
+void TestMeasurementFileGui::badFilesKeepStoreConsistent_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("values");
+    QTest::newRow("empty") << QByteArray() << 0;
+    QTest::newRow("header only") << QByteArray("Nur Kopf\r\nsec\tpH\r\n") << 0;
+    QTest::newRow("no line end") << QByteArray("3\t4") << 1;
+    QByteArray garbage(64 * 1024, '\0');
+    for (int i = 0; i < garbage.size(); ++i)
+        garbage[i] = char((i * 7919 + i / 13) % 256);
+    QTest::newRow("binary garbage") << garbage << -1;
+}
+
+void TestMeasurementFileGui::badFilesKeepStoreConsistent()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, values);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("kaputt.mwx"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    MyWidget mw(1280, 800);
+    readInto(mw, fixture(QStringLiteral("titration.mwx")));
+    readInto(mw, path);
+    if (values >= 0)
+        QCOMPARE(mw.store.n, 5 + values);
+    QCOMPARE(mw.store.y.size(), mw.store.x.size());
+    QCOMPARE(mw.store.rawX.size(), mw.store.x.size());
+    QCOMPARE(mw.store.rawY.size(), mw.store.x.size());
+    QCOMPARE(mw.ui.listWidget->count(), mw.store.x.size());
+    QCOMPARE(mw.store.curveEnds.size(), 2);
+    QCOMPARE(mw.store.curveEnds.last(), mw.store.n);
+    QCOMPARE(mw.store.infoTexts.size(), 2);
+    QCOMPARE(mw.store.xUnits.size(), 2);
+    QCOMPARE(mw.store.yUnits.size(), 2);
+    for (double v : mw.store.y)
+        QVERIFY(qIsFinite(v));
 }
 
 void TestMeasurementFileGui::saveSucceeds()
