@@ -44,6 +44,7 @@ private slots:
     void badFilesKeepStoreConsistent_data();
     void badFilesKeepStoreConsistent();
     void saveSucceeds();
+    void saveTwoCurvesAsOneSeries();
     void saveFailureWarns_data();
     void saveFailureWarns();
 };
@@ -217,6 +218,32 @@ void TestMeasurementFileGui::saveSucceeds()
     QCOMPARE(again.store.currentInfo, mw.store.currentInfo);
     QCOMPARE(again.xUnitLabel->text(), QStringLiteral("ml"));
     QCOMPARE(again.yUnitLabel->text(), QStringLiteral("pH"));
+}
+
+void TestMeasurementFileGui::saveTwoCurvesAsOneSeries()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    MyWidget mw(1280, 800);
+    readInto(mw, fixture(QStringLiteral("titration.mwx")));
+    readInto(mw, fixture(QStringLiteral("second.mwx")));
+    // After the redraw the captions show curve 1's units in dark blue.
+    QVERIFY2(mw.xUnitLabel->text().contains(QLatin1String("ml")), qPrintable(mw.xUnitLabel->text()));
+    QVERIFY(mw.xUnitLabel->text().contains(QLatin1String("darkBlue"), Qt::CaseInsensitive));
+
+    const QString path = dir.filePath(QStringLiteral("beide.mwx"));
+    DialogHelper::answerNextModal(QStringLiteral("OK"));
+    mw.speichereDatei(path);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    // Information line, unit line with the captions as they stand, markup
+    // included, then the values of both curves; the last line end closes it.
+    QCOMPARE(lines.size(), 2 + 8 + 1);
+    QCOMPARE(lines.at(1), (mw.xUnitLabel->text() + QLatin1Char('\t') + mw.yUnitLabel->text()).toLatin1() + "\r");
+    QCOMPARE(lines.at(2), QByteArray("0\t3.1\r"));
+    QCOMPARE(lines.at(9), QByteArray("20\t4\r"));
+    QVERIFY(lines.last().isEmpty());
 }
 
 void TestMeasurementFileGui::saveFailureWarns_data()
