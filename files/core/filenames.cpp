@@ -45,7 +45,7 @@ QStringList twoChannelPair(const QString &directory, const QString &chosenPath)
         return {directory + QStringLiteral("zweiKanal-1.mwx"),
                 directory + QStringLiteral("zweiKanal-2.mwx")};
     const int dash = chosenPath.lastIndexOf(QLatin1Char('-'));
-    if (dash < 0 || dash + 1 >= chosenPath.size())
+    if (dash <= chosenPath.lastIndexOf(QLatin1Char('/')) || dash + 1 >= chosenPath.size())
         return {};
     QString first = chosenPath;
     QString second = chosenPath;

@@ -25,6 +25,6 @@ QString shownNameOfPath(const QString &path);
 
 // The pair of channel files that belong to a chosen two-channel file name:
 // "zweiKanal-Zusatz..." names the folder's pair, any other name has its
-// character after the last '-' replaced by 1 and by 2. Empty if the name
-// has no such character.
+// character after the last '-' replaced by 1 and by 2. Empty if the file
+// name has no such character.
 QStringList twoChannelPair(const QString &directory, const QString &chosenPath);

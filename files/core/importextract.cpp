@@ -24,18 +24,21 @@ QTime parseTime(const QString &text)
     return QTime();
 }
 
-} // namespace
-
-double secondsBetween(const QString &fromTime, const QString &toTime)
+double secondsBetween(const QTime &from, const QTime &to)
 {
-    const QTime from = parseTime(fromTime);
-    const QTime to = parseTime(toTime);
     if (!from.isValid() || !to.isValid())
         return 0;
     int ms = from.msecsTo(to);
     if (ms < 0)
         ms += 24 * 3600 * 1000;
     return ms / 1000.0;
+}
+
+} // namespace
+
+double secondsBetween(const QString &fromTime, const QString &toTime)
+{
+    return secondsBetween(parseTime(fromTime), parseTime(toTime));
 }
 
 QVector<ImportedValue> extractValues(const QVector<QStringList> &rows,
@@ -50,15 +53,19 @@ QVector<ImportedValue> extractValues(const QVector<QStringList> &rows,
     // Elapsed seconds are summed step by step from one time to the next, so
     // a series running past midnight keeps counting up.
     double elapsed = 0;
-    QString previousTime;
+    QTime previousTime;
     for (int r = firstX.row; r < rows.size(); ++r) {
         const QString xCell = tableCell(rows, r, firstX.column);
         if (xCell.isEmpty())
             continue;
         if (timeOfDay) {
-            if (!previousTime.isEmpty())
-                elapsed += secondsBetween(previousTime, xCell);
-            previousTime = xCell;
+            // An unreadable time adds nothing; the next step starts from
+            // the last readable one.
+            const QTime time = parseTime(xCell);
+            if (time.isValid()) {
+                elapsed += secondsBetween(previousTime, time);
+                previousTime = time;
+            }
         }
         const QString yCell = tableCell(rows, r + offset, firstY.column);
         if (yCell.isEmpty())

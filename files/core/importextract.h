@@ -29,6 +29,7 @@ double secondsBetween(const QString &fromTime, const QString &toTime);
 
 // Extracts the values. Rows with an empty or missing X or Y cell are left
 // out. A first X cell holding ":" makes the X column times of day: X is then
-// the seconds elapsed since the first X cell's time.
+// the seconds elapsed since the first X cell's time, summed step by step;
+// a row whose time cannot be read adds nothing.
 QVector<ImportedValue> extractValues(const QVector<QStringList> &rows,
                                      ImportCell firstX, ImportCell firstY);

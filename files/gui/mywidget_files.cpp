@@ -126,7 +126,6 @@ void MyWidget::openSingleFile(const QString &path)
         previewDialog->show();
         MyFrame *instructions = buildInstructionBox(this);
         instructions->show();
-        instructions->raise();
     }
 
     shownFileName = shownNameOfPath(path);
@@ -150,6 +149,17 @@ void MyWidget::tabelle_dateivorschau_clicked(int row, int column)
         previewDialog ? previewDialog->findChild<QTableWidget *>(QLatin1String(FilesDialogNames::previewTable))
                       : nullptr);
     const bool secondCurve = store.curveEnds.size() == 1 || store.rightAxis;
+    const QVector<ImportedValue> values = extractValues(
+        rows, ImportCell{firstXRow, firstXColumn}, ImportCell{firstYRow, firstYColumn});
+    if (values.isEmpty()) {
+        // A curve without values would only confuse the curve counts. The
+        // preview closes after the box: it is still inside its table's click.
+        notice(QStringLiteral("Keine Messwerte übernommen"),
+               QStringLiteral("In den gewählten Spalten stehen keine Messwerte!"));
+        if (previewDialog)
+            previewDialog->close();
+        return;
+    }
 
     // Information text and units of the file, by its type.
     switch (foreignInfoSource(fileType)) {
@@ -186,8 +196,6 @@ void MyWidget::tabelle_dateivorschau_clicked(int row, int column)
         break;
     }
 
-    const QVector<ImportedValue> values = extractValues(
-        rows, ImportCell{firstXRow, firstXColumn}, ImportCell{firstYRow, firstYColumn});
     QStringList rowTexts;
     rowTexts.reserve(values.size());
     const int firstNumber = ui.listWidget->count() + 1;

@@ -1,0 +1,379 @@
+// Curves loaded through the real load command: the curve summary, the
+// curve deletion question, deleting one curve, hiding and showing curves,
+// the curve choice dialog and the units dialog.
+#include "app/gui/myframe.h"
+#include "app/gui/mywidget.h"
+#include "plot/gui/mylabel.h"
+#include "support/curvefixtures.h"
+#include "support/dialoghelper.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using CurveFixtures::loadCurves;
+
+class TestCurves : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void summaryOfTwoCurves();
+    void deletingTheOnlyCurve();
+    void deleteOneCurve_data();
+    void deleteOneCurve();
+    void deletingCurveOneShowsUnitsOfTheRest();
+    void deleteDialogWithoutChoiceChangesNothing();
+    void hidingStopsAtOneVisibleCurve();
+    void hiddenFlagsGoWithDeleteAll();
+    void choiceModeOffersCurvesOneAndTwo();
+    void twoChannelQuestion();
+    void unitsDialog();
+    void unitsDialogWithoutValues();
+
+private:
+    QTemporaryDir *dir = nullptr;
+    QString oldDir;
+};
+
+namespace {
+
+QStringList buttonTexts(QWidget *dialog)
+{
+    QStringList texts;
+    for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>())
+        texts << b->text();
+    texts.sort();
+    return texts;
+}
+
+MyFrame *visibleUnitsDialog()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->windowTitle() == QLatin1String("Einheiten der Messwerte"))
+            return qobject_cast<MyFrame *>(w);
+    }
+    return nullptr;
+}
+
+MyFrame *choiceDialog(MyWidget &mw)
+{
+    return mw.curveChoiceDialog.data();
+}
+
+void chooseCurve(MyFrame *dialog, int k, const QString &button)
+{
+    QVERIFY(dialog);
+    auto *radio = dialog->findChild<QRadioButton *>(QStringLiteral("rB_kurve%1").arg(k));
+    QVERIFY(radio);
+    QVERIFY(radio->isEnabled());
+    QTest::mouseClick(radio, Qt::LeftButton);
+    QVERIFY(DialogHelper::pressButton(dialog, button));
+}
+
+} // namespace
+
+void TestCurves::init()
+{
+    dir = new QTemporaryDir;
+    oldDir = QDir::currentPath();
+    QDir::setCurrent(dir->path());
+}
+
+void TestCurves::cleanup()
+{
+    QDir::setCurrent(oldDir);
+    delete dir;
+    dir = nullptr;
+}
+
+void TestCurves::summaryOfTwoCurves()
+{
+    MyWidget mw(1280, 800);
+    loadCurves(mw, {10, 5});
+    const QString expected = QStringLiteral("Anzahl Messkurven: 2\nAnzahl Messwerte: 15\n"
+                                            "Kurve 1 (blau): Messwertnr. 1 bis 10\n"
+                                            "Kurve 2 (grün): Messwertnr. 11 bis 15");
+    QCOMPARE(mw.curveSummaryText(), expected);
+    QCOMPARE(mw.infoToolButton->toolTip(), expected);
+
+    QString shown;
+    DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) {
+        QCOMPARE(d->windowTitle(), QStringLiteral("Kurven-Infos"));
+        shown = DialogHelper::messageText(d);
+    });
+    mw.kurven_infos();
+    QCOMPARE(shown, expected);
+}
+
+void TestCurves::deletingTheOnlyCurve()
+{
+    MyWidget mw(1280, 800);
+    loadCurves(mw, {7});
+    QStringList offered;
+    DialogHelper::answerNextModal(QStringLiteral("ja"), [&](QWidget *d) {
+        QCOMPARE(d->windowTitle(), QStringLiteral("Messkurve löschen"));
+        QCOMPARE(DialogHelper::messageText(d), QStringLiteral("<b>Soll die Messkurve gelöscht werden?</b>"));
+        offered = buttonTexts(d);
+    });
+    QTest::mouseClick(mw.ui.pB_loeschen, Qt::LeftButton);
+    QCOMPARE(offered, QStringList({"Abbruch", "ja", "nein"}));
+    QVERIFY(mw.store.isEmpty());
+    QCOMPARE(mw.ui.listWidget->count(), 0);
+    QCOMPARE(mw.infoToolButton->toolTip(), QStringLiteral("Anzahl Messkurven: 0\nAnzahl Messwerte: 0\n"));
+}
+
+void TestCurves::deleteOneCurve_data()
+{
+    QTest::addColumn<QVector<int>>("counts");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<QVector<int>>("ends");
+    QTest::addColumn<QStringList>("infos");
+    QTest::addColumn<bool>("rightAxisButton");
+    QTest::newRow("curve 2 of 3") << QVector<int>{10, 5, 8} << 2 << QVector<int>{10, 18}
+                                  << QStringList{"Info 1", "Info 3"} << true;
+    QTest::newRow("curve 3 of 3") << QVector<int>{10, 5, 8} << 3 << QVector<int>{10, 15}
+                                  << QStringList{"Info 1", "Info 2"} << true;
+    QTest::newRow("curve 1 of 3") << QVector<int>{10, 5, 8} << 1 << QVector<int>{5, 13}
+                                  << QStringList{"Info 2", "Info 3"} << true;
+    QTest::newRow("curve 4 of 4") << QVector<int>{3, 4, 5, 6} << 4 << QVector<int>{3, 7, 12}
+                                  << QStringList{"Info 1", "Info 2", "Info 3"} << false;
+    QTest::newRow("curve 2 of 2") << QVector<int>{6, 4} << 2 << QVector<int>{6}
+                                  << QStringList{"Info 1"} << false;
+}
+
+void TestCurves::deleteOneCurve()
+{
+    QFETCH(QVector<int>, counts);
+    QFETCH(int, k);
+    QFETCH(QVector<int>, ends);
+    QFETCH(QStringList, infos);
+    QFETCH(bool, rightAxisButton);
+
+    MyWidget mw(1280, 800);
+    loadCurves(mw, counts);
+    QCOMPARE(mw.store.curveCount, counts.size());
+    // Expected values: every curve's values except those of curve k.
+    QVector<double> expectedY;
+    for (int c = 1; c <= counts.size(); ++c)
+        for (int i = 0; i < counts.at(c - 1) && c != k; ++i)
+            expectedY << c + i / 10.0;
+
+    DialogHelper::answerNextModal(QStringLiteral("eine Kurve"));
+    mw.pB_loeschenClicked();
+    QVERIFY(choiceDialog(mw));
+    QCOMPARE(choiceDialog(mw)->windowTitle(), QStringLiteral("Kurve löschen"));
+    chooseCurve(choiceDialog(mw), k, QStringLiteral("löschen"));
+
+    const int n = expectedY.size();
+    QCOMPARE(mw.store.x.size(), n);
+    QCOMPARE(mw.store.rawY.size(), n);
+    QCOMPARE(mw.store.n, n);
+    for (int i = 0; i < n; ++i)
+        QVERIFY(qAbs(mw.store.y.at(i) - expectedY.at(i)) < 1e-9);
+    QCOMPARE(mw.store.curveEnds, ends);
+    QCOMPARE(mw.store.curveCount, ends.size());
+    QCOMPARE(mw.store.infoTexts, infos);
+    QCOMPARE(mw.store.xUnits.size(), ends.size());
+    QVERIFY(!mw.store.xUnits.contains(QStringLiteral("x%1").arg(k)));
+    QCOMPARE(mw.ui.listWidget->count(), n);
+    QCOMPARE(mw.ui.label->text(), QStringLiteral("%1 Messwerte").arg(n));
+    QCOMPARE(!mw.ui.pB_rechteYachse->isHidden(), rightAxisButton);
+    if (ends.size() < 2) {
+        QVERIFY(mw.xUnitLabel2->isHidden());
+        QVERIFY(mw.yUnitLabel2->isHidden());
+    }
+}
+
+void TestCurves::deletingCurveOneShowsUnitsOfTheRest()
+{
+    MyWidget mw(1280, 800);
+    loadCurves(mw, {10, 5});
+    DialogHelper::answerNextModal(QStringLiteral("eine Kurve"));
+    mw.pB_loeschenClicked();
+    chooseCurve(choiceDialog(mw), 1, QStringLiteral("löschen"));
+    QCOMPARE(mw.store.curveCount, 1);
+    QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("x2"));
+    QCOMPARE(mw.yUnitLabel->text(), QStringLiteral("y2"));
+    QVERIFY(mw.xUnitLabel2->isHidden());
+    QVERIFY(mw.yUnitLabel2->isHidden());
+    QCOMPARE(mw.store.y.first(), 2.0);
+}
+
+void TestCurves::deleteDialogWithoutChoiceChangesNothing()
+{
+    MyWidget mw(1280, 800);
+    loadCurves(mw, {4, 3});
+    DialogHelper::answerNextModal(QStringLiteral("eine Kurve"));
+    mw.pB_loeschenClicked();
+    QPointer<MyFrame> dialog = choiceDialog(mw);
+    QVERIFY(dialog);
+    QVERIFY(DialogHelper::pressButton(dialog, QStringLiteral("löschen")));
+    QCOMPARE(mw.store.x.size(), 7);
+    QCOMPARE(mw.store.curveCount, 2);
+    QTRY_VERIFY(!dialog);
+}
+
+void TestCurves::hidingStopsAtOneVisibleCurve()
+{
+    MyWidget mw(1280, 800);
+    loadCurves(mw, {4, 3, 5});
+
+    mw.kurve_verbergen_0();
+    QCOMPARE(choiceDialog(mw)->windowTitle(), QStringLiteral("Kurve verbergen"));
+    chooseCurve(choiceDialog(mw), 1, QStringLiteral("verbergen"));
+    QVERIFY(mw.store.hidden[0]);
+    QCOMPARE(mw.ui.listWidget->count(), 8);
+
+    mw.kurve_verbergen_0();
+    MyFrame *second = choiceDialog(mw);
+    QVERIFY(!second->findChild<QRadioButton *>(QStringLiteral("rB_kurve1"))->isEnabled());
+    QVERIFY(!second->findChild<QRadioButton *>(QStringLiteral("rB_kurve4"))->isEnabled());
+    chooseCurve(second, 2, QStringLiteral("verbergen"));
+    QCOMPARE(mw.ui.listWidget->count(), 5);
+    QTRY_VERIFY(!mw.curveChoiceDialog);
+
+    // One visible curve left: no dialog.
+    mw.kurve_verbergen_0();
+    QVERIFY(!mw.curveChoiceDialog);
+
+    mw.kurve_anzeigen();
+    QVERIFY(!mw.store.hidden[0] && !mw.store.hidden[1]);
+    QCOMPARE(mw.ui.listWidget->count(), 12);
+    mw.kurve_verbergen_0();
+    QVERIFY(mw.curveChoiceDialog);
+    mw.curveChoiceDialog->close();
+}
+
+void TestCurves::hiddenFlagsGoWithDeleteAll()
+{
+    MyWidget mw(1280, 800);
+    loadCurves(mw, {4, 3});
+    mw.kurve_verbergen_0();
+    chooseCurve(choiceDialog(mw), 2, QStringLiteral("verbergen"));
+    QVERIFY(mw.store.hidden[1]);
+    // One visible curve of two: hiding is refused.
+    mw.kurve_verbergen_0();
+    QTRY_VERIFY(!mw.curveChoiceDialog);
+
+    DialogHelper::answerNextModal(QStringLiteral("alle Kurven"));
+    mw.pB_loeschenClicked();
+    QVERIFY(mw.store.isEmpty());
+    loadCurves(mw, {4, 3});
+    mw.kurve_verbergen_0();
+    QVERIFY(mw.curveChoiceDialog);
+    mw.curveChoiceDialog->close();
+}
+
+void TestCurves::choiceModeOffersCurvesOneAndTwo()
+{
+    MyWidget mw(1280, 800);
+    loadCurves(mw, {4, 3, 5});
+    mw.store.hidden[1] = true;
+    mw.kurve_verbergen(QStringLiteral("auswahl"));
+    MyFrame *d = choiceDialog(mw);
+    QVERIFY(d);
+    QCOMPARE(d->windowTitle(), QStringLiteral("Kurve wählen"));
+    const auto radios = d->findChildren<QRadioButton *>();
+    QCOMPARE(radios.size(), 2);
+    for (QRadioButton *r : radios) {
+        QVERIFY(r->isEnabled());
+        QVERIFY(!r->isChecked());
+    }
+    QCOMPARE(buttonTexts(d), QStringList({"Kurve 1 (blau)", "Kurve 2 (grün)", "abbrechen", "weiter"}));
+    QVERIFY(DialogHelper::pressButton(d, QStringLiteral("abbrechen")));
+}
+
+void TestCurves::twoChannelQuestion()
+{
+    MyWidget mw(1280, 800);
+    CurveFixtures::writeMeasurementFile(QStringLiteral("k1.mwx"), QStringLiteral("2-Kanalmessung Kanal 1"),
+                                        "sec", "pH", 4);
+    CurveFixtures::writeMeasurementFile(QStringLiteral("k2.mwx"), QStringLiteral("2-Kanalmessung Kanal 2"),
+                                        "sec", "mV", 4);
+    CurveFixtures::loadThroughDialog(mw, QDir::current().absoluteFilePath("k1.mwx"));
+    CurveFixtures::loadThroughDialog(mw, QDir::current().absoluteFilePath("k2.mwx"));
+    QCOMPARE(mw.store.curveCount, 2);
+
+    QStringList offered;
+    DialogHelper::answerNextModal(QStringLiteral("Abbruch"), [&](QWidget *d) {
+        QCOMPARE(DialogHelper::messageText(d), QStringLiteral("<b>Sollen beide Messkurven gelöscht werden?</b>"));
+        offered = buttonTexts(d);
+    });
+    mw.pB_loeschenClicked();
+    QCOMPARE(offered, QStringList({"Abbruch", "ja"}));
+    QCOMPARE(mw.store.curveCount, 2);
+    QVERIFY(mw.ui.pB_rechteYachse->isHidden());
+    QCOMPARE(mw.xUnitLabel2->text(), QString());
+    // The next redraw shows the captions of curve 2 again.
+    mw.pB_zeichnenClicked();
+    QVERIFY(mw.xUnitLabel2->text().contains(QLatin1String("sec")));
+}
+
+void TestCurves::unitsDialog()
+{
+    MyWidget mw(1280, 800);
+    loadCurves(mw, {5});
+
+    // Ctrl+M before any caption click: curve 1, focus in the Y field.
+    mw.XYeinheit_label();
+    MyFrame *dialog = visibleUnitsDialog();
+    QVERIFY(dialog);
+    QCOMPARE(mw.lastClickedLabel, mw.yUnitLabel);
+    auto *xEdit = dialog->findChild<QLineEdit *>(QStringLiteral("lE_einheitX"));
+    auto *yEdit = dialog->findChild<QLineEdit *>(QStringLiteral("lE_einheitY"));
+    QCOMPARE(xEdit->text(), QStringLiteral("x1"));
+    QCOMPARE(yEdit->text(), QStringLiteral("y1"));
+    QCOMPARE(dialog->focusWidget(), static_cast<QWidget *>(yEdit));
+    QVERIFY(DialogHelper::pressButton(dialog, QStringLiteral("abbrechen")));
+
+    // A click on the X caption; type ml and mol/l.
+    QTest::mouseClick(mw.xUnitLabel, Qt::LeftButton);
+    QCOMPARE(mw.lastClickedLabel, mw.xUnitLabel);
+    dialog = visibleUnitsDialog();
+    QVERIFY(dialog);
+    xEdit = dialog->findChild<QLineEdit *>(QStringLiteral("lE_einheitX"));
+    yEdit = dialog->findChild<QLineEdit *>(QStringLiteral("lE_einheitY"));
+    QCOMPARE(dialog->focusWidget(), static_cast<QWidget *>(xEdit));
+    xEdit->setText(QStringLiteral("ml"));
+    yEdit->setText(QStringLiteral("mol/l"));
+    QVERIFY(DialogHelper::pressButton(dialog, QStringLiteral("Ok")));
+    QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("<font color=darkblue>ml</font>"));
+    QCOMPARE(mw.yUnitLabel->text(), QStringLiteral("<font color=darkblue>mol/l</font>"));
+    // The unit lists stay as loaded.
+    QCOMPARE(mw.store.xUnits.first(), QStringLiteral("x1"));
+
+    // Reopened: the fields show the units without markup, a slash included.
+    mw.XYeinheit_label();
+    dialog = visibleUnitsDialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("lE_einheitX"))->text(), QStringLiteral("ml"));
+    QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("lE_einheitY"))->text(), QStringLiteral("mol/l"));
+    dialog->close();
+
+    // A right click on a caption opens nothing.
+    QTRY_VERIFY(!visibleUnitsDialog());
+    QTest::mouseClick(mw.yUnitLabel, Qt::RightButton);
+    QVERIFY(!visibleUnitsDialog());
+}
+
+void TestCurves::unitsDialogWithoutValues()
+{
+    MyWidget mw(1280, 800);
+    mw.yUnitLabel->show();
+    QTest::mouseClick(mw.yUnitLabel, Qt::LeftButton);
+    mw.XYeinheit_label();
+    QVERIFY(!visibleUnitsDialog());
+}
+
+QTEST_MAIN(TestCurves)
+#include "test_curves.moc"

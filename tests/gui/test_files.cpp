@@ -1,0 +1,339 @@
+// Opening files through "Datei laden": the file dialog, the preview table
+// "Dateivorschau" and its two cell clicks, the units and information texts
+// of foreign files, two-channel names, the four-curve limit and bad input.
+#include "app/gui/myframe.h"
+#include "app/gui/mywidget.h"
+#include "plot/gui/mylabel.h"
+#include "support/curvefixtures.h"
+#include "support/dialoghelper.h"
+#include "support/filedialoghelper.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void openDialogLooksAsItShould();
+    void importThroughPreview_data();
+    void importThroughPreview();
+    void secondImportedCurveGetsGreenCaptions();
+    void badFilesOpenInThePreview_data();
+    void badFilesOpenInThePreview();
+    void unreadableFile();
+    void twoChannelNames_data();
+    void twoChannelNames();
+    void fifthCurveIsRefused();
+    void cancelledDialogLoadsNothing();
+
+private:
+    QTemporaryDir *dir = nullptr;
+    QString oldDir;
+    QString copyFixture(const QString &name);
+};
+
+namespace {
+
+QTableWidget *previewTable(MyWidget &mw)
+{
+    return mw.previewDialog ? mw.previewDialog->findChild<QTableWidget *>() : nullptr;
+}
+
+void clickCell(QTableWidget *table, int row, int column)
+{
+    const QModelIndex index = table->model()->index(row, column);
+    table->scrollTo(index);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(index).center());
+}
+
+// Clicks the first X cell, answers the box that asks for the Y cell, and
+// clicks the first Y cell.
+void chooseCells(MyWidget &mw, QPoint xCell, QPoint yCell)
+{
+    QTableWidget *table = previewTable(mw);
+    QVERIFY(table);
+    QString title;
+    DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) { title = d->windowTitle(); });
+    clickCell(table, xCell.y(), xCell.x());
+    QCOMPARE(title, QStringLiteral("Den 1. Y-Wert aussuchen"));
+    clickCell(table, yCell.y(), yCell.x());
+}
+
+void closeInstructionBoxes()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == QLatin1String("Ersten X-Wert auswählen"))
+            DialogHelper::pressButton(w, QStringLiteral("ok, weiter"));
+}
+
+} // namespace
+
+void TestFiles::init()
+{
+    dir = new QTemporaryDir;
+    oldDir = QDir::currentPath();
+    QDir::setCurrent(dir->path());
+}
+
+void TestFiles::cleanup()
+{
+    closeInstructionBoxes();
+    QDir::setCurrent(oldDir);
+    delete dir;
+    dir = nullptr;
+}
+
+QString TestFiles::copyFixture(const QString &name)
+{
+    const QString target = dir->filePath(name);
+    QFile::copy(QStringLiteral(TEST_DATA_DIR "/import/") + name, target);
+    return target;
+}
+
+void TestFiles::openDialogLooksAsItShould()
+{
+    MyWidget mw(1280, 800);
+    QString title, filter, accept;
+    FileDialogHelper::cancelNextFileDialog([&](QFileDialog *d) {
+        title = d->windowTitle();
+        filter = d->nameFilters().join(';');
+        accept = d->labelText(QFileDialog::Accept);
+    });
+    mw.pB_einlesenClicked();
+    QCOMPARE(title, QStringLiteral("Datei auswählen und laden"));
+    QCOMPARE(filter, QStringLiteral("Alle Dateien (*)"));
+    QCOMPARE(accept, QStringLiteral("öffnen"));
+}
+
+void TestFiles::importThroughPreview_data()
+{
+    QTest::addColumn<QStringList>("files");      // the chosen file first, then companions
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QPoint>("xCell");            // (column, row)
+    QTest::addColumn<QPoint>("yCell");
+    QTest::addColumn<QString>("firstRow");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<double>("lastX");
+    QTest::addColumn<double>("lastY");
+    QTest::addColumn<QString>("xUnit");
+    QTest::addColumn<QString>("yUnit");
+    QTest::addColumn<QString>("infoPart");
+
+    QTest::newRow("decimal commas") << QStringList{"zweispalten.txt"} << 2 << QPoint(0, 0) << QPoint(1, 0)
+                                    << "1. 0.5/3.2" << 5 << 2.5 << 5.8 << "---" << "---" << "";
+    QTest::newRow("header line") << QStringList{"logger_kopf.txt"} << 3 << QPoint(0, 1) << QPoint(2, 1)
+                                 << "1. 0/7.01" << 4 << 30.0 << 6.62 << "---" << "---" << "";
+    QTest::newRow("times of day") << QStringList{"uhrzeit.txt"} << 2 << QPoint(0, 1) << QPoint(1, 1)
+                                  << "1. 0/7.02" << 4 << 60.0 << 5.1 << "---" << "---" << "";
+    QTest::newRow("par file with µS/cm") << QStringList{"leitf.mwo", "leitf.par"} << 2 << QPoint(0, 0)
+                                         << QPoint(1, 0) << "1. 0/120" << 4 << 90.0 << 162.0
+                                         << "sec" << QStringLiteral("µS/cm") << "Salzsaeure";
+    QTest::newRow("par file with °C") << QStringList{"temperatur.mwo", "temperatur.par"} << 2 << QPoint(0, 0)
+                                      << QPoint(1, 0) << "1. 0/18.5" << 3 << 60.0 << 20.4
+                                      << "sec" << QStringLiteral("°C") << "Wasser";
+    QTest::newRow("word rule") << QStringList{"probe.GCG"} << 2 << QPoint(1, 5) << QPoint(0, 6)
+                               << "1. 0.0/0.12" << 5 << 2.0 << 1.9 << "sec" << "GC-Int."
+                               << "Probe Benzin Toluol Xylol Gemisch Kurs12a";
+    QTest::newRow("line rule, mA") << QStringList{"titration.WER"} << 2 << QPoint(0, 30) << QPoint(1, 30)
+                                   << "1. 0/4.5" << 4 << 30.0 << 3.9 << "sec" << "mA"
+                                   << QStringLiteral("Leitfähigkeitstitration HCl, Stromstaerke in mA");
+    QTest::newRow("line rule, Grad Celcius") << QStringList{"erwaermung.WER"} << 2 << QPoint(0, 18)
+                                             << QPoint(1, 18) << "1. 0/19.0" << 3 << 2.0 << 31.0
+                                             << "min" << QStringLiteral("°C")
+                                             << QStringLiteral("Erwärmung von Ethanol, Temperatur in Grad Celcius");
+}
+
+void TestFiles::importThroughPreview()
+{
+    QFETCH(QStringList, files);
+    QFETCH(int, columns);
+    QFETCH(QPoint, xCell);
+    QFETCH(QPoint, yCell);
+    QFETCH(QString, firstRow);
+    QFETCH(int, count);
+    QFETCH(double, lastX);
+    QFETCH(double, lastY);
+    QFETCH(QString, xUnit);
+    QFETCH(QString, yUnit);
+    QFETCH(QString, infoPart);
+
+    QString path;
+    for (const QString &f : files) {
+        const QString copied = copyFixture(f);
+        if (path.isEmpty())
+            path = copied;
+    }
+    MyWidget mw(1280, 800);
+    CurveFixtures::loadThroughDialog(mw, path);
+
+    QVERIFY(mw.previewDialog);
+    QCOMPARE(mw.previewDialog->windowTitle(), QStringLiteral("Dateivorschau"));
+    QVERIFY(mw.previewDialog->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(previewTable(mw)->columnCount(), columns);
+    QCOMPARE(mw.statusBar()->currentMessage(), QStringLiteral("geladene Datei:  ") + path);
+    QCOMPARE(mw.lastDirectory, dir->path() + QLatin1Char('/'));
+
+    chooseCells(mw, xCell, yCell);
+    QTRY_VERIFY(!mw.previewDialog);
+    QCOMPARE(mw.store.x.size(), count);
+    QCOMPARE(mw.store.rawX.size(), count);
+    QCOMPARE(mw.store.curveEnds, QVector<int>{count});
+    QCOMPARE(mw.store.x.last(), lastX);
+    QCOMPARE(mw.store.y.last(), lastY);
+    QCOMPARE(mw.ui.listWidget->count(), count);
+    QCOMPARE(mw.ui.listWidget->item(0)->text(), firstRow);
+    QCOMPARE(mw.xUnitLabel->text(), xUnit);
+    QCOMPARE(mw.yUnitLabel->text(), yUnit);
+    QCOMPARE(mw.store.infoTexts.size(), 1);
+    QVERIFY2(mw.store.infoTexts.first().contains(infoPart), qPrintable(mw.store.infoTexts.first()));
+}
+
+void TestFiles::secondImportedCurveGetsGreenCaptions()
+{
+    MyWidget mw(1280, 800);
+    CurveFixtures::writeMeasurementFile(QStringLiteral("erste.mwx"), "Titration", "ml", "pH", 6);
+    CurveFixtures::loadThroughDialog(mw, dir->filePath("erste.mwx"));
+    QCOMPARE(mw.store.curveCount, 1);
+
+    CurveFixtures::loadThroughDialog(mw, copyFixture("probe.GCG"));
+    chooseCells(mw, {1, 5}, {0, 6});
+    QTRY_VERIFY(!mw.previewDialog);
+    QCOMPARE(mw.store.curveCount, 2);
+    QCOMPARE(mw.store.curveEnds, QVector<int>({6, 11}));
+    QCOMPARE(mw.ui.listWidget->item(6)->text(), QStringLiteral("7. 0.0/0.12"));
+    QCOMPARE(mw.store.yUnits, QStringList({"pH", "GC-Int."}));
+    QVERIFY(mw.yUnitLabel2 && !mw.yUnitLabel2->isHidden());
+    QCOMPARE(mw.yUnitLabel2->text(), QStringLiteral("<font color=darkGreen>GC-Int.</font>"));
+    QCOMPARE(mw.yUnitLabel2->geometry(), QRect(200, 149, 81, 21));
+    QCOMPARE(mw.xUnitLabel2->geometry(), QRect(780, 477, 81, 21));
+}
+
+void TestFiles::badFilesOpenInThePreview_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("rows");       // -1: some rows, however many
+    QTest::addColumn<QPoint>("xCell");   // (column, row); row -1: no click
+    QTest::addColumn<QPoint>("yCell");
+    QTest::newRow("empty") << "leer.txt" << 0 << QPoint(0, -1) << QPoint(0, -1);
+    QTest::newRow("binary") << "binaer.bin" << -1 << QPoint(0, -1) << QPoint(0, -1);
+    // The last row holds a single word: its Y cell is missing.
+    QTest::newRow("ragged columns") << "ungleich.txt" << 6 << QPoint(0, 5) << QPoint(1, 5);
+}
+
+void TestFiles::badFilesOpenInThePreview()
+{
+    QFETCH(QString, file);
+    QFETCH(int, rows);
+    QFETCH(QPoint, xCell);
+    QFETCH(QPoint, yCell);
+    MyWidget mw(1280, 800);
+    CurveFixtures::loadThroughDialog(mw, copyFixture(file));
+    QVERIFY(mw.previewDialog);
+    QTableWidget *table = previewTable(mw);
+    QVERIFY(table);
+    if (rows >= 0)
+        QCOMPARE(table->rowCount(), rows);
+    else
+        QVERIFY(table->rowCount() > 0);
+    // The preview never grows wider than the main window allows.
+    QVERIFY(mw.previewDialog->width() <= mw.width() + 95);
+    if (xCell.y() >= 0) {
+        DialogHelper::answerNextModal(QStringLiteral("OK"));
+        clickCell(table, xCell.y(), xCell.x());
+        QString notice;
+        DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) { notice = d->windowTitle(); });
+        clickCell(table, yCell.y(), yCell.x());
+        QCOMPARE(notice, QStringLiteral("Keine Messwerte übernommen"));
+        QVERIFY(mw.store.isEmpty());
+        QVERIFY(mw.store.curveEnds.isEmpty());
+        QVERIFY(mw.store.infoTexts.isEmpty());
+    }
+    if (mw.previewDialog)
+        mw.previewDialog->close();
+}
+
+void TestFiles::unreadableFile()
+{
+    MyWidget mw(1280, 800);
+    const QString missing = dir->filePath("gibt-es-nicht.txt");
+    QString title, text;
+    // The file dialog is answered first, then the warning after it.
+    FileDialogHelper::chooseInNextFileDialog(missing);
+    DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) {
+        title = d->windowTitle();
+        text = DialogHelper::messageText(d);
+    });
+    mw.pB_einlesenClicked();
+    QCOMPARE(title, QStringLiteral("Recent Files"));
+    QCOMPARE(text, QStringLiteral("Cannot read file %1:\nNo such file or directory.").arg(missing));
+    QVERIFY(!mw.previewDialog);
+    QVERIFY(mw.store.isEmpty());
+}
+
+void TestFiles::twoChannelNames_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("channel 1") << "zweiKanal-1.mwx";
+    QTest::newRow("information file") << "zweiKanal-Zusatzinfos.mwx";
+}
+
+void TestFiles::twoChannelNames()
+{
+    QFETCH(QString, chosen);
+    QDir().mkdir(QStringLiteral("paar"));
+    const QString folder = dir->filePath(QStringLiteral("paar"));
+    CurveFixtures::writeMeasurementFile(folder + "/zweiKanal-1.mwx", "2-Kanalmessung: Kanal 1", "sec", "pH", 5);
+    CurveFixtures::writeMeasurementFile(folder + "/zweiKanal-2.mwx", "2-Kanalmessung: Kanal 2", "sec", "mV", 3);
+    QFile info(folder + "/zweiKanal-Zusatzinfos.mwx");
+    QVERIFY(info.open(QIODevice::WriteOnly));
+    info.write("Zusatz");
+    info.close();
+
+    MyWidget mw(1280, 800);
+    CurveFixtures::loadThroughDialog(mw, folder + QLatin1Char('/') + chosen);
+    QCOMPARE(mw.store.curveCount, 2);
+    QCOMPARE(mw.store.curveEnds, QVector<int>({5, 8}));
+    QCOMPARE(mw.lastDirectory, folder + QLatin1Char('/'));
+    QCOMPARE(mw.store.yUnits, QStringList({"pH", "mV"}));
+}
+
+void TestFiles::fifthCurveIsRefused()
+{
+    MyWidget mw(1280, 800);
+    CurveFixtures::loadCurves(mw, {3, 3, 3, 3});
+    QCOMPARE(mw.store.curveCount, 4);
+    QString title, text;
+    DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) {
+        title = d->windowTitle();
+        text = DialogHelper::messageText(d);
+    });
+    mw.pB_einlesenClicked();
+    QCOMPARE(title, QStringLiteral("maximal 4 Messkurven"));
+    QCOMPARE(text, QStringLiteral("Die maximale Anzahl von 4 Messkurven ist erreicht!"));
+    QVERIFY(!FileDialogHelper::visibleFileDialog());
+    QCOMPARE(mw.store.x.size(), 12);
+}
+
+void TestFiles::cancelledDialogLoadsNothing()
+{
+    MyWidget mw(1280, 800);
+    FileDialogHelper::cancelNextFileDialog();
+    mw.pB_einlesenClicked();
+    QVERIFY(mw.store.isEmpty());
+    QVERIFY(!mw.previewDialog);
+}
+
+QTEST_MAIN(TestFiles)
+#include "test_files.moc"
