@@ -66,12 +66,12 @@ MyMess::MyMess(MyWidget *mainWindow)
 
 MyMess::~MyMess()
 {
-    // The buttons live on the main window, which outlives the controller.
+    // The buttons live on the main window. This may run while the main
+    // window is being destroyed, so nothing of it but these guarded
+    // pointers is touched here (its `mess` pointer clears itself).
     delete cancelButton;
     delete endButton;
     delete calibButton;
-    if (mw && mw->mess == this)
-        mw->mess = nullptr;
 }
 
 void MyMess::createMainWindowButtons()

@@ -1,0 +1,298 @@
+// Readings through real pseudo-terminals: bytes written to the master side
+// reach the program's serial port on the slave side through readyRead, are
+// decoded and shown as the current reading and in tE_ADWwerte. Request
+// instruments receive their send character; continuous ones get nothing.
+#include "../core/framefixture.h"
+#include "app/gui/myframe.h"
+#include "app/gui/mywidget.h"
+#include "measurement/gui/instrumentchoicedialog.h"
+#include "measurement/gui/mymess.h"
+#include "plot/core/numberformat.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSerialPort>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+// The master side of a pseudo-terminal pair; the slave is opened by the
+// program by its path.
+class Pty
+{
+public:
+    Pty()
+    {
+        int slave = -1;
+        char name[256] = {};
+        if (openpty(&master, &slave, name, nullptr, nullptr) != 0)
+            return;
+        termios t{};
+        tcgetattr(slave, &t);
+        cfmakeraw(&t);
+        tcsetattr(slave, TCSANOW, &t);
+        ::close(slave);
+        slavePath = QString::fromLocal8Bit(name);
+    }
+    ~Pty()
+    {
+        if (master >= 0)
+            ::close(master);
+    }
+    bool isOpen() const { return master >= 0; }
+    bool write(const QByteArray &bytes) const
+    {
+        return ::write(master, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    }
+    // What the program wrote to its port, waiting up to `waitMs` for a first byte.
+    QByteArray read(int waitMs) const
+    {
+        QByteArray got;
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < waitMs) {
+            QCoreApplication::processEvents();
+            pollfd pfd{master, POLLIN, 0};
+            if (::poll(&pfd, 1, 10) > 0 && (pfd.revents & POLLIN)) {
+                char buf[64];
+                const ssize_t n = ::read(master, buf, sizeof buf);
+                if (n > 0) {
+                    got.append(buf, int(n));
+                    break;
+                }
+            }
+        }
+        return got;
+    }
+
+    int master = -1;
+    QString slavePath;
+};
+
+FrameCase fixtureCase(const QString &name)
+{
+    const auto cases = readFrameCases(QStringLiteral(TEST_DATA_DIR "/measurement/decoder_frames.txt"));
+    for (const FrameCase &c : cases)
+        if (c.name == name)
+            return c;
+    return FrameCase();
+}
+
+QString lastLine(const QTextEdit *edit)
+{
+    const QStringList lines = edit->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return lines.isEmpty() ? QString() : lines.last();
+}
+
+} // namespace
+
+class TestSerialPty : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void readingsArrive_data();
+    void readingsArrive();
+    void cutShortFrameIsClosedByItsBound();
+    void requestsRepeatWithTheFieldText();
+    void emulatorDrivesTheProgram_data();
+    void emulatorDrivesTheProgram();
+
+private:
+    // Chooses the instrument in the choice dialog, lists the ports, types
+    // the device path and opens the port, as a user would.
+    void chooseAndOpen(MyWidget &mw, const QString &key, const QString &device);
+
+    QTemporaryDir *workDir = nullptr;
+    QString previousDir;
+};
+
+void TestSerialPty::init()
+{
+    previousDir = QDir::currentPath();
+    workDir = new QTemporaryDir;
+    QVERIFY(workDir->isValid());
+    QDir(workDir->path()).mkdir(QStringLiteral("datfiles"));
+    const QDir shipped(QStringLiteral(APP_DATA_DIR "/datfiles"));
+    for (const QString &f : shipped.entryList({QStringLiteral("*.dat")}, QDir::Files))
+        QFile::copy(shipped.filePath(f), workDir->path() + QStringLiteral("/datfiles/") + f);
+    QDir::setCurrent(workDir->path());
+}
+
+void TestSerialPty::cleanup()
+{
+    QDir::setCurrent(previousDir);
+    delete workDir;
+    workDir = nullptr;
+}
+
+void TestSerialPty::chooseAndOpen(MyWidget &mw, const QString &key, const QString &device)
+{
+    MyFrame *choice = openInstrumentChoice(&mw);
+    for (QRadioButton *b : choice->findChildren<QRadioButton *>())
+        if (b->property("instrumentKey").toString() == key && b->property("instrumentKey").isValid())
+            b->setChecked(true);
+    QPushButton *ok = nullptr;
+    for (QPushButton *b : choice->findChildren<QPushButton *>())
+        if (b->text() == QLatin1String("Ok"))
+            ok = b;
+    QVERIFY(ok);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QVERIFY(mw.mess);
+
+    QTest::mouseClick(mw.ui.pB_zeigeUSB, Qt::LeftButton);
+    QVERIFY(mw.ui.cB_portBox->isEditable());
+    mw.ui.cB_portBox->setEditText(device);
+    QTest::mouseClick(mw.ui.pB_openttyusb, Qt::LeftButton);
+    QVERIFY2(mw.mess->port && mw.mess->port->isOpen(), qPrintable(device));
+    QVERIFY(mw.ui.pB_messstart->isVisible());
+}
+
+void TestSerialPty::readingsArrive_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("frameCase");
+    QTest::addColumn<QByteArray>("request");   // empty: continuous, nothing is written
+    QTest::newRow("ADW-16 line") << "adw16" << "adw16 line 12.5" << QByteArray("D");
+    QTest::newRow("text frame (ME-42)") << "vcme42" << "text DC -1.234 mV" << QByteArray("D");
+    QTest::newRow("VC-820") << "vc820" << "vc820 -0.780 (no prefix)" << QByteArray();
+    QTest::newRow("UT70B") << "ut70b" << "ut70b mV range 0.1234" << QByteArray();
+    QTest::newRow("MS8250D") << "ms8250d" << "ms8250d 0.123" << QByteArray();
+}
+
+void TestSerialPty::readingsArrive()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, frameCase);
+    QFETCH(QByteArray, request);
+    const FrameCase c = fixtureCase(frameCase);
+    QVERIFY(!c.frame.isEmpty());
+
+    Pty pty;
+    QVERIFY(pty.isOpen());
+    MyWidget mw(1280, 800);
+    mw.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mw));
+    chooseAndOpen(mw, key, pty.slavePath);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The port is a pseudo-terminal: it refused DTR and RTS, yet it is open.
+    QCOMPARE(pty.read(request.isEmpty() ? 150 : 2000), request);
+
+    QSignalSpy spy(mw.mess.data(), &MyMess::readingTaken);
+    // The frame arrives in two pieces, so it is collected over two readyRead calls.
+    const int half = c.frame.size() / 2;
+    QVERIFY(pty.write(c.frame.left(half)));
+    QTest::qWait(20);
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(pty.write(c.frame.mid(half)));
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 2000);
+
+    QVERIFY(qAbs(mw.mess->currentReading - c.expected) < 1e-9);
+    QCOMPARE(lastLine(mw.ui.tE_ADWwerte), formatGeneral(c.expected));
+    QCOMPARE(mw.ui.tE_ADWwerte->textCursor().position(),
+             mw.ui.tE_ADWwerte->toPlainText().size());   // the newest line is in view
+}
+
+void TestSerialPty::cutShortFrameIsClosedByItsBound()
+{
+    Pty pty;
+    MyWidget mw(1280, 800);
+    mw.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mw));
+    chooseAndOpen(mw, QStringLiteral("vc820"), pty.slavePath);
+    if (QTest::currentTestFailed())
+        return;
+    QSignalSpy spy(mw.mess.data(), &MyMess::readingTaken);
+
+    const FrameCase full = fixtureCase(QStringLiteral("vc820 -0.780 (no prefix)"));
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(pty.write(full.frame.left(5)));   // the meter stops after five bytes
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 1000);
+    QVERIFY2(t.elapsed() >= 75, qPrintable(QString::number(t.elapsed())));
+    QVERIFY(qAbs(spy.at(0).at(0).toDouble() - (-0.7)) < 1e-9);
+
+    QVERIFY(pty.write(full.frame));            // the next frame is read in full
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 1000);
+    QVERIFY(qAbs(mw.mess->currentReading - (-0.78)) < 1e-9);
+    QCOMPARE(mw.ui.tE_ADWwerte->toPlainText(), QStringLiteral("-0.7\n-0.78\n"));
+}
+
+void TestSerialPty::requestsRepeatWithTheFieldText()
+{
+    Pty pty;
+    MyWidget mw(1280, 800);
+    mw.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mw));
+    chooseAndOpen(mw, QStringLiteral("vcme42"), pty.slavePath);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(pty.read(2000), QByteArray("D"));
+    // Before the start a request goes out every interval (1 s) with what
+    // the send character field holds at that moment.
+    mw.ui.lE_sendEdit_usb->setText(QStringLiteral("M"));
+    QElapsedTimer t;
+    t.start();
+    QCOMPARE(pty.read(3000), QByteArray("M"));
+    QVERIFY2(t.elapsed() > 500, qPrintable(QString::number(t.elapsed())));
+}
+
+void TestSerialPty::emulatorDrivesTheProgram_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<double>("value");
+    QTest::newRow("request instrument M3850D") << "vcm3850d" << 2.5;
+    QTest::newRow("continuous instrument MS8250D") << "ms8250d" << 0.5;
+}
+
+void TestSerialPty::emulatorDrivesTheProgram()
+{
+    QFETCH(QString, key);
+    QFETCH(double, value);
+    const QString emulator =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/lumetra_emulator");
+    if (!QFile::exists(emulator))
+        QSKIP("the emulator is not built");
+
+    QProcess process;
+    process.start(emulator, {"--instrument", key, "--curve", "constant", "--value",
+                             QString::number(value), "--period", "100"});
+    QVERIFY(process.waitForStarted());
+    QVERIFY(process.waitForReadyRead(5000));
+    const QString device = QString::fromLocal8Bit(process.readLine()).trimmed();
+    QVERIFY2(device.startsWith(QLatin1String("/dev/")), qPrintable(device));
+
+    MyWidget mw(1280, 800);
+    mw.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mw));
+    chooseAndOpen(mw, key, device);
+    if (!QTest::currentTestFailed()) {
+        QSignalSpy spy(mw.mess.data(), &MyMess::readingTaken);
+        QTRY_VERIFY_WITH_TIMEOUT(spy.count() >= 2, 5000);
+        QVERIFY(qAbs(mw.mess->currentReading - value) < 1e-9);
+        QCOMPARE(lastLine(mw.ui.tE_ADWwerte), formatGeneral(value));
+    }
+    process.terminate();
+    process.waitForFinished(3000);
+}
+
+QTEST_MAIN(TestSerialPty)
+#include "test_serial_pty.moc"
