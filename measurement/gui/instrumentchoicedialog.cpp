@@ -35,6 +35,7 @@ MyFrame *openInstrumentChoice(MyWidget *mw)
     auto *d = new MyFrame(mw);
     d->setObjectName(QStringLiteral("mywandler_auswahl"));
     d->setWindowTitle(QStringLiteral("AD-Wandler-Auswahl"));
+    d->setAttribute(Qt::WA_DeleteOnClose);   // Escape closes it for good, too
     d->setFixedSize(295, 430);
 
     int y = 14;

@@ -33,7 +33,7 @@ void MyWidget::messen()
         store.rawX.clear();
         store.rawY.clear();
     }
-    store.rightAxis = false;
+    leaveRightAxis();
     store.rawX.clear();
     store.rawY.clear();
     yUnitLabel->setText(QString());
