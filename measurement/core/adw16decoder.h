@@ -2,7 +2,8 @@
 //
 // Frame: one text line, ended by a line feed (usually preceded by a
 // carriage return), sent as the answer to the request character.
-// Serial settings: those of the instrument parameter file adw16.dat.
+// Serial settings (as shipped in adw16.dat): 9600 baud, 8 data bits, no
+// parity, 1 stop bit, DTR raised, RTS lowered; request character "D".
 // Content: the measured number as displayed, possibly surrounded and
 // interspersed by blanks, e.g. "  12.5 \r\n"; no unit, no prefix.
 #pragma once

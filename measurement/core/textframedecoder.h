@@ -3,8 +3,9 @@
 //
 // Frame: ASCII text answering the request character (usually "D"),
 // 13 or 14 characters ended by a carriage return, e.g. "DC  -1.234  mV\r".
-// Serial settings (Metex): 1200 baud, 7 data bits, no parity, 2 stop bits,
-// DTR raised, RTS lowered (the interface takes its power from DTR).
+// Serial settings (Metex): 1200 baud (ME-42: 600 baud), 7 data bits, no
+// parity, 2 stop bits, DTR raised, RTS lowered (the interface takes its
+// power from DTR).
 // Content: function, sign, digits with decimal point, prefix and unit.
 // The frame is taken in pieces of four bytes; letters (function, prefix,
 // unit) are dropped, so the number is delivered as displayed.
