@@ -357,7 +357,12 @@ void MyWidget::captureBitmap(const QRect &area)
     }
 
     const bool blackWhite = bitmapSelection && bitmapSelection->blackWhite;
-    const QPixmap pixmap = grab(area);
+    // The whole window is rendered and then cut: a partial render hands the
+    // paint handler an exposed region in pixmap coordinates, not window ones.
+    const QPixmap window = grab();
+    const qreal ratio = window.devicePixelRatio();
+    QPixmap pixmap = window.copy(QRect(area.topLeft() * ratio, area.size() * ratio));
+    pixmap.setDevicePixelRatio(ratio);
     QImage image = pixmap.toImage();
     if (blackWhite)
         image = image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);

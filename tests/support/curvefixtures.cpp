@@ -18,6 +18,7 @@ void writeMeasurementFile(const QString &path, const QString &info, const QStrin
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         qFatal("cannot write %s", qPrintable(path));
     QTextStream out(&f);
+    out.setCodec("Windows-1250");  // the code page of measurement files
     out << info << "\r\n" << xUnit << '\t' << yUnit << "\r\n";
     for (int i = 0; i < count; ++i)
         out << i << '\t' << firstY + i / 10.0 << "\r\n";
