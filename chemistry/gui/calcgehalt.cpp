@@ -47,7 +47,7 @@ void CalcGehalt::buildPanel()
     setWindowTitle(QStringLiteral("Gehaltsberechnung"));
     setFixedSize(380, 445);
     centreOn(this, mainWindow);
-    const int lw = 170;   // label width of the entry rows
+    const int lw = 200;   // label width of the entry rows
     const int fw = 150;
     addLabel(this, QStringLiteral("Bitte auswählen und eingeben:"), 20, 10, 340);
 
@@ -84,14 +84,14 @@ void CalcGehalt::buildOwnInput()
     setWindowTitle(word);
     setFixedSize(340, standard ? 265 : 295);
     move(420, 295);
-    const int lw = 110;
+    const int lw = 135;
     int y = 15;
-    lE_name = addFieldRow(this, word + QStringLiteral(": "), 10, y, lw, 200);
-    lE_pKS = addFieldRow(this, QStringLiteral("pKS1: "), 10, y += 38, lw, 80);
-    lE_pKB = addFieldRow(this, QStringLiteral("pKB: "), 10, y += 38, lw, 80);
+    lE_name = addFieldRow(this, word + QStringLiteral(": "), 5, y, lw, 185);
+    lE_pKS = addFieldRow(this, QStringLiteral("pKS1: "), 5, y += 38, lw, 80);
+    lE_pKB = addFieldRow(this, QStringLiteral("pKB: "), 5, y += 38, lw, 80);
     if (!standard)
-        lE_eigeneMolmasse = addFieldRow(this, QStringLiteral("molare Masse: "), 10, y += 38, lw, 80);
-    lE_basizitaet = addFieldRow(this, QStringLiteral("Basizität: "), 10, y += 38, lw, 40);
+        lE_eigeneMolmasse = addFieldRow(this, QStringLiteral("molare Masse: "), 5, y += 38, lw, 80);
+    lE_basizitaet = addFieldRow(this, QStringLiteral("Basizität: "), 5, y += 38, lw, 40);
     QPushButton *cancel = addButton(this, QStringLiteral("abbrechen"), 50, y + 50);
     QPushButton *next = addButton(this, QStringLiteral("weiter"), 190, y + 50);
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);

@@ -24,7 +24,7 @@ QLabel *addLabel(QWidget *window, const QString &text, int x, int y, int width, 
 // A right-aligned label ending at x + labelWidth and an entry field beside it.
 QLineEdit *addFieldRow(QWidget *window, const QString &caption, int x, int y, int labelWidth,
                        int fieldWidth, const QString &text = QString());
-QPushButton *addButton(QWidget *window, const QString &text, int x, int y, int width = 95);
+QPushButton *addButton(QWidget *window, const QString &text, int x, int y, int width = 100);
 
 // The caption of the row a field belongs to (set by addFieldRow).
 QString fieldCaption(const QLineEdit *field);

@@ -15,7 +15,7 @@ using namespace chemgui;
 void MyWidget::pH_puffer()
 {
     QWidget *w = newWindow(this, QStringLiteral("Pufferlösung: pH-Berechnung"), 530, 423);
-    addLabel(w, QStringLiteral("Puffersystem-Auswahl: LMT-Klick in die entsprechende Zeile."), 10, 8, 510);
+    addLabel(w, QStringLiteral("Puffersystem-Auswahl: LMT-Klick in die entsprechende Zeile."), 5, 8, 522);
     auto *table = new QTableWidget(w);
     table->setGeometry(5, 40, 520, 330);
     if (!setupSubstanceTable(table, chem::TableKind::Buffer, w))
@@ -57,7 +57,7 @@ void MyWidget::tabelle_Puffer_clicked(int row)
     const QStringList names = {QStringLiteral("lE_pufferbase"), QStringLiteral("lE_pKB"),
                                QStringLiteral("lE_puffersaeure"), QStringLiteral("lE_pKS")};
     for (int i = 0; i < 4; ++i) {
-        QLineEdit *e = addFieldRow(f, captions.at(i), 10, 15 + 38 * i, 110, i % 2 == 0 ? 210 : 80);
+        QLineEdit *e = addFieldRow(f, captions.at(i), 8, 15 + 38 * i, 120, i % 2 == 0 ? 210 : 80);
         e->setObjectName(names.at(i));
     }
     QPushButton *next = addButton(f, QStringLiteral("weiter"), 60, 185);

@@ -42,7 +42,7 @@ void MyWidget::pH_calc_auswahl()
                                  QStringLiteral("Gehaltsberechnung"), QStringLiteral("molare Masse")};
     for (int i = 0; i < choices.size(); ++i) {
         auto *rb = new QRadioButton(choices.at(i), f);
-        rb->setGeometry(50, 50 + 32 * i, 250, 26);
+        rb->setGeometry(40, 50 + 32 * i, 270, 26);
         rb->setChecked(i == 0);
     }
     QPushButton *next = addButton(f, QStringLiteral("weiter"), 40, 200);
@@ -144,8 +144,8 @@ void MyWidget::openOwnAcidBaseInput()
     acid->setChecked(true);
     auto *base = new QRadioButton(QStringLiteral("Base"), f);
     base->setGeometry(140, 20, 90, 26);
-    QPushButton *next = addButton(f, QStringLiteral("weiter"), 25, 75, 95);
-    QPushButton *cancel = addButton(f, QStringLiteral("abbrechen"), 140, 75, 95);
+    QPushButton *next = addButton(f, QStringLiteral("weiter"), 20, 75);
+    QPushButton *cancel = addButton(f, QStringLiteral("abbrechen"), 140, 75);
     connect(next, &QPushButton::clicked, f, &MyFrame::HA_or_B);
     connect(cancel, &QPushButton::clicked, f, &MyFrame::delete_objekt);
     f->show();

@@ -41,7 +41,7 @@ void MyWidget::openFormulaWindow()
 {
     QWidget *w = newWindow(this, QStringLiteral("molare Masse: Berechung"), 420, 150);
     addLabel(w, QStringLiteral("<b>Datenbestand: Elemente 1(H) bis 92(U)</b>"), 20, 10, 380);
-    QLineEdit *field = addFieldRow(w, QStringLiteral("Formel der Verbindung: "), 10, 50, 180, 200);
+    QLineEdit *field = addFieldRow(w, QStringLiteral("Formel der Verbindung: "), 5, 50, 205, 195);
     formulaField = field;
     QPushButton *calc = addButton(w, QStringLiteral("berechnen"), 80, 105, 110);
     QPushButton *cancel = addButton(w, QStringLiteral("abbrechen"), 230, 105, 110);
