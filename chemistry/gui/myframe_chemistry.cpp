@@ -53,6 +53,7 @@ void MyFrame::HA_or_B()
         return;
     const bool acid = kind == QStringLiteral("Säure");
     auto *f = new MyFrame(mainWindow);
+    f->setAttribute(Qt::WA_DeleteOnClose);   // Escape discards it as well
     f->text1 = kind;
     f->text2 = QLatin1String(phOwnInput);
     f->setWindowTitle(QStringLiteral("eigene Eingaben"));

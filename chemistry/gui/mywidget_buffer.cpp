@@ -49,6 +49,7 @@ void MyWidget::tabelle_Puffer_clicked(int row)
         return;
     }
     auto *f = new MyFrame(this);
+    f->setAttribute(Qt::WA_DeleteOnClose);   // Escape discards it as well
     f->setWindowTitle(QStringLiteral("Eingaben Puffersystem"));
     f->setFixedSize(360, 230);
     f->centreOverMainWindow();

@@ -34,6 +34,7 @@ void MyWidget::ph_simul_Vorgabe()
 void MyWidget::pH_calc_auswahl()
 {
     auto *f = new MyFrame(this);
+    f->setAttribute(Qt::WA_DeleteOnClose);   // Escape discards it as well
     f->setWindowTitle(QStringLiteral("Berechnungen"));
     f->setFixedSize(320, 245);
     f->centreOverMainWindow();
@@ -136,6 +137,7 @@ void MyWidget::tabelle_HA_B_clicked(int row)
 void MyWidget::openOwnAcidBaseInput()
 {
     auto *f = new MyFrame(this);
+    f->setAttribute(Qt::WA_DeleteOnClose);   // Escape discards it as well
     f->setWindowTitle(QStringLiteral("Säure oder Base"));
     f->setFixedSize(260, 120);
     f->centreOverMainWindow();
