@@ -39,6 +39,7 @@ private slots:
     void twoChannelQuestion();
     void unitsDialog();
     void unitsDialogWithoutValues();
+    void unitsOfCurveTwo();
 
 private:
     QTemporaryDir *dir = nullptr;
@@ -198,8 +199,17 @@ void TestCurves::deletingCurveOneShowsUnitsOfTheRest()
 {
     MyWidget mw(1280, 800);
     loadCurves(mw, {10, 5});
-    DialogHelper::answerNextModal(QStringLiteral("eine Kurve"));
+    QString title, text;
+    QStringList offered;
+    DialogHelper::answerNextModal(QStringLiteral("eine Kurve"), [&](QWidget *d) {
+        title = d->windowTitle();
+        text = DialogHelper::messageText(d);
+        offered = buttonTexts(d);
+    });
     mw.pB_loeschenClicked();
+    QCOMPARE(title, QStringLiteral("Messkurven löschen"));
+    QCOMPARE(text, QStringLiteral("<b>Sollen alle Messkurven gelöscht werden,\nkeine Kurve oder eine bestimmte Kurve?</b>"));
+    QCOMPARE(offered, QStringList({"Abbruch", "alle Kurven", "eine Kurve", "keine Kurve"}));
     chooseCurve(choiceDialog(mw), 1, QStringLiteral("löschen"));
     QCOMPARE(mw.store.curveCount, 1);
     QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("x2"));
@@ -373,6 +383,30 @@ void TestCurves::unitsDialogWithoutValues()
     QTest::mouseClick(mw.yUnitLabel, Qt::LeftButton);
     mw.XYeinheit_label();
     QVERIFY(!visibleUnitsDialog());
+}
+
+void TestCurves::unitsOfCurveTwo()
+{
+    MyWidget mw(1280, 800);
+    loadCurves(mw, {5, 4});
+    QCOMPARE(mw.yUnitLabel2->text(), QStringLiteral("<font color=darkGreen>y2</font>"));
+    QTest::mouseClick(mw.yUnitLabel2, Qt::LeftButton);
+    MyFrame *dialog = visibleUnitsDialog();
+    QVERIFY(dialog);
+    auto *xEdit = dialog->findChild<QLineEdit *>(QStringLiteral("lE_einheitX"));
+    auto *yEdit = dialog->findChild<QLineEdit *>(QStringLiteral("lE_einheitY"));
+    QCOMPARE(xEdit->text(), QStringLiteral("x2"));
+    QCOMPARE(yEdit->text(), QStringLiteral("y2"));
+    QCOMPARE(dialog->focusWidget(), static_cast<QWidget *>(yEdit));
+    xEdit->setText(QStringLiteral("s"));
+    yEdit->setText(QStringLiteral("mV"));
+    QVERIFY(DialogHelper::pressButton(dialog, QStringLiteral("Ok")));
+    QCOMPARE(mw.xUnitLabel2->text(), QStringLiteral("<font color=darkgreen>s</font>"));
+    QCOMPARE(mw.yUnitLabel2->text(), QStringLiteral("<font color=darkgreen>mV</font>"));
+    QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("<font color=darkBlue>x1</font>"));
+    // The next redraw shows the units of the unit lists again.
+    mw.pB_zeichnenClicked();
+    QCOMPARE(mw.yUnitLabel2->text(), QStringLiteral("<font color=darkGreen>y2</font>"));
 }
 
 QTEST_MAIN(TestCurves)
