@@ -19,6 +19,13 @@ MyPunkt::~MyPunkt()
         m_layer->forget(this);
 }
 
+void MyPunkt::move(const QPoint &topLeft)
+{
+    update();
+    m_pos = topLeft;
+    update();
+}
+
 void MyPunkt::setToolTip(const QString &text)
 {
     m_toolTip = text;

@@ -45,7 +45,10 @@ public:
 
     // Square of (diameter + 2) pixels, top left corner in window pixels.
     QPoint pos() const { return m_pos; }
-    void move(const QPoint &topLeft) { m_pos = topLeft; }
+    // Moves the square and repaints where it was and where it is now.
+    void move(const QPoint &topLeft);
+    // Places the square without repainting (a redraw repaints everything).
+    void placeAt(const QPoint &topLeft) { m_pos = topLeft; }
     int side() const { return int(diameter + 2); }
     QRect geometry() const { return QRect(m_pos, QSize(side(), side())); }
 

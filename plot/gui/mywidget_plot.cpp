@@ -34,8 +34,7 @@ PunktLayer &MyWidget::punktLayer()
 
 MyPunkt *MyWidget::createPunkt(double diameter, const QColor &colour)
 {
-    MyPunkt *p = punktLayer().create(this, diameter, colour);
-    return p;
+    return punktLayer().create(this, diameter, colour);
 }
 
 void MyWidget::deletePunkt(MyPunkt *p)
@@ -160,7 +159,7 @@ void MyWidget::pB_zeichnenClicked()
             p->yValue = store.y.at(c);
             p->number = c + 1;
             p->setValueToolTip(curves >= 2 ? curve : 0);
-            p->move(pointCorner(px, py, area, d));
+            p->placeAt(pointCorner(px, py, area, d));
             punkte.append(p);
         }
     }
@@ -183,8 +182,14 @@ void MyWidget::resetPlotState()
     deleteAllPunkte();
     deleteLines();
     pointsDrawn = false;
-    sliderXPos = sliderYPos = 0;
     savedBounds = PlotBounds();
+    // The sliders scale values; without values they have nothing to do.
+    sliderXPos = sliderYPos = 0;
+    for (QSlider *s : {ui.slider_Xachse, ui.slider_Yachse}) {
+        const QSignalBlocker blocker(s);
+        s->setValue(0);
+        s->hide();
+    }
     update();
 }
 
