@@ -123,7 +123,9 @@ private slots:
     void molarMass();
     void molarMassRefusesFormula_data();
     void molarMassRefusesFormula();
+    void missingTableFile_data();
     void missingTableFile();
+    void missingTableForContentPanel();
     void surplusLinesAndStartDirectory();
     void rowsWithMissingCells();
 
@@ -496,31 +498,63 @@ void TestChemistryDialogs::molarMassRefusesFormula()
     QVERIFY(field(formula, 0)->text().isEmpty());
 }
 
+void TestChemistryDialogs::missingTableFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("choice");     // empty: the simulation's table set-up
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("window");     // the window that must not stay open
+    QTest::newRow("acid/base") << "SaeurenBasen.dat" << "pH: saure/alkalische Lösung" << "Säuren und Basen"
+                               << "Säuren und Basen";
+    QTest::newRow("buffer") << "Puffer.dat" << "pH: Pufferlösung" << "Pufferliste" << "Pufferlösung: pH-Berechnung";
+    QTest::newRow("element") << "Elemente.dat" << "molare Masse" << "Elementeliste" << "molare Masse: Berechung";
+    QTest::newRow("acid") << "Saeuren.dat" << "" << "Säure-Tabelle" << "Simulation";
+    QTest::newRow("base") << "Basen.dat" << "" << "Basen-Tabelle" << "Simulation";
+}
+
 void TestChemistryDialogs::missingTableFile()
 {
-    QVERIFY(QFile::remove(QStringLiteral("datfiles/Puffer.dat")));
-    QVERIFY(QFile::remove(QStringLiteral("datfiles/Elemente.dat")));
+    QFETCH(QString, file);
+    QFETCH(QString, choice);
+    QFETCH(QString, title);
+    QFETCH(QString, window);
+    QVERIFY(QFile::remove(QStringLiteral("datfiles/") + file));
     MyWidget mw(1280, 800);
     mw.show();
 
-    QString title, message;
+    QString shownTitle, message;
     DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) {
-        title = d->windowTitle();
+        shownTitle = d->windowTitle();
         message = DialogHelper::messageText(d);
     });
-    chooseCalculator(mw, QStringLiteral("pH: Pufferlösung"));
+    if (choice.isEmpty()) {
+        auto *w = new QWidget(&mw, Qt::Window);
+        w->setWindowTitle(window);
+        auto *table = new QTableWidget(w);
+        QVERIFY(!mw.setupAcidOrBaseTable(table, file == QLatin1String("Basen.dat"), w));
+    } else {
+        chooseCalculator(mw, choice);
+    }
     settle();
-    QCOMPARE(title, QStringLiteral("Pufferliste"));
-    QCOMPARE(message, QStringLiteral("<b>Die Datei './datfiles/Puffer.dat'\nist nicht vorhanden!</b>"));
-    QVERIFY(!findWindow(QStringLiteral("Pufferlösung: pH-Berechnung")));
+    QCOMPARE(shownTitle, title);
+    QCOMPARE(message, QStringLiteral("<b>Die Datei './datfiles/") + file + QStringLiteral("'\nist nicht vorhanden!</b>"));
+    QVERIFY(!findWindow(window));
     QVERIFY(mw.findChildren<QTableWidget *>().isEmpty());
+}
 
-    DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) { title = d->windowTitle(); });
-    chooseCalculator(mw, QStringLiteral("molare Masse"));
+void TestChemistryDialogs::missingTableForContentPanel()
+{
+    QVERIFY(QFile::remove(QStringLiteral("datfiles/SaeurenBasen.dat")));
+    MyWidget mw(1280, 800);
+    mw.show();
+    chooseCalculator(mw, QStringLiteral("Gehaltsberechnung"));
+    QVERIFY(mw.contentPanel);
+    DialogHelper::answerNextModal(QStringLiteral("OK"));
+    QVERIFY(press(mw.contentPanel, QStringLiteral("Maßlösung")));
     settle();
-    QCOMPARE(title, QStringLiteral("Elementeliste"));
-    QVERIFY(!findWindow(QStringLiteral("molare Masse: Berechung")));
-    QVERIFY(mw.findChildren<QTableWidget *>().isEmpty());
+    QVERIFY(!findWindow(QStringLiteral("Säuren und Basen")));
+    QVERIFY(mw.contentPanel && mw.contentPanel->isVisible());
+    QCOMPARE(mw.contentPanel->l_masslsg->text(), QStringLiteral("<<  auswählen"));
 }
 
 void TestChemistryDialogs::surplusLinesAndStartDirectory()
