@@ -5,6 +5,7 @@
 #include "plot/core/numberformat.h"
 
 #include <cmath>
+#include <limits>
 
 namespace chem {
 
@@ -50,6 +51,12 @@ CubicRoot cubicRoot(double pK, double c, int maxSecantSteps)
 {
     const double K = std::pow(10.0, -pK);
     CubicRoot r;
+    // A pK beyond about ±300 leaves no usable constant: no root, not a wrong one.
+    if (!(K > 0.0) || !std::isfinite(K)) {
+        r.x = std::numeric_limits<double>::quiet_NaN();
+        r.bySecant = false;
+        return r;
+    }
     double x1 = std::pow(10.0, -(pK - std::log10(c)) / 2.0);
     double x0 = 0.9 * x1;
     bool converged = false;

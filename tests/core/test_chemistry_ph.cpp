@@ -71,6 +71,7 @@ void TestChemistryPh::acidBase_data()
     QTest::newRow("extremely dilute strong acid") << -6.0 << noB << 1e-9 << "1.50" << " 9.00" << "6.998";
     // A row with both values shows the base.
     QTest::newRow("both: base wins") << 9.25 << 4.75 << 0.2 << "11.28" << "11.273" << "11.273";
+    QTest::newRow("pK beyond the double range") << -400.0 << noB << 0.1 << "-199.50" << "nan" << "nan";
     QTest::newRow("neither") << noS << noB << 0.1 << " 0.00" << "" << "";
 }
 
