@@ -147,11 +147,39 @@ public:
     void placeCurve2Labels();
 
     // ---- files: opening, import preview, saving, bitmap ----
+    QString fileType;                   // upper-case extension of the last opened file
+    QString shownFileName;              // as shown in the status bar
+    class QFile *openFile = nullptr;    // the last opened file, read again by the import
+    bool headerFlag = false;            // the preview text looked like it has a header
+    int columnCount = 0;                // columns of the preview table
+    int firstXRow = -1, firstXColumn = -1;  // cells clicked in the preview
+    int firstYRow = -1, firstYColumn = -1;
+    QPointer<MyFrame> previewDialog;    // "Dateivorschau" with its table
+    QString xUnitFound, yUnitFound;     // units of foreign files, kept between imports
+    class BitmapSelection *bitmapSelection = nullptr;  // rubber band of the bitmap export
+    // Loads one file: a measurement file directly, any other through the preview.
+    void openSingleFile(const QString &path);
+    // Information question before saving; the two-channel variant after a
+    // two-channel run asks for the text of the two-channel information file.
+    void openInfoQuestion(bool twoChannel);
+    void openInfoInput(bool twoChannel);
+    void openSaveDialog();
+    // Writes the area of the window as PNG after asking for a name.
+    void captureBitmap(const QRect &area);
 
     // ---- curve units, visibility and deletion ----
     MyLabel *yUnitLabel2 = nullptr;     // captions of curve 2, created on demand
     MyLabel *xUnitLabel2 = nullptr;
     MyLabel *lastClickedLabel = nullptr;
+    QPointer<MyFrame> curveChoiceDialog;  // open curve choice dialog, if any
+    // "Anzahl Messkurven: ..." text of the "Infos" tool button.
+    QString curveSummaryText() const;
+    // Asks whether to delete all curves, none or one; returns "nein", "ja",
+    // "einekurve", "Abbruch" or an empty text.
+    QString askCurveDeletion();
+    // Removes curve k (1-based) with its texts and units and redraws.
+    void deleteCurve(int k);
+    void hideCurve(int k);
 
     // ---- chemistry calculators ----
     // Selection shared by the pH, buffer, content and simulation calculators.
@@ -237,39 +265,11 @@ public slots:
     void Acid_Clicked(int row);
     void ph_simul_Vorgabe();
     void UrMesswerteHolen();
-    QString fileType;                   // upper-case extension of the last opened file
-    QString shownFileName;              // as shown in the status bar
-    class QFile *openFile = nullptr;    // the last opened file, read again by the import
-    bool headerFlag = false;            // the preview text looked like it has a header
-    int columnCount = 0;                // columns of the preview table
-    int firstXRow = -1, firstXColumn = -1;  // cells clicked in the preview
-    int firstYRow = -1, firstYColumn = -1;
-    QPointer<MyFrame> previewDialog;    // "Dateivorschau" with its table
-    QString xUnitFound, yUnitFound;     // units of foreign files, kept between imports
-    class BitmapSelection *bitmapSelection = nullptr;  // rubber band of the bitmap export
-    // Loads one file: a measurement file directly, any other through the preview.
-    void openSingleFile(const QString &path);
-    // Information question before saving; the two-channel variant after a
-    // two-channel run asks for the text of the two-channel information file.
-    void openInfoQuestion(bool twoChannel);
-    void openInfoInput(bool twoChannel);
-    void openSaveDialog();
-    // Writes the area of the window as PNG after asking for a name.
-    void captureBitmap(const QRect &area);
     void Messwerte_umrechnen();
     void x_umrechnen();
     void y_umrechnen();
     void sec2ml();
     void xwerte2ml();
-    QPointer<MyFrame> curveChoiceDialog;  // open curve choice dialog, if any
-    // "Anzahl Messkurven: ..." text of the "Infos" tool button.
-    QString curveSummaryText() const;
-    // Asks whether to delete all curves, none or one; returns "nein", "ja",
-    // "einekurve", "Abbruch" or an empty text.
-    QString askCurveDeletion();
-    // Removes curve k (1-based) with its texts and units and redraws.
-    void deleteCurve(int k);
-    void hideCurve(int k);
     void pH_calc_auswahl();
     void pH_saueralkalisch();
     void pH_puffer();
