@@ -31,6 +31,7 @@ class TestPlotWindow : public QObject
 private slots:
     void cleanup();
     void emptyPlotShowsTitleOnly();
+    void clearingTheStoreRemovesPoints();
     void toolTipOfPoint_data();
     void toolTipOfPoint();
     void pointClickByMode_data();
@@ -90,7 +91,10 @@ static QColor pixel(MyWidget &mw, const QPoint &p)
 
 static QString toolTipAt(MyWidget &mw, const QPoint &pos)
 {
+    // A hidden tip fades out; wait until it is gone so no old text is read.
     QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000))
+        return QStringLiteral("(the previous tip did not go)");
     QHelpEvent e(QEvent::ToolTip, pos, mw.mapToGlobal(pos));
     QApplication::sendEvent(&mw, &e);
     return QToolTip::isVisible() ? QToolTip::text() : QString();
@@ -141,6 +145,22 @@ void TestPlotWindow::emptyPlotShowsTitleOnly()
     // Without values a right click opens nothing, not even the no-values notice.
     QVERIFY(!opensModal([&] { QTest::mouseClick(&mw, Qt::RightButton, {}, QPoint(500, 300)); }));
     QVERIFY(!mw.limitsDialog);
+}
+
+void TestPlotWindow::clearingTheStoreRemovesPoints()
+{
+    MyWidget mw(1280, 800);
+    addCurve(mw, curve1());
+    showWindow(mw);
+    const QPoint pos = posOfCurve1(2, 7.5);
+    QVERIFY(!toolTipAt(mw, pos).isEmpty());
+    mw.clearStore();
+    QVERIFY(mw.punkte.isEmpty());
+    QCOMPARE(toolTipAt(mw, pos), QString());
+    QVERIFY(!opensModal([&] { QTest::mouseClick(&mw, Qt::LeftButton, {}, pos); }));
+    const QImage img = mw.grab().toImage();
+    QVERIFY(countPixels(img, QRect(250, 230, 480, 90), QColor(Qt::lightGray)) > 500);
+    QCOMPARE(countPixels(img, QRect(300, 80, 600, 380), QColor(Qt::darkBlue)), 0);
 }
 
 void TestPlotWindow::toolTipOfPoint_data()
