@@ -195,6 +195,8 @@ void MyWidget::resetPlotState()
 
 void MyWidget::paintPlot(QPainter &painter)
 {
+    // The paint event's region, in window coordinates (also while grabbing).
+    const QRect exposed = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : rect();
     painter.setPen(Qt::black);
     QRadioButton *styles[] = {ui.rB_PunkteKurve, ui.rB_LinienKurve, ui.rB_PunkteLinienKurve};
     if (ui.listWidget->count() == 0) {
@@ -226,8 +228,5 @@ void MyWidget::paintPlot(QPainter &painter)
         l->draw(painter);
 
     // The points lie on top of everything, as child widgets would.
-    QRect exposed = rect();
-    if (painter.paintEngine() && !painter.paintEngine()->systemClip().isEmpty())
-        exposed = painter.paintEngine()->systemClip().boundingRect();
     punktLayer().paint(painter, exposed);
 }

@@ -39,6 +39,7 @@ private slots:
     void otherButtonClearsMarkWithoutLimitsDialog();
     void markerOnTopTakesToolTipAndClick();
     void rowClickHighlightsPointOnce();
+    void grabOfPartShowsItsPoints();
     void rowClickInLineStyleCreatesPoints();
     void rowClickWithHiddenCurve();
     void valueCountLabel();
@@ -298,6 +299,23 @@ void TestPlotWindow::rowClickHighlightsPointOnce()
     QCOMPARE(pixel(mw, fourth), QColor(Qt::red));
     QCOMPARE(pixel(mw, fourth), QColor(Qt::darkBlue));
     QCOMPARE(pixel(mw, posOfCurve1(2, 7.5)), QColor(Qt::darkBlue));
+}
+
+void TestPlotWindow::grabOfPartShowsItsPoints()
+{
+    // The bitmap export grabs a part of the window: every point inside that
+    // part must be painted, wherever the part lies.
+    MyWidget mw(1280, 800);
+    addCurve(mw, curve1());
+    showWindow(mw);
+    const QRect part(QPoint(600, 60), QPoint(900, 460));
+    const QImage img = mw.grab(part).toImage();
+    for (const QPointF &v : curve1()) {
+        const QPoint p = posOfCurve1(v.x(), v.y());
+        if (!part.contains(p) || p.x() >= 889)   // the scale label covers the right edge
+            continue;
+        QCOMPARE(img.pixelColor(p - part.topLeft()), QColor(Qt::darkBlue));
+    }
 }
 
 void TestPlotWindow::rowClickInLineStyleCreatesPoints()
