@@ -4,6 +4,7 @@
 #include "app/gui/mywidget.h"
 #include "measurement/gui/instrumentchoicedialog.h"
 #include "measurement/gui/measurementpanel.h"
+#include "measurement/gui/modechoicedialog.h"
 #include "measurement/gui/mymess.h"
 
 #include <QGroupBox>
@@ -39,10 +40,32 @@ void MyFrame::ok_myTastenmessung()
 
 void MyFrame::ok_ohneBuer_messen()
 {
+    MyWidget *mw = mainWindow;
+    if (!mw)
+        return;
+    mw->keyPressMode = false;
+    hide();
+    mw->burette100mlTime = 100;
+    mw->buretteMode = false;
+    close();
+    mw->messen();
 }
 
 void MyFrame::ok_ohneBuer_oder_tastenmess()
 {
+    switch (chosenMode(this)) {
+    case MeasuringMode::WithoutVolume:
+        ok_ohneBuer_messen();
+        break;
+    case MeasuringMode::ConstantFlowBurette:
+        ok_gleichlauf_keineTastenmess();
+        break;
+    case MeasuringMode::KeyPress:
+        ok_myTastenmessung();
+        break;
+    case MeasuringMode::None:
+        break;
+    }
 }
 
 void MyFrame::ok_gleichlauf_keineTastenmess()

@@ -2,6 +2,7 @@
 #include "app/gui/mywidget.h"
 
 #include "measurement/gui/instrumentchoicedialog.h"
+#include "measurement/gui/modechoicedialog.h"
 #include "measurement/gui/mymess.h"
 #include "plot/gui/mylabel.h"
 
@@ -82,6 +83,7 @@ void MyWidget::get_werte_taste_2_kanal()
 
 void MyWidget::frame_tastenmessung()
 {
+    openModeChoice(this);
 }
 
 void MyWidget::resetMeasurementState()

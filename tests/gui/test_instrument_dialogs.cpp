@@ -72,6 +72,7 @@ private slots:
     void init();
     void cleanup();
     void choiceDialogFromMessen();
+    void messenButtonOpensModeChoice();
     void messenRefusedWithCurves_data();
     void messenRefusedWithCurves();
     void loadedProfileSetsUpThePanel_data();
@@ -105,6 +106,37 @@ void TestInstrumentDialogs::cleanup()
     QDir::setCurrent(previousDir);
     delete workDir;
     workDir = nullptr;
+}
+
+void TestInstrumentDialogs::messenButtonOpensModeChoice()
+{
+    // "Messen" in the window: the mode choice, then "ohne Volumenerfassung"
+    // leads through the notice to the instrument choice.
+    MyWidget mw(1280, 800);
+    mw.show();
+    QTest::mouseClick(mw.ui.pB_messen, Qt::LeftButton);
+    MyFrame *modes = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *f = qobject_cast<MyFrame *>(w); f && f->isVisible() && f->objectName().contains(QLatin1String("tastenmessung")))
+            modes = f;
+    QVERIFY(modes);
+    QCOMPARE(modes->windowTitle(), QStringLiteral("Messung mit/ohne Bürette"));
+    QCOMPARE(modes->size(), QSize(460, 300));
+    for (QRadioButton *r : modes->findChildren<QRadioButton *>())
+        QVERIFY(!r->isChecked());
+
+    // "ok" with nothing checked does nothing.
+    QTest::mouseClick(buttonByText(modes, QStringLiteral("ok")), Qt::LeftButton);
+    QVERIFY(modes->isVisible());
+
+    QString title;
+    DialogHelper::answerNextModal(QStringLiteral("weiter"), [&](QWidget *d) { title = d->windowTitle(); });
+    QTest::mouseClick(buttonByText(modes, QStringLiteral("ohne Volumenerfassung")), Qt::LeftButton);
+    QCOMPARE(title, QStringLiteral("Messung mit AD-Wandler"));
+    QVERIFY(visibleChoiceDialog());
+    QCOMPARE(mw.burette100mlTime, 100.0);
+    QVERIFY(!mw.buretteMode);
+    QVERIFY(!mw.keyPressMode);
 }
 
 void TestInstrumentDialogs::choiceDialogFromMessen()

@@ -1,0 +1,130 @@
+#include "measurement/gui/modechoicedialog.h"
+
+#include "app/gui/myframe.h"
+#include "app/gui/mywidget.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const WithoutVolumeRadio = "rB_ohneVolumen";
+const char *const KeyPressRadio = "rB_mitReturntaste";
+const char *const ConstantFlowRadio = "rB_ohneReturntaste";
+
+QRadioButton *radio(const MyFrame *dialog, const char *name)
+{
+    return dialog->findChild<QRadioButton *>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+MeasuringMode chosenMode(const MyFrame *dialog)
+{
+    MeasuringMode mode = MeasuringMode::None;
+    if (QRadioButton *r = radio(dialog, WithoutVolumeRadio); r && r->isChecked())
+        mode = MeasuringMode::WithoutVolume;
+    if (QRadioButton *r = radio(dialog, ConstantFlowRadio); r && r->isChecked())
+        mode = MeasuringMode::ConstantFlowBurette;
+    if (QRadioButton *r = radio(dialog, KeyPressRadio); r && r->isChecked())
+        mode = MeasuringMode::KeyPress;
+    return mode;
+}
+
+MyFrame *openModeChoice(MyWidget *mw)
+{
+    auto *d = new MyFrame(mw);
+    d->setObjectName(QStringLiteral("frame_tastenmessung"));
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setWindowTitle(QStringLiteral("Messung mit/ohne Bürette"));
+    d->setWindowFlags(d->windowFlags() | Qt::WindowStaysOnTopHint);
+    d->setFixedSize(460, 300);
+
+    const QString withoutTip = QStringLiteral(
+        "Eine Messung erfolgt ohne Volumenerfassung;\nalso nur in Abhängigkeit von der Messdauer!");
+    const QString keyTip = QStringLiteral(
+        "Eine gewöhnliche Bürette wird verwendet!\nNach dem Messstart bewirkt ein Drücken der Eingabetaste eine Messung der Werte!");
+    const QString flowTip = QStringLiteral(
+        "Eine Gleichlaufbürette wird verwendet.\nEingabe der Zutropfdauer von 100ml Titrator!");
+
+    // Radio buttons of both groups exclude each other: one mode at a time.
+    auto *layout = new QVBoxLayout(d);
+    layout->addWidget(new QLabel(QStringLiteral("<b>Messung ohne Volumenerfassung:</b>"), d));
+
+    auto *withoutFrame = new QFrame(d);
+    auto *withoutRow = new QHBoxLayout(withoutFrame);
+    auto *rWithout = new QRadioButton(QStringLiteral("ohne Vol.-Erfassung"), withoutFrame);
+    rWithout->setObjectName(QString::fromLatin1(WithoutVolumeRadio));
+    auto *pWithout = new QPushButton(QStringLiteral("ohne Volumenerfassung"), withoutFrame);
+    rWithout->setToolTip(withoutTip);
+    pWithout->setToolTip(withoutTip);
+    withoutRow->addWidget(rWithout);
+    withoutRow->addWidget(pWithout);
+    layout->addWidget(withoutFrame);
+
+    layout->addWidget(new QLabel(QStringLiteral("<b>Messung <u>mit</u> Bürette:</b>"), d));
+    auto *group = new QGroupBox(QStringLiteral("Messung mit Returntaste"), d);
+    auto *grid = new QGridLayout(group);
+    auto *rKey = new QRadioButton(QStringLiteral("ja mit Returntaste"), group);
+    rKey->setObjectName(QString::fromLatin1(KeyPressRadio));
+    auto *pKey = new QPushButton(QStringLiteral("gewöhnliche Bürette"), group);
+    auto *rFlow = new QRadioButton(QStringLiteral("nein ohne Returntaste"), group);
+    rFlow->setObjectName(QString::fromLatin1(ConstantFlowRadio));
+    auto *pFlow = new QPushButton(QStringLiteral("Gleichlaufbürette"), group);
+    rKey->setToolTip(keyTip);
+    pKey->setToolTip(keyTip);
+    rFlow->setToolTip(flowTip);
+    pFlow->setToolTip(flowTip);
+    grid->addWidget(rKey, 0, 0);
+    grid->addWidget(pKey, 0, 1);
+    grid->addWidget(rFlow, 1, 0);
+    grid->addWidget(pFlow, 1, 1);
+    layout->addWidget(group);
+    // Measuring with a burette needs the key-press and burette runs, which
+    // this version does not have yet; the choice is shown but not offered.
+    group->setEnabled(false);
+
+    auto *buttons = new QHBoxLayout;
+    auto *cancel = new QPushButton(QStringLiteral("abbrechen"), d);
+    auto *ok = new QPushButton(QStringLiteral("ok"), d);
+    buttons->addWidget(cancel);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    layout->addLayout(buttons);
+
+    // Radios in different parents do not exclude each other by themselves.
+    for (QRadioButton *r : {rWithout, rKey, rFlow})
+        r->setAutoExclusive(false);
+    for (QRadioButton *r : {rWithout, rKey, rFlow}) {
+        QObject::connect(r, &QRadioButton::toggled, d, [=](bool on) {
+            if (!on)
+                return;
+            for (QRadioButton *other : {rWithout, rKey, rFlow})
+                if (other != r)
+                    other->setChecked(false);
+        });
+    }
+
+    QObject::connect(cancel, &QPushButton::clicked, d, &MyFrame::auswahl_abbrechen);
+    QObject::connect(ok, &QPushButton::clicked, d, &MyFrame::ok_ohneBuer_oder_tastenmess);
+    QObject::connect(pWithout, &QPushButton::clicked, d, [=]() {
+        rWithout->setChecked(true);
+        d->ok_ohneBuer_messen();
+    });
+    QObject::connect(pKey, &QPushButton::clicked, d, [=]() {
+        rKey->setChecked(true);
+        d->ok_myTastenmessung();
+    });
+    QObject::connect(pFlow, &QPushButton::clicked, d, &MyFrame::ok_gleichlauf_keineTastenmess);
+
+    d->centreOverMainWindow();
+    d->move(d->pos() - QPoint(0, 10));
+    d->show();
+    return d;
+}
