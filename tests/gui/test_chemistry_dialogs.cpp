@@ -5,6 +5,7 @@
 #include "app/gui/mywidget.h"
 #include "chemistry/gui/calcgehalt.h"
 #include "support/dialoghelper.h"
+#include "support/workingdir.h"
 
 #include <QApplication>
 #include <QDir>
@@ -130,20 +131,13 @@ private slots:
     void rowsWithMissingCells();
 
 private:
-    std::unique_ptr<QTemporaryDir> workDir;
-    QString previousDir;
+    std::unique_ptr<ShippedWorkingDir> workDir;
 };
 
 void TestChemistryDialogs::init()
 {
-    previousDir = QDir::currentPath();
-    workDir = std::make_unique<QTemporaryDir>();
+    workDir = std::make_unique<ShippedWorkingDir>();
     QVERIFY(workDir->isValid());
-    const QDir source(QStringLiteral(APP_DATA_DIR "/datfiles"));
-    QDir(workDir->path()).mkdir(QStringLiteral("datfiles"));
-    for (const QString &name : source.entryList({QStringLiteral("*.dat")}, QDir::Files))
-        QVERIFY(QFile::copy(source.filePath(name), workDir->filePath(QStringLiteral("datfiles/") + name)));
-    QDir::setCurrent(workDir->path());
 }
 
 void TestChemistryDialogs::cleanup()
@@ -154,7 +148,6 @@ void TestChemistryDialogs::cleanup()
             w->deleteLater();
     }
     settle();
-    QDir::setCurrent(previousDir);
     workDir.reset();
 }
 

@@ -6,6 +6,7 @@
 #include "measurement/gui/instrumentchoicedialog.h"
 #include "measurement/gui/mymess.h"
 #include "support/dialoghelper.h"
+#include "support/workingdir.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QSerialPort>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 #include <QTextEdit>
 
 Q_DECLARE_METATYPE(QSerialPort::StopBits)
@@ -83,29 +85,20 @@ private slots:
     void dashSendCharacterHidesTheField();
 
 private:
-    QTemporaryDir *workDir = nullptr;
-    QString previousDir;
+    std::unique_ptr<ShippedWorkingDir> workDir;
 };
 
 void TestInstrumentDialogs::init()
 {
-    previousDir = QDir::currentPath();
-    workDir = new QTemporaryDir;
+    workDir = std::make_unique<ShippedWorkingDir>();
     QVERIFY(workDir->isValid());
-    QDir(workDir->path()).mkdir(QStringLiteral("datfiles"));
-    const QDir shipped(QStringLiteral(APP_DATA_DIR "/datfiles"));
-    for (const QString &f : shipped.entryList({QStringLiteral("*.dat")}, QDir::Files))
-        QFile::copy(shipped.filePath(f), workDir->path() + QStringLiteral("/datfiles/") + f);
-    QDir::setCurrent(workDir->path());
 }
 
 void TestInstrumentDialogs::cleanup()
 {
     if (MyFrame *d = visibleChoiceDialog())
         delete d;
-    QDir::setCurrent(previousDir);
-    delete workDir;
-    workDir = nullptr;
+    workDir.reset();
 }
 
 void TestInstrumentDialogs::messenButtonOpensModeChoice()

@@ -8,6 +8,7 @@
 #include "measurement/gui/instrumentchoicedialog.h"
 #include "measurement/gui/mymess.h"
 #include "plot/core/numberformat.h"
+#include "support/workingdir.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <memory>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -119,27 +121,18 @@ private:
     // the device path and opens the port, as a user would.
     void chooseAndOpen(MyWidget &mw, const QString &key, const QString &device);
 
-    QTemporaryDir *workDir = nullptr;
-    QString previousDir;
+    std::unique_ptr<ShippedWorkingDir> workDir;
 };
 
 void TestSerialPty::init()
 {
-    previousDir = QDir::currentPath();
-    workDir = new QTemporaryDir;
+    workDir = std::make_unique<ShippedWorkingDir>();
     QVERIFY(workDir->isValid());
-    QDir(workDir->path()).mkdir(QStringLiteral("datfiles"));
-    const QDir shipped(QStringLiteral(APP_DATA_DIR "/datfiles"));
-    for (const QString &f : shipped.entryList({QStringLiteral("*.dat")}, QDir::Files))
-        QFile::copy(shipped.filePath(f), workDir->path() + QStringLiteral("/datfiles/") + f);
-    QDir::setCurrent(workDir->path());
 }
 
 void TestSerialPty::cleanup()
 {
-    QDir::setCurrent(previousDir);
-    delete workDir;
-    workDir = nullptr;
+    workDir.reset();
 }
 
 void TestSerialPty::chooseAndOpen(MyWidget &mw, const QString &key, const QString &device)
