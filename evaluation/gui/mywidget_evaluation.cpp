@@ -3,6 +3,8 @@
 
 void MyWidget::Flaechen_Integration()
 {
+    // Needs loaded values.
+    noValuesNotice();
 }
 
 void MyWidget::GC_repaint()
@@ -11,6 +13,8 @@ void MyWidget::GC_repaint()
 
 void MyWidget::dreigeraden_methode()
 {
+    // Needs loaded values.
+    noValuesNotice();
 }
 
 void MyWidget::GeradenGleichungen_anzeigen()

@@ -5,6 +5,8 @@
 #include "support/dialoghelper.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QGroupBox>
 #include <QSlider>
 #include <QListWidget>
@@ -27,6 +29,8 @@ private slots:
     void startState();
     void escapeClosesDialogUnlessMeasuring();
     void noValuesNotice();
+    void commandsNeedingValuesShowOnlyTheNotice_data();
+    void commandsNeedingValuesShowOnlyTheNotice();
 };
 
 void TestMainWindow::scaling_data()
@@ -146,6 +150,43 @@ void TestMainWindow::noValuesNotice()
     QVERIFY(mw.noValuesNotice());
     QCOMPARE(title, QStringLiteral("Es liegen keine Messwerte vor!"));
     QCOMPARE(text, QStringLiteral("<b>Zuerst eine Datei mit Messwerten laden!</b>"));
+}
+
+void TestMainWindow::commandsNeedingValuesShowOnlyTheNotice_data()
+{
+    QTest::addColumn<QString>("menuEntry");
+    for (const char *entry : {"Messkurve &zeichnen", "Datei &speichern...", "Messwerte um&rechnen",
+                              "X-Werte in ml-Werte umrechnen", "&ursprüngliche Messwerte", "Messwert löschen",
+                              "Messwert&bereich löschen", "Koordinatensystem &verändern",
+                              "ursprüngliche Koordinaten&werte", "Äquivalenzpunkt: &3-Geradenmethode",
+                              "&Flächeninhalte bestimmen", "&Informationen zur Messreihe", "Messkurve lösche&n"})
+        QTest::newRow(entry) << QString::fromUtf8(entry);
+}
+
+void TestMainWindow::commandsNeedingValuesShowOnlyTheNotice()
+{
+    // Triggered through the menu as a user would; exactly one box appears.
+    QFETCH(QString, menuEntry);
+    MyWidget mw(1280, 800);
+    mw.show();
+    QAction *action = nullptr;
+    for (QAction *a : mw.actionList)
+        if (a->text() == menuEntry)
+            action = a;
+    QVERIFY(action);
+    int boxes = 0;
+    QString title;
+    DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) {
+        ++boxes;
+        title = d->windowTitle();
+    });
+    action->trigger();
+    QTest::qWait(50);
+    QCOMPARE(boxes, 1);
+    QCOMPARE(title, QStringLiteral("Es liegen keine Messwerte vor!"));
+    QVERIFY(!DialogHelper::activeDialog());
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY2(w == &mw || !w->isVisible() || !qobject_cast<QDialog *>(w), qPrintable(w->windowTitle()));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -7,10 +7,14 @@ void MyWidget::vertauscheMesswerte()
 
 void MyWidget::UrMesswerteHolen()
 {
+    // Needs loaded values.
+    noValuesNotice();
 }
 
 void MyWidget::Messwerte_umrechnen()
 {
+    // Needs loaded values.
+    noValuesNotice();
 }
 
 void MyWidget::x_umrechnen()
@@ -23,6 +27,8 @@ void MyWidget::y_umrechnen()
 
 void MyWidget::sec2ml()
 {
+    // Needs loaded values.
+    noValuesNotice();
 }
 
 void MyWidget::xwerte2ml()
@@ -39,6 +45,8 @@ void MyWidget::frame_gleichlaufbuer_sec2ml()
 
 void MyWidget::loesche_Messwert()
 {
+    // Needs loaded values.
+    noValuesNotice();
 }
 
 void MyWidget::in_list_dclick_delete()
@@ -51,6 +59,8 @@ void MyWidget::meldung_mehrere_Messkurven()
 
 void MyWidget::delete_messwerte()
 {
+    // Needs loaded values.
+    noValuesNotice();
 }
 
 void MyWidget::resetTransformState()
