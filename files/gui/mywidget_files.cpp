@@ -27,11 +27,20 @@
 
 // ---- opening ----
 
+namespace {
+
+void showCurveLimit(QWidget *parent)
+{
+    QMessageBox::information(parent, QStringLiteral("maximal 4 Messkurven"),
+                             QStringLiteral("Die maximale Anzahl von 4 Messkurven ist erreicht!"));
+}
+
+} // namespace
+
 void MyWidget::pB_einlesenClicked()
 {
     if (store.curveCount >= CurveStore::MaxCurves) {
-        QMessageBox::information(this, QStringLiteral("maximal 4 Messkurven"),
-                                 QStringLiteral("Die maximale Anzahl von 4 Messkurven ist erreicht!"));
+        showCurveLimit(this);
         return;
     }
     if (store.curveCount > 1) {
@@ -88,6 +97,11 @@ void MyWidget::open_file()
     const QStringList pair = twoChannelPair(directory, path);
     if (pair.isEmpty()) {
         openSingleFile(path);
+        return;
+    }
+    // Both channels or neither: a pair must not push the store past four curves.
+    if (store.curveCount + pair.size() > CurveStore::MaxCurves) {
+        showCurveLimit(this);
         return;
     }
     for (const QString &channelFile : pair)

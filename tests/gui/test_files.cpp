@@ -36,6 +36,7 @@ private slots:
     void twoChannelNames_data();
     void twoChannelNames();
     void fifthCurveIsRefused();
+    void twoChannelPairKeepsTheLimit();
     void cancelledDialogLoadsNothing();
 
 private:
@@ -324,6 +325,24 @@ void TestFiles::fifthCurveIsRefused()
     QCOMPARE(text, QStringLiteral("Die maximale Anzahl von 4 Messkurven ist erreicht!"));
     QVERIFY(!FileDialogHelper::visibleFileDialog());
     QCOMPARE(mw.store.x.size(), 12);
+}
+
+void TestFiles::twoChannelPairKeepsTheLimit()
+{
+    MyWidget mw(1280, 800);
+    CurveFixtures::loadCurves(mw, {3, 3, 3});
+    CurveFixtures::writeMeasurementFile(dir->filePath("zweiKanal-1.mwx"), "2-Kanalmessung: Kanal 1", "sec", "pH", 5);
+    CurveFixtures::writeMeasurementFile(dir->filePath("zweiKanal-2.mwx"), "2-Kanalmessung: Kanal 2", "sec", "mV", 4);
+    // A pair brings two curves: with three loaded there is room for one only.
+    QString title;
+    DialogHelper::answerNextModal(QStringLiteral("keine Kurve"));
+    FileDialogHelper::chooseInNextFileDialog(dir->filePath("zweiKanal-1.mwx"));
+    DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) { title = d->windowTitle(); }, 8000);
+    mw.pB_einlesenClicked();
+    QCOMPARE(title, QStringLiteral("maximal 4 Messkurven"));
+    QCOMPARE(mw.store.curveCount, 3);
+    QCOMPARE(mw.store.x.size(), 9);
+    QCOMPARE(mw.store.infoTexts.size(), 3);
 }
 
 void TestFiles::cancelledDialogLoadsNothing()
