@@ -40,6 +40,7 @@ private slots:
     void unitsDialog();
     void unitsDialogWithoutValues();
     void unitsOfCurveTwo();
+    void dialogsAreDeletedAfterUse();
 
 private:
     QTemporaryDir *dir = nullptr;
@@ -407,6 +408,35 @@ void TestCurves::unitsOfCurveTwo()
     // The next redraw shows the units of the unit lists again.
     mw.pB_zeichnenClicked();
     QCOMPARE(mw.yUnitLabel2->text(), QStringLiteral("<font color=darkGreen>y2</font>"));
+}
+
+void TestCurves::dialogsAreDeletedAfterUse()
+{
+    MyWidget mw(1280, 800);
+    loadCurves(mw, {4, 3, 5});
+    auto settledCount = []() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return QApplication::topLevelWidgets().size();
+    };
+    const int before = settledCount();
+    for (int round = 0; round < 3; ++round) {
+        // Choice dialog: cancelled, closed by Escape, and replaced by a new one.
+        mw.kurve_verbergen_0();
+        QVERIFY(DialogHelper::pressButton(choiceDialog(mw), QStringLiteral("abbrechen")));
+        mw.kurve_verbergen(QStringLiteral("auswahl"));
+        QTest::keyClick(choiceDialog(mw), Qt::Key_Escape);
+        mw.kurve_verbergen_0();
+        mw.kurve_verbergen_0();
+        QVERIFY(DialogHelper::pressButton(choiceDialog(mw), QStringLiteral("verbergen")));
+        // Units dialog: "Ok", "abbrechen" and Escape.
+        mw.XYeinheit_label();
+        QVERIFY(DialogHelper::pressButton(visibleUnitsDialog(), QStringLiteral("Ok")));
+        mw.XYeinheit_label();
+        QVERIFY(DialogHelper::pressButton(visibleUnitsDialog(), QStringLiteral("abbrechen")));
+        mw.XYeinheit_label();
+        QTest::keyClick(visibleUnitsDialog(), Qt::Key_Escape);
+        QCOMPARE(settledCount(), before);
+    }
 }
 
 QTEST_MAIN(TestCurves)

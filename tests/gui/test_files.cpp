@@ -38,6 +38,7 @@ private slots:
     void fifthCurveIsRefused();
     void twoChannelPairKeepsTheLimit();
     void cancelledDialogLoadsNothing();
+    void dialogsAreDeletedAfterUse();
 
 private:
     QTemporaryDir *dir = nullptr;
@@ -75,7 +76,7 @@ void chooseCells(MyWidget &mw, QPoint xCell, QPoint yCell)
 void closeInstructionBoxes()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->windowTitle() == QLatin1String("Ersten X-Wert auswählen"))
+        if (w->isVisible() && w->windowTitle() == QStringLiteral("Ersten X-Wert auswählen"))
             DialogHelper::pressButton(w, QStringLiteral("ok, weiter"));
 }
 
@@ -352,6 +353,51 @@ void TestFiles::cancelledDialogLoadsNothing()
     mw.pB_einlesenClicked();
     QVERIFY(mw.store.isEmpty());
     QVERIFY(!mw.previewDialog);
+}
+
+void TestFiles::dialogsAreDeletedAfterUse()
+{
+    MyWidget mw(1280, 800);
+    const QString table = copyFixture(QStringLiteral("zweispalten.txt"));
+    auto settledCount = []() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return QApplication::topLevelWidgets().size();
+    };
+    auto visible = [](const QString &title) -> QWidget * {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle() == title)
+                return w;
+        return nullptr;
+    };
+    const int before = settledCount();
+    for (int round = 0; round < 3; ++round) {
+        // A preview left open is replaced by the next one; that one is closed
+        // by its window; the third completes an import.
+        FileDialogHelper::chooseInNextFileDialog(table);
+        mw.open_file();
+        QTest::keyClick(visible(QStringLiteral("Ersten X-Wert auswählen")), Qt::Key_Escape);
+        FileDialogHelper::chooseInNextFileDialog(table);
+        mw.open_file();
+        closeInstructionBoxes();
+        mw.previewDialog->close();
+        FileDialogHelper::chooseInNextFileDialog(table);
+        mw.open_file();
+        closeInstructionBoxes();
+        chooseCells(mw, {0, 0}, {1, 0});
+        // Information question and input, both cancelled.
+        mw.infos_speichern();
+        QVERIFY(DialogHelper::pressButton(visible(QStringLiteral("Speicherung der Messreihe")),
+                                          QStringLiteral("abbrechen")));
+        mw.infos_speichern();
+        QVERIFY(DialogHelper::pressButton(visible(QStringLiteral("Speicherung der Messreihe")),
+                                          QStringLiteral("weiter")));
+        QVERIFY(DialogHelper::pressButton(visible(QStringLiteral("Messreihen-Infos")),
+                                          QStringLiteral("abbrechen")));
+        DialogHelper::answerNextModal(QStringLiteral("ja"));
+        mw.pB_loeschenClicked();
+        QVERIFY(mw.store.isEmpty());
+        QCOMPARE(settledCount(), before);
+    }
 }
 
 QTEST_MAIN(TestFiles)
