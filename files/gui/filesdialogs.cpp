@@ -3,6 +3,7 @@
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
 #include "files/core/importpreview.h"
+#include "files/core/twochannelinfo.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -127,10 +128,10 @@ MyFrame *buildInfoQuestion(MyWidget *mainWindow, bool twoChannel)
         frame->close();
         frame->ok_messInfos_ja_nein();
     });
-    QObject::connect(cancel, &QPushButton::clicked, frame, [frame, mainWindow, twoChannel]() {
+    QObject::connect(cancel, &QPushButton::clicked, frame, [frame, twoChannel]() {
         frame->close();
-        if (twoChannel && mainWindow)
-            mainWindow->zweikanal_voreingestellte_zusatzinfos();
+        if (twoChannel)
+            writeTwoChannelInfo(QDir::currentPath(), presetTwoChannelInfo());
     });
     frame->centreOverMainWindow();
     return frame;

@@ -2,12 +2,12 @@
 #include "app/gui/myframe.h"
 
 #include "app/gui/mywidget.h"
+#include "files/core/twochannelinfo.h"
 #include "files/gui/filesdialogs.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSaveFile>
-#include <QTextCodec>
 
 void MyFrame::ok_messInfos_ja_nein()
 {
@@ -18,7 +18,7 @@ void MyFrame::ok_messInfos_ja_nein()
     if (yes && yes->isChecked()) {
         mainWindow->openInfoInput(twoChannel);
     } else if (twoChannel) {
-        mainWindow->zweikanal_voreingestellte_zusatzinfos();
+        writeTwoChannelInfo(QDir::currentPath(), presetTwoChannelInfo());
         mainWindow->Infos_Messreihe();
     } else {
         mainWindow->store.currentInfo.clear();
@@ -37,12 +37,6 @@ void MyFrame::ok_infos_edit()
         return;
     }
     // After a two-channel run the channel files are written already; the
-    // text goes into the information file beside them.
-    QSaveFile file(QStringLiteral("zweiKanal-Zusatzinfos.mwx"));
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    QTextCodec *codec = QTextCodec::codecForName("Windows-1250");
-    file.write(codec ? codec->fromUnicode(mainWindow->store.currentInfo)
-                     : mainWindow->store.currentInfo.toLatin1());
-    file.commit();
+    // text goes into the information file beside them (a failure is skipped).
+    writeTwoChannelInfo(QDir::currentPath(), mainWindow->store.currentInfo);
 }

@@ -7,6 +7,7 @@
 #include "files/core/foreigninfo.h"
 #include "files/core/importextract.h"
 #include "files/core/importpreview.h"
+#include "files/core/twochannelinfo.h"
 #include "files/gui/bitmapselection.h"
 #include "files/gui/filesdialogs.h"
 #include "plot/gui/mylabel.h"
@@ -285,8 +286,8 @@ void MyWidget::Infos_Messreihe()
         text += QStringLiteral("Kurve %1").arg(k) + QString::fromUtf8(colours[k - 1])
             + store.infoTexts.value(k - 1);
         if (k == 2 && store.infoTexts.value(0).contains(QLatin1String("2-Kanalmessung"))
-            && QFileInfo::exists(lastDirectory + QStringLiteral("zweiKanal-Zusatzinfos.mwx")))
-            text += QStringLiteral("\n\nZusatzinfos: ") + lade_2kanal_Zusatzinfos();
+            && twoChannelInfoExists(lastDirectory))
+            text += QStringLiteral("\n\nZusatzinfos: ") + readTwoChannelInfo(lastDirectory);
         if (k < count)
             text += QLatin1Char('\n');
     }

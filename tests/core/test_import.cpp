@@ -5,8 +5,10 @@
 #include "files/core/foreigninfo.h"
 #include "files/core/importextract.h"
 #include "files/core/importpreview.h"
+#include "files/core/twochannelinfo.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -44,6 +46,7 @@ private slots:
     void names();
     void twoChannelPair_data();
     void twoChannelPair();
+    void twoChannelInfoFile();
 };
 
 void TestImport::headerAndColumns_data()
@@ -304,6 +307,30 @@ void TestImport::twoChannelPair()
     QFETCH(QString, chosen);
     QFETCH(QStringList, pair);
     QCOMPARE(::twoChannelPair(QStringLiteral("/m/"), chosen), pair);
+}
+
+void TestImport::twoChannelInfoFile()
+{
+    QTemporaryDir dir;
+    QCOMPARE(readTwoChannelInfo(dir.path()), QString());
+    QVERIFY(!twoChannelInfoExists(dir.path()));
+
+    QVERIFY(writeTwoChannelInfo(dir.path(), QStringLiteral("Kanal 2: Leitfähigkeit")));
+    QFile written(dir.filePath(QStringLiteral("zweiKanal-Zusatzinfos.mwx")));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    // Windows-1250, no line end.
+    QCOMPARE(written.readAll(), QByteArray("Kanal 2: Leitf\xe4higkeit"));
+    written.close();
+    QVERIFY(twoChannelInfoExists(dir.path() + QLatin1Char('/')));
+    QCOMPARE(readTwoChannelInfo(dir.path() + QLatin1Char('/')), QStringLiteral("Kanal 2: Leitfähigkeit"));
+
+    // Reads take at most 81 characters; the last piece is the text.
+    QVERIFY(written.open(QIODevice::WriteOnly));
+    written.write(QByteArray(81, 'a') + QByteArray(19, 'b'));
+    written.close();
+    QCOMPARE(readTwoChannelInfo(dir.path()), QString(19, QLatin1Char('b')));
+
+    QVERIFY(!writeTwoChannelInfo(dir.filePath(QStringLiteral("fehlt/gibt-es-nicht")), QStringLiteral("x")));
 }
 
 QTEST_GUILESS_MAIN(TestImport)

@@ -309,6 +309,13 @@ void TestFiles::twoChannelNames()
     QCOMPARE(mw.store.curveEnds, QVector<int>({5, 8}));
     QCOMPARE(mw.lastDirectory, folder + QLatin1Char('/'));
     QCOMPARE(mw.store.yUnits, QStringList({"pH", "mV"}));
+
+    // The information file beside the pair is read for the information box.
+    QString text;
+    DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) { text = DialogHelper::messageText(d); });
+    mw.Infos_Messreihe();
+    QCOMPARE(text, QStringLiteral("Kurve 1 (blau): 2-Kanalmessung: Kanal 1\n"
+                                  "Kurve 2 (grün): 2-Kanalmessung: Kanal 2\n\nZusatzinfos: Zusatz"));
 }
 
 void TestFiles::fifthCurveIsRefused()

@@ -32,6 +32,8 @@ private slots:
     void informationOfOneCurveWithoutText();
     void savingWithoutValues();
     void twoChannelInformationFile();
+    void twoChannelWithoutTextWritesThePreset_data();
+    void twoChannelWithoutTextWritesThePreset();
 
 private:
     QTemporaryDir *dir = nullptr;
@@ -240,6 +242,36 @@ void TestFilesSaving::twoChannelInformationFile()
     QVERIFY(f.open(QIODevice::ReadOnly));
     // Windows-1250 without a line end: "ä" is one byte, 0xE4.
     QCOMPARE(f.readAll(), QByteArray("Puffer pH 7, Kanal 2 Leitf\xe4higkeit"));
+}
+
+void TestFilesSaving::twoChannelWithoutTextWritesThePreset_data()
+{
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("abbrechen") << "ja  " << "abbrechen";
+    QTest::newRow("nein") << "nein" << "weiter";
+}
+
+void TestFilesSaving::twoChannelWithoutTextWritesThePreset()
+{
+    QFETCH(QString, radio);
+    QFETCH(QString, button);
+    MyWidget mw(1280, 800);
+    DialogHelper::answerNextModal(QStringLiteral("OK"));
+    mw.openInfoQuestion(true);
+    MyFrame *question = visibleFrame(QStringLiteral("Speicherung der Messreihe"));
+    QVERIFY(question);
+    for (QRadioButton *r : question->findChildren<QRadioButton *>())
+        if (r->text() == radio)
+            r->setChecked(true);
+    // "nein" shows the information texts next: here the no-values notice.
+    if (radio == QLatin1String("nein"))
+        DialogHelper::answerNextModal(QStringLiteral("OK"));
+    QVERIFY(DialogHelper::pressButton(question, button));
+    QVERIFY(!FileDialogHelper::visibleFileDialog());
+    QFile f(dir->filePath("zweiKanal-Zusatzinfos.mwx"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("keine Zusatzinfos zur 2-Kanalmessung"));
 }
 
 QTEST_MAIN(TestFilesSaving)
