@@ -78,6 +78,10 @@ void MyWidget::open_file()
     firstXRow = firstXColumn = firstYRow = firstYColumn = -1;
     headerFlag = false;
     columnCount = 0;
+    // A preview still open belongs to the previous file; its cells would be
+    // paired with the cells of the next one.
+    if (previewDialog)
+        previewDialog->close();
 
     auto *dialog = new QFileDialog(this);
     setUpOpenDialog(*dialog);
@@ -159,6 +163,13 @@ void MyWidget::tabelle_dateivorschau_clicked(int row, int column)
     }
     firstYRow = row;
     firstYColumn = column;
+    // Another command may have filled the store while the preview was open.
+    if (store.curveCount >= CurveStore::MaxCurves) {
+        showCurveLimit(previewDialog);
+        if (previewDialog)
+            previewDialog->close();
+        return;
+    }
 
     const QVector<QStringList> rows = previewTableRows(
         previewDialog ? previewDialog->findChild<QTableWidget *>(QLatin1String(FilesDialogNames::previewTable))

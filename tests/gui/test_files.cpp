@@ -37,6 +37,7 @@ private slots:
     void twoChannelNames();
     void fifthCurveIsRefused();
     void twoChannelPairKeepsTheLimit();
+    void openPreviewAddsNoFifthCurve();
     void cancelledDialogLoadsNothing();
     void dialogsAreDeletedAfterUse();
 
@@ -351,6 +352,39 @@ void TestFiles::twoChannelPairKeepsTheLimit()
     QCOMPARE(mw.store.curveCount, 3);
     QCOMPARE(mw.store.x.size(), 9);
     QCOMPARE(mw.store.infoTexts.size(), 3);
+}
+
+void TestFiles::openPreviewAddsNoFifthCurve()
+{
+    MyWidget mw(1280, 800);
+    CurveFixtures::loadCurves(mw, {3, 3});
+    const QString table = copyFixture(QStringLiteral("zweispalten.txt"));
+
+    // A preview left open is closed by the next load: its cells belong to
+    // the file it shows.
+    CurveFixtures::loadThroughDialog(mw, table);
+    QPointer<MyFrame> forgotten = mw.previewDialog;
+    QVERIFY(forgotten);
+    CurveFixtures::writeMeasurementFile(dir->filePath("dritte.mwx"), "drei", "s", "pH", 4);
+    CurveFixtures::loadThroughDialog(mw, dir->filePath("dritte.mwx"));
+    QCOMPARE(mw.store.curveCount, 3);
+    QTRY_VERIFY(!forgotten);
+
+    // The store filled up while the preview was open: no fifth curve.
+    CurveFixtures::loadThroughDialog(mw, table);
+    QVERIFY(mw.previewDialog);
+    CurveFixtures::writeMeasurementFile(dir->filePath("vierte.mwx"), "vier", "s", "pH", 4);
+    mw.openSingleFile(dir->filePath("vierte.mwx"));
+    QCOMPARE(mw.store.curveCount, 4);
+    DialogHelper::answerNextModal(QStringLiteral("OK"));
+    clickCell(previewTable(mw), 0, 0);
+    QString title;
+    DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) { title = d->windowTitle(); });
+    clickCell(previewTable(mw), 0, 1);
+    QCOMPARE(title, QStringLiteral("maximal 4 Messkurven"));
+    QCOMPARE(mw.store.curveCount, 4);
+    QCOMPARE(mw.store.x.size(), 14);
+    QTRY_VERIFY(!mw.previewDialog);
 }
 
 void TestFiles::cancelledDialogLoadsNothing()
