@@ -138,6 +138,10 @@ void TestFiles::importThroughPreview_data()
                                     << "1. 0.5/3.2" << 5 << 2.5 << 5.8 << "---" << "---" << "";
     QTest::newRow("header line") << QStringList{"logger_kopf.txt"} << 3 << QPoint(0, 1) << QPoint(2, 1)
                                  << "1. 0/7.01" << 4 << 30.0 << 6.62 << "---" << "---" << "";
+    // A header without tabs gives one column: X and Y come from the same
+    // column, each X paired with the value below it.
+    QTest::newRow("one column") << QStringList{"einspaltig.txt"} << 1 << QPoint(0, 1) << QPoint(0, 2)
+                                << "1. 0/10" << 2 << 10.0 << 20.0 << "---" << "---" << "";
     QTest::newRow("times of day") << QStringList{"uhrzeit.txt"} << 2 << QPoint(0, 1) << QPoint(1, 1)
                                   << "1. 0/7.02" << 4 << 60.0 << 5.1 << "---" << "---" << "";
     QTest::newRow("par file with µS/cm") << QStringList{"leitf.mwo", "leitf.par"} << 2 << QPoint(0, 0)
