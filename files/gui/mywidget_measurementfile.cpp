@@ -39,6 +39,23 @@ void MyWidget::speichereDatei(QString fileName)
     statusBar()->showMessage(QStringLiteral("Die Messwerte wurden gespeichert!"));
 }
 
+// True if the file holds at least one value line. Reads from the current
+// position and goes back there; stops at the first value line found.
+static bool holdsValueLine(QIODevice &file)
+{
+    if (file.isSequential())
+        return true;
+    const qint64 start = file.pos();
+    bool found = false;
+    {
+        QTextStream stream(&file);
+        ValueLineReader reader(stream);
+        while (!found && reader.next())
+            found = reader.value().has_value();
+    }
+    return file.seek(start) && found;
+}
+
 void MyWidget::placeCurve2Labels()
 {
     auto makeLabel = [this]() {
@@ -80,6 +97,16 @@ void MyWidget::readMeasurementFile(QIODevice &file, const QString &path)
     const bool isDat = suffix.compare(QLatin1String("dat"), Qt::CaseInsensitive) == 0;
     const QString base = suffix.isEmpty() ? path : path.left(path.size() - suffix.size() - 1);
     const bool secondCurve = store.curveEnds.size() == 1 || store.rightAxis;
+
+    // A measurement file without values would add a curve without values:
+    // its units and text would then be taken for those of the next curve.
+    if (isMwx && !holdsValueLine(file)) {
+        file.close();
+        notice(QStringLiteral("Keine Messwerte übernommen"),
+               QStringLiteral("In der Datei '") + info.fileName().toHtmlEscaped()
+                   + QStringLiteral("' stehen keine Messwerte!"));
+        return;
+    }
 
     // The .par file of an imported table; when it has lines, the header
     // file's lines are numbered after them and so bring nothing.

@@ -159,7 +159,7 @@ void TestMeasurementFileGui::badFilesKeepStoreConsistent_data()
     QByteArray garbage(64 * 1024, '\0');
     for (int i = 0; i < garbage.size(); ++i)
         garbage[i] = char((i * 7919 + i / 13) % 256);
-    QTest::newRow("binary garbage") << garbage << -1;
+    QTest::newRow("binary garbage") << garbage << 0;
 }
 
 void TestMeasurementFileGui::badFilesKeepStoreConsistent()
@@ -176,20 +176,34 @@ void TestMeasurementFileGui::badFilesKeepStoreConsistent()
     }
     MyWidget mw(1280, 800);
     readInto(mw, fixture(QStringLiteral("titration.mwx")));
+    QString title;
+    if (values == 0)
+        DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) { title = d->windowTitle(); });
     readInto(mw, path);
-    if (values >= 0)
-        QCOMPARE(mw.store.n, 5 + values);
+    QCOMPARE(mw.store.n, 5 + values);
     QCOMPARE(mw.store.y.size(), mw.store.x.size());
     QCOMPARE(mw.store.rawX.size(), mw.store.x.size());
     QCOMPARE(mw.store.rawY.size(), mw.store.x.size());
     QCOMPARE(mw.ui.listWidget->count(), mw.store.x.size());
-    QCOMPARE(mw.store.curveEnds.size(), 2);
+    // A file without values adds no curve: it says so and leaves the store.
+    const int curves = values == 0 ? 1 : 2;
+    if (values == 0) {
+        QCOMPARE(title, QStringLiteral("Keine Messwerte übernommen"));
+        QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("ml"));
+    }
+    QCOMPARE(mw.store.curveEnds.size(), curves);
     QCOMPARE(mw.store.curveEnds.last(), mw.store.n);
-    QCOMPARE(mw.store.infoTexts.size(), 2);
-    QCOMPARE(mw.store.xUnits.size(), 2);
-    QCOMPARE(mw.store.yUnits.size(), 2);
+    QCOMPARE(mw.store.infoTexts.size(), curves);
+    QCOMPARE(mw.store.xUnits.size(), curves);
+    QCOMPARE(mw.store.yUnits.size(), curves);
     for (double v : mw.store.y)
         QVERIFY(qIsFinite(v));
+
+    // The next file's curve keeps its own units.
+    readInto(mw, fixture(QStringLiteral("second.mwx")));
+    QCOMPARE(mw.store.xUnits.last(), QStringLiteral("sec"));
+    QCOMPARE(mw.store.xUnits.size(), curves + 1);
+    QCOMPARE(mw.store.curveEnds.size(), curves + 1);
 }
 
 void TestMeasurementFileGui::saveSucceeds()
