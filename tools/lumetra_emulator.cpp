@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <cerrno>
@@ -144,15 +145,16 @@ bool parseOptions(const QCoreApplication &app, Options &o)
 bool writeAll(int fd, const QByteArray &bytes)
 {
     qsizetype done = 0;
-    while (done < bytes.size()) {
+    while (done < bytes.size() && !stopRequested) {
         const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
+        // A stop request interrupts a write that blocks because nobody reads.
+        if (n < 0 && errno == EINTR && !stopRequested)
             continue;
         if (n <= 0)
             return false;
         done += n;
     }
-    return true;
+    return done == bytes.size();
 }
 
 } // namespace
@@ -179,9 +181,13 @@ int main(int argc, char **argv)
     tcsetattr(slave, TCSANOW, &t);
     ::close(slave);
 
+    // Only a link left by an earlier run is replaced, never a file.
+    bool linked = false;
     if (!o.link.isEmpty()) {
-        QFile::remove(o.link);
-        if (!QFile::link(QString::fromLocal8Bit(name), o.link))
+        if (QFileInfo(o.link).isSymLink())
+            QFile::remove(o.link);
+        linked = QFile::link(QString::fromLocal8Bit(name), o.link);
+        if (!linked)
             std::fprintf(stderr, "Cannot create the link %s.\n", qPrintable(o.link));
     }
     std::printf("%s\n", name);
@@ -190,8 +196,13 @@ int main(int argc, char **argv)
                  o.instrument->continuous ? "sends continuously"
                                           : qPrintable("answers the request '" + QString::fromLatin1(o.request) + "'"));
 
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
+    // Without SA_RESTART, so that Ctrl+C also ends a blocked write.
+    struct sigaction action{};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
 
     QElapsedTimer clock;
     bool started = false;
@@ -239,7 +250,7 @@ int main(int argc, char **argv)
         if (::poll(&pfd, 1, 50) > 0 && (pfd.revents & POLLHUP))
             break;
     }
-    if (!o.link.isEmpty())
+    if (linked)
         QFile::remove(o.link);
     ::close(master);
     return 0;

@@ -115,6 +115,7 @@ private slots:
     void requestsRepeatWithTheFieldText();
     void emulatorDrivesTheProgram_data();
     void emulatorDrivesTheProgram();
+    void emulatorStopsWhileItsReaderStalls();
 
 private:
     // Chooses the instrument in the choice dialog, lists the ports, types
@@ -284,7 +285,52 @@ void TestSerialPty::emulatorDrivesTheProgram()
         QCOMPARE(lastLine(mw.ui.tE_ADWwerte), formatGeneral(value));
     }
     process.terminate();
-    process.waitForFinished(3000);
+    QVERIFY(process.waitForFinished(3000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+}
+
+// A reader that holds the device open but no longer reads fills the
+// pseudo-terminal until the emulator's writes block; Ctrl+C (SIGINT) or
+// SIGTERM must still end it at once.
+void TestSerialPty::emulatorStopsWhileItsReaderStalls()
+{
+    const QString emulator =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/lumetra_emulator");
+    if (!QFile::exists(emulator))
+        QSKIP("the emulator is not built");
+
+    QProcess process;
+    process.start(emulator, {"--instrument", "vcme42", "--curve", "constant"});
+    QVERIFY(process.waitForStarted());
+    QVERIFY(process.waitForReadyRead(5000));
+    const QString device = QString::fromLocal8Bit(process.readLine()).trimmed();
+    const int fd = ::open(QFile::encodeName(device).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    QVERIFY2(fd >= 0, qPrintable(device));
+    // Many requests, never a read: the answers fill the terminal's buffer
+    // until the emulator's write blocks and it takes no more requests.
+    const QByteArray requests(1024, 'D');
+    qint64 written = 0;
+    for (int i = 0; i < 200; ++i) {
+        const ssize_t n = ::write(fd, requests.constData(), size_t(requests.size()));
+        if (n > 0)
+            written += n;
+        QTest::qWait(5);
+    }
+    QVERIFY(written >= 10000);   // at 15 bytes per answer far more than the buffer holds
+
+    QElapsedTimer t;
+    t.start();
+    process.terminate();
+    const bool finished = process.waitForFinished(3000);
+    ::close(fd);
+    if (!finished) {
+        process.kill();
+        process.waitForFinished(3000);
+    }
+    QVERIFY2(finished, "the emulator hung in a blocked write");
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QVERIFY(t.elapsed() < 1000);
 }
 
 QTEST_MAIN(TestSerialPty)
