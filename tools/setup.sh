@@ -10,11 +10,26 @@ for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  SUDO=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      echo "Missing packages: ${missing[*]}. Run this script as root or install sudo." >&2
+      exit 1
+    fi
+    SUDO=(sudo)
+  fi
+  # env passes the variable through sudo, which would otherwise drop it.
+  "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 export CCACHE_DIR="${CCACHE_DIR:-$ROOT/.ccache}"
+# A build directory configured for another source folder (the checkout was
+# moved or copied) or with another generator is configured afresh.
+CACHE="$BUILD/CMakeCache.txt"
+if [ -f "$CACHE" ] && { ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$ROOT" "$CACHE" \
+                        || ! grep -qxF "CMAKE_GENERATOR:INTERNAL=Ninja" "$CACHE"; }; then
+  rm -rf "$CACHE" "$BUILD/CMakeFiles" "$BUILD/build.ninja"
+fi
 if [ ! -f "$BUILD/build.ninja" ]; then
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
