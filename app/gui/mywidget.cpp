@@ -55,7 +55,16 @@ MyWidget::MyWidget(int screenWidth, int screenHeight, QWidget *parent)
 MyWidget::~MyWidget()
 {
     delete helpWindow;
-    delete aboutFrame;
+    // Dialogs have no Qt parent: those still open or kept hidden would
+    // outlive the window and call back into it.
+    QList<QPointer<MyFrame>> frames;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        auto *f = qobject_cast<MyFrame *>(w);
+        if (f && f->mainWindow == this)
+            frames.append(f);
+    }
+    for (const QPointer<MyFrame> &f : frames)
+        delete f.data();
 }
 
 void MyWidget::init(int screenWidth, int screenHeight)

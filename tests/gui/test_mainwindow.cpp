@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -28,6 +29,7 @@ private slots:
     void toolBar();
     void startState();
     void escapeClosesDialogUnlessMeasuring();
+    void dialogsGoWithTheMainWindow();
     void noValuesNotice();
     void commandsNeedingValuesShowOnlyTheNotice_data();
     void commandsNeedingValuesShowOnlyTheNotice();
@@ -137,6 +139,21 @@ void TestMainWindow::escapeClosesDialogUnlessMeasuring()
     mw.measurementRunning = false;
     QTest::keyClick(&f, Qt::Key_Escape);
     QVERIFY(!f.isVisible());
+}
+
+void TestMainWindow::dialogsGoWithTheMainWindow()
+{
+    auto *mw = new MyWidget(1280, 800);
+    mw->show();
+    QPointer<MyFrame> open = new MyFrame(mw);
+    open->show();
+    QPointer<MyFrame> closed = new MyFrame(mw);
+    mw->about_pro();
+    QPointer<MyFrame> about = mw->aboutFrame;
+    delete mw;
+    QVERIFY(open.isNull());
+    QVERIFY(closed.isNull());
+    QVERIFY(about.isNull());
 }
 
 void TestMainWindow::noValuesNotice()
