@@ -2,6 +2,7 @@
 // state, the Escape rule of dialogs and the no-values notice.
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "plot/gui/mylabel.h"
 #include "support/dialoghelper.h"
 
 #include <QAction>
@@ -41,8 +42,17 @@ void TestMainWindow::scaling_data()
     QTest::addColumn<int>("h");
     QTest::addColumn<QRect>("window");
     QTest::addColumn<QRectF>("plot");
-    QTest::newRow("1280x800") << 1280 << 800 << QRect(150, 92, 980, 616) << QRectF(310, 86, 581, 362);
-    QTest::newRow("1024x768") << 1024 << 768 << QRect(120, 88, 784, 591) << QRectF(248, 78, 464.8, 362);
+    QTest::addColumn<QRect>("list");
+    QTest::addColumn<QRect>("yUnit");
+    QTest::addColumn<QRect>("xUnit");
+    QTest::addColumn<QRect>("scale");
+    QTest::newRow("1280x800") << 1280 << 800 << QRect(150, 92, 980, 616) << QRectF(310, 86, 581, 362)
+                              << QRect(14, 80, 166, 461) << QRect(200, 130, 81, 21)
+                              << QRect(780, 460, 81, 21) << QRect(891, 66, 88, 198);
+    // Short screen: the unit captions move up by 8 pixels, the scale label keeps its y.
+    QTest::newRow("1024x768") << 1024 << 768 << QRect(120, 88, 784, 591) << QRectF(248, 78, 464.8, 362)
+                              << QRect(14, 80, 166, 442) << QRect(160, 122, 81, 21)
+                              << QRect(624, 452, 81, 21) << QRect(712, 66, 70, 190);
 }
 
 void TestMainWindow::scaling()
@@ -51,6 +61,10 @@ void TestMainWindow::scaling()
     QFETCH(int, h);
     QFETCH(QRect, window);
     QFETCH(QRectF, plot);
+    QFETCH(QRect, list);
+    QFETCH(QRect, yUnit);
+    QFETCH(QRect, xUnit);
+    QFETCH(QRect, scale);
     const ScreenLayout l = computeScreenLayout(w, h);
     QCOMPARE(QRect(l.windowPos, l.windowSize), window);
     QVERIFY(qAbs(l.plotX0 - plot.x()) < 1e-3);
@@ -65,6 +79,10 @@ void TestMainWindow::scaling()
     // A button scaled in position and size, and one moved only.
     QCOMPARE(mw.ui.pB_einlesen->geometry(), l.scaled(QRect(315, 550, 120, 24)));
     QCOMPARE(mw.ui.pB_grossanzeige->geometry(), l.moved(QRect(811, 508, 140, 26)));
+    QCOMPARE(mw.ui.listWidget->geometry(), list);
+    QCOMPARE(mw.yUnitLabel->geometry(), yUnit);
+    QCOMPARE(mw.xUnitLabel->geometry(), xUnit);
+    QCOMPARE(mw.scaleLabel->geometry(), scale);
 }
 
 void TestMainWindow::menusAndActions()
