@@ -8,12 +8,17 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStatusBar>
 
 void MyWidget::finishCurve()
 {
     store.finishCurve();
-    ui.rB_PunkteKurve->setChecked(true);
+    {
+        // Quietly: the toggled signals would redraw before the redraw below.
+        const QSignalBlocker b1(ui.rB_PunkteKurve), b2(ui.rB_LinienKurve), b3(ui.rB_PunkteLinienKurve);
+        ui.rB_PunkteKurve->setChecked(true);
+    }
     if (xUnitLabel->text().isEmpty())
         xUnitLabel->setText(QStringLiteral("---"));
     if (yUnitLabel->text().isEmpty())

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -52,7 +53,11 @@ private slots:
 void TestMeasurementFileGui::readFillsListStoreAndUnits()
 {
     MyWidget mw(1280, 800);
+    mw.ui.rB_LinienKurve->setChecked(true);
     readInto(mw, fixture(QStringLiteral("titration.mwx")));
+    // A loaded curve is drawn as points.
+    QVERIFY(mw.ui.rB_PunkteKurve->isChecked());
+    QCOMPARE(mw.punkte.size(), 5);
 
     // The rows show the texts as they stood, commas turned into points; the
     // line with an exponent and the empty line are left out.
