@@ -1,4 +1,5 @@
 // The substance table reader on small fixtures, and the shipped tables.
+#include "chemistry/core/molarmass.h"
 #include "chemistry/core/substancetable.h"
 
 #include <QBuffer>
@@ -46,6 +47,8 @@ private slots:
     void shippedAcidBaseTable();
     void shippedBufferPairs();
     void shippedElements();
+    void shippedMolarMassesFollowFormulas_data();
+    void shippedMolarMassesFollowFormulas();
 };
 
 void TestChemistryTables::mixedLines_data()
@@ -198,6 +201,71 @@ void TestChemistryTables::shippedElements()
         previousZ = chem::cellNumber(row.at(2));
         QVERIFY(chem::cellNumber(row.at(3)) > 0.0);
     }
+}
+
+// Every molar mass of the acid/base table is its sum formula computed with
+// the shipped atomic masses, rounded to two decimals, so that the two
+// tables a teacher compares never disagree.
+void TestChemistryTables::shippedMolarMassesFollowFormulas_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::newRow("Perchlorsäure") << "HClO4";
+    QTest::newRow("Iodwasserstoffsäure") << "HI";
+    QTest::newRow("Bromwasserstoffsäure") << "HBr";
+    QTest::newRow("Salzsäure") << "HCl";
+    QTest::newRow("Schwefelsäure") << "H2SO4";
+    QTest::newRow("Salpetersäure") << "HNO3";
+    QTest::newRow("Trichloressigsäure") << "CCl3COOH";
+    QTest::newRow("Oxalsäure") << "HOOCCOOH";
+    QTest::newRow("Schweflige Säure") << "H2SO3";
+    QTest::newRow("Hydrogensulfat-Ion") << "HSO4";
+    QTest::newRow("Phosphorsäure") << "H3PO4";
+    QTest::newRow("Chloressigsäure") << "CH2ClCOOH";
+    QTest::newRow("Citronensäure") << "C6H8O7";
+    QTest::newRow("Fluorwasserstoffsäure") << "HF";
+    QTest::newRow("Salpetrige Säure") << "HNO2";
+    QTest::newRow("Ameisensäure") << "HCOOH";
+    QTest::newRow("Milchsäure") << "CH3CHOHCOOH";
+    QTest::newRow("Benzoesäure") << "C6H5COOH";
+    QTest::newRow("Essigsäure") << "CH3COOH";
+    QTest::newRow("Propansäure") << "C2H5COOH";
+    QTest::newRow("Kohlensäure") << "H2CO3";
+    QTest::newRow("Schwefelwasserstoff") << "H2S";
+    QTest::newRow("Hypochlorige Säure") << "HOCl";
+    QTest::newRow("Blausäure") << "HCN";
+    QTest::newRow("Borsäure") << "H3BO3";
+    QTest::newRow("Ammonium-Ion") << "NH4";
+    QTest::newRow("Phenol") << "C6H5OH";
+    QTest::newRow("Natronlauge") << "NaOH";
+    QTest::newRow("Kalilauge") << "KOH";
+    QTest::newRow("Methylamin") << "CH3NH2";
+    QTest::newRow("Ethylamin") << "C2H5NH2";
+    QTest::newRow("Natriumcarbonat") << "Na2CO3";
+    QTest::newRow("Trimethylamin") << "C3H9N";
+    QTest::newRow("Ammoniak") << "NH3";
+    QTest::newRow("Pyridin") << "C5H5N";
+    QTest::newRow("Natriumacetat") << "CH3COONa";
+    QTest::newRow("Anilin") << "C6H5NH2";
+}
+
+void TestChemistryTables::shippedMolarMassesFollowFormulas()
+{
+    QFETCH(QString, formula);
+    QVector<chem::ElementMass> elements;
+    for (const QStringList &row : readFile(shipped(chem::TableKind::Element), 92, 4))
+        elements.append({row.value(1), chem::cellNumber(row.value(3))});
+    const chem::MolarMass m = chem::molarMass(chem::splitFormula(formula), elements);
+    QVERIFY(m.ok);
+
+    const QString name = QString::fromUtf8(QTest::currentDataTag());
+    double listed = -1;
+    for (const QStringList &row : readFile(shipped(chem::TableKind::AcidBase), 38, 5))
+        if (row.value(0) == name)
+            listed = chem::cellNumber(row.value(3));
+    QVERIFY2(listed > 0, qPrintable(name));
+    // Half a unit of the last decimal, with room for the binary error of the sum.
+    QVERIFY2(std::fabs(listed - m.value) <= 0.005 + 1e-9,
+             qPrintable(QStringLiteral("%1: listed %2, formula %3").arg(name).arg(listed).arg(m.value, 0, 'f', 4)));
 }
 
 QTEST_GUILESS_MAIN(TestChemistryTables)
