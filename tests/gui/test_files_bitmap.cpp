@@ -101,6 +101,9 @@ void TestFilesBitmap::exportPng_data()
                                      << "sw" << "sw.png" << 1 << "SW-bitmap_";
     QTest::newRow("dragged to the upper left") << "Color-Grafik" << QPoint(950, 500) << QPoint(250, 70)
                                                << "links.PNG" << "links.PNG" << 32 << "bitmap_";
+    // The pointer left the window: only the window's part is captured.
+    QTest::newRow("past the window edge") << "Color-Grafik" << QPoint(700, 400) << QPoint(1300, 900)
+                                          << "rand" << "rand.png" << 32 << "bitmap_";
     QTest::newRow("other extension") << "Color-Grafik" << QPoint(300, 100) << QPoint(400, 180)
                                      << "plot.jpg" << "plot.jpg.png" << 32 << "bitmap_";
 }
@@ -142,7 +145,7 @@ void TestFilesBitmap::exportPng()
     QCOMPARE(report, QStringLiteral("Die PNG-Bitmap wurde im aktuellen Pfad gespeichert!\n\nDateiname: ") + written);
     QImage image(dir->filePath(written));
     QVERIFY(!image.isNull());
-    QCOMPARE(image.size(), QSize(qAbs(to.x() - from.x()), qAbs(to.y() - from.y())));
+    QCOMPARE(image.size(), QRect(from, to).normalized().adjusted(0, 0, -1, -1).intersected(mw.rect()).size());
     QCOMPARE(image.depth(), depth);
     // The selection ends with the release; the value list stays hidden.
     QVERIFY(!mw.bitmapSelection->selecting);
