@@ -41,11 +41,12 @@ QString shownNameOfPath(const QString &path)
 
 QStringList twoChannelPair(const QString &directory, const QString &chosenPath)
 {
-    if (chosenPath.contains(QLatin1String("zweiKanal-Zusatz")))
+    const int slash = chosenPath.lastIndexOf(QLatin1Char('/'));
+    if (chosenPath.mid(slash + 1).contains(QLatin1String("zweiKanal-Zusatz")))
         return {directory + QStringLiteral("zweiKanal-1.mwx"),
                 directory + QStringLiteral("zweiKanal-2.mwx")};
     const int dash = chosenPath.lastIndexOf(QLatin1Char('-'));
-    if (dash <= chosenPath.lastIndexOf(QLatin1Char('/')) || dash + 1 >= chosenPath.size())
+    if (dash <= slash || dash + 1 >= chosenPath.size())
         return {};
     QString first = chosenPath;
     QString second = chosenPath;

@@ -93,7 +93,9 @@ void MyWidget::open_file()
         return;
 
     const QString path = chosen.first();
-    if (!path.contains(QLatin1String("zweiKanal"))) {
+    // The file's own name tells, not its folder: the folder of a two-channel
+    // run is named "zweiKanal_..." and holds other series as well.
+    if (!QFileInfo(path).fileName().contains(QLatin1String("zweiKanal"))) {
         openSingleFile(path);
         return;
     }

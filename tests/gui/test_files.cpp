@@ -37,6 +37,7 @@ private slots:
     void twoChannelNames();
     void fifthCurveIsRefused();
     void twoChannelPairKeepsTheLimit();
+    void fileInATwoChannelFolderLoadsAlone();
     void openPreviewAddsNoFifthCurve();
     void cancelledDialogLoadsNothing();
     void dialogsAreDeletedAfterUse();
@@ -356,6 +357,20 @@ void TestFiles::twoChannelPairKeepsTheLimit()
     QCOMPARE(mw.store.curveCount, 3);
     QCOMPARE(mw.store.x.size(), 9);
     QCOMPARE(mw.store.infoTexts.size(), 3);
+}
+
+void TestFiles::fileInATwoChannelFolderLoadsAlone()
+{
+    // After a two-channel run the working directory is the run's folder, so
+    // later series are often saved there; their names choose no pair.
+    QDir().mkdir(QStringLiteral("zweiKanal_03.05.2024_14.07"));
+    const QString folder = dir->filePath(QStringLiteral("zweiKanal_03.05.2024_14.07"));
+    CurveFixtures::writeMeasurementFile(folder + "/Titration-1.mwx", "erste", "ml", "pH", 5);
+    CurveFixtures::writeMeasurementFile(folder + "/Titration-2.mwx", "zweite", "ml", "pH", 3);
+    MyWidget mw(1280, 800);
+    CurveFixtures::loadThroughDialog(mw, folder + QStringLiteral("/Titration-2.mwx"));
+    QCOMPARE(mw.store.curveCount, 1);
+    QCOMPARE(mw.store.infoTexts, QStringList{QStringLiteral("zweite")});
 }
 
 void TestFiles::openPreviewAddsNoFifthCurve()
