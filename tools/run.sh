@@ -4,7 +4,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 cmake --build "$BUILD" --target lumetra -j"$(nproc)"
-WORKDIR="${LUMETRA_WORKDIR:-$HOME/lumetra}"
+WORKDIR="${LUMETRA_WORKDIR:-$HOME/lumetra-daten}"
 mkdir -p "$WORKDIR"
 # Copy the shipped data without overwriting what the user changed or saved
 # (file by file: newer coreutils make "cp -n" fail when it skips a file).
