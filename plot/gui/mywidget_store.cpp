@@ -43,6 +43,8 @@ void MyWidget::clearStore()
         ui.pB_rechteYachse->hide();
     }
     store.clear();
+    closeConversionDialogsHook();
+    closePeakAreaWindowHook();
     if (ui.pB_grossanzeige->width() != 140)
         ui.pB_grossanzeige->setGeometry(layout.moved(QRect(811, 508, 140, 26)));
     clearStoreExtras();
