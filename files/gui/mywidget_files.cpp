@@ -87,7 +87,6 @@ void MyWidget::open_file()
     setUpOpenDialog(*dialog);
     const bool accepted = dialog->exec() == QDialog::Accepted;
     const QStringList chosen = dialog->selectedFiles();
-    const QString directory = dialog->directory().absolutePath() + QLatin1Char('/');
     delete dialog;
     if (!accepted || chosen.isEmpty() || chosen.first().isEmpty())
         return;
@@ -99,7 +98,10 @@ void MyWidget::open_file()
         openSingleFile(path);
         return;
     }
-    // A two-channel run: both channel files become two curves.
+    // A two-channel run: both channel files become two curves. Their folder
+    // is the chosen file's, which differs from the dialog's when the name
+    // was typed with a folder.
+    const QString directory = directoryOfPath(path);
     lastDirectory = directory;
     const QStringList pair = twoChannelPair(directory, path);
     if (pair.isEmpty()) {

@@ -293,13 +293,16 @@ void TestFiles::unreadableFile()
 void TestFiles::twoChannelNames_data()
 {
     QTest::addColumn<QString>("chosen");
-    QTest::newRow("channel 1") << "zweiKanal-1.mwx";
-    QTest::newRow("information file") << "zweiKanal-Zusatzinfos.mwx";
+    QTest::addColumn<bool>("typedWithFolder");  // the dialog stays in the working directory
+    QTest::newRow("channel 1") << "zweiKanal-1.mwx" << false;
+    QTest::newRow("information file") << "zweiKanal-Zusatzinfos.mwx" << false;
+    QTest::newRow("information file typed with its folder") << "zweiKanal-Zusatzinfos.mwx" << true;
 }
 
 void TestFiles::twoChannelNames()
 {
     QFETCH(QString, chosen);
+    QFETCH(bool, typedWithFolder);
     QDir().mkdir(QStringLiteral("paar"));
     const QString folder = dir->filePath(QStringLiteral("paar"));
     CurveFixtures::writeMeasurementFile(folder + "/zweiKanal-1.mwx", "2-Kanalmessung: Kanal 1", "sec", "pH", 5);
@@ -310,7 +313,8 @@ void TestFiles::twoChannelNames()
     info.close();
 
     MyWidget mw(1280, 800);
-    CurveFixtures::loadThroughDialog(mw, folder + QLatin1Char('/') + chosen);
+    CurveFixtures::loadThroughDialog(mw, typedWithFolder ? QStringLiteral("paar/") + chosen
+                                                         : folder + QLatin1Char('/') + chosen);
     QCOMPARE(mw.store.curveCount, 2);
     QCOMPARE(mw.store.curveEnds, QVector<int>({5, 8}));
     QCOMPARE(mw.lastDirectory, folder + QLatin1Char('/'));
