@@ -3,7 +3,6 @@
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
 #include "files/core/importpreview.h"
-#include "files/core/twochannelinfo.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -128,10 +127,10 @@ MyFrame *buildInfoQuestion(MyWidget *mainWindow, bool twoChannel)
         frame->close();
         frame->ok_messInfos_ja_nein();
     });
-    QObject::connect(cancel, &QPushButton::clicked, frame, [frame, twoChannel]() {
+    QObject::connect(cancel, &QPushButton::clicked, frame, [frame, mainWindow, twoChannel]() {
         frame->close();
-        if (twoChannel)
-            writeTwoChannelInfo(QDir::currentPath(), presetTwoChannelInfo());
+        if (twoChannel && mainWindow)
+            mainWindow->zweikanal_voreingestellte_zusatzinfos();
     });
     frame->centreOverMainWindow();
     return frame;

@@ -18,7 +18,7 @@ void MyFrame::ok_messInfos_ja_nein()
     if (yes && yes->isChecked()) {
         mainWindow->openInfoInput(twoChannel);
     } else if (twoChannel) {
-        writeTwoChannelInfo(QDir::currentPath(), presetTwoChannelInfo());
+        mainWindow->zweikanal_voreingestellte_zusatzinfos();
         mainWindow->Infos_Messreihe();
     } else {
         mainWindow->store.currentInfo.clear();

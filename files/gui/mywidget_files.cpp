@@ -302,7 +302,7 @@ void MyWidget::Infos_Messreihe()
             + store.infoTexts.value(k - 1);
         if (k == 2 && store.infoTexts.value(0).contains(QLatin1String("2-Kanalmessung"))
             && twoChannelInfoExists(lastDirectory))
-            text += QStringLiteral("\n\nZusatzinfos: ") + readTwoChannelInfo(lastDirectory);
+            text += QStringLiteral("\n\nZusatzinfos: ") + lade_2kanal_Zusatzinfos();
         if (k < count)
             text += QLatin1Char('\n');
     }

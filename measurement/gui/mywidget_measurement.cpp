@@ -1,12 +1,15 @@
 // Measurement runs: start, key-press modes, large display, two-channel series.
 #include "app/gui/mywidget.h"
 
+#include "files/core/twochannelinfo.h"
+
 #include "measurement/gui/instrumentchoicedialog.h"
 #include "measurement/gui/modechoicedialog.h"
 #include "measurement/gui/mymess.h"
 #include "plot/gui/mylabel.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -71,6 +74,8 @@ void MyWidget::speichere2Kanal(QString fileName, QString datum)
 
 void MyWidget::zweikanal_voreingestellte_zusatzinfos()
 {
+    // The channel files were written into the current directory.
+    writeTwoChannelInfo(QDir::currentPath(), presetTwoChannelInfo());
 }
 
 void MyWidget::get_werte_taste_1_kanal()
@@ -92,7 +97,7 @@ void MyWidget::resetMeasurementState()
 
 QString MyWidget::lade_2kanal_Zusatzinfos()
 {
-    return QString();
+    return readTwoChannelInfo(lastDirectory);
 }
 
 void MyWidget::measurementKeyPress(QKeyEvent *event)
