@@ -7,7 +7,7 @@ cmake --build "$BUILD" --target lumetra -j"$(nproc)"
 WORKDIR="${LUMETRA_WORKDIR:-$HOME/lumetra-daten}"
 mkdir -p "$WORKDIR"
 # Copy the shipped data without overwriting what the user changed or saved
-# (file by file: newer coreutils make "cp -n" fail when it skips a file).
+# (file by file: with coreutils 9.2 to 9.4 "cp -n" fails when it skips a file).
 ( cd "$ROOT/data" && find . -type f -print0 ) | while IFS= read -r -d '' f; do
   if [ ! -e "$WORKDIR/$f" ]; then
     mkdir -p "$WORKDIR/$(dirname "$f")"
