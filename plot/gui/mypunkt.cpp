@@ -15,8 +15,15 @@ MyPunkt::MyPunkt(MyWidget *main, double d, const QColor &c)
 
 MyPunkt::~MyPunkt()
 {
-    if (m_layer)
+    // A point deleted on its own (not by the layer, which empties the
+    // window's lists first) leaves no dangling entry behind.
+    if (m_layer) {
         m_layer->forget(this);
+        if (mainWindow) {
+            mainWindow->punkte.removeOne(this);
+            mainWindow->evaluationMarkers.removeOne(this);
+        }
+    }
 }
 
 void MyPunkt::move(const QPoint &topLeft)

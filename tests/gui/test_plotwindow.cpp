@@ -275,10 +275,23 @@ void TestPlotWindow::markerOnTopTakesToolTipAndClick()
     // An invisible marker swallows the click: no value box, the point stays blue.
     QVERIFY(!opensModal([&] { QTest::mouseClick(&mw, Qt::LeftButton, {}, pos); }));
     QCOMPARE(pixel(mw, pos), QColor(Qt::darkBlue));
+    const QString pointTip = QStringLiteral("3. Messwert\n    X-Wert: 2\n    Y-Wert: 7.5");
+    // Deleted on its own, the marker also leaves the window's list.
+    delete marker;
+    QVERIFY(!mw.evaluationMarkers.contains(marker));
+    QCOMPARE(toolTipAt(mw, pos), pointTip);
     // A redraw removes the markers; the point answers again.
+    mw.evaluationMarkers.append(mw.createPunkt(10, Qt::darkBlue));
+    mw.evaluationMarkers.last()->move(pos - QPoint(5, 5));
     mw.pB_zeichnenClicked();
     QVERIFY(mw.evaluationMarkers.isEmpty());
-    QCOMPARE(toolTipAt(mw, pos), QStringLiteral("3. Messwert\n    X-Wert: 2\n    Y-Wert: 7.5"));
+    QCOMPARE(toolTipAt(mw, pos), pointTip);
+    // So does a point of the curve.
+    MyPunkt *third = mw.punkte.at(2);
+    delete third;
+    QVERIFY(!mw.punkte.contains(third));
+    QCOMPARE(mw.punkte.size(), 8);
+    QCOMPARE(toolTipAt(mw, pos), QString());
 }
 
 static void clickRow(MyWidget &mw, int row)
