@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -73,6 +74,10 @@ void MyWidget::init(int screenWidth, int screenHeight)
     layout = computeScreenLayout(screenWidth, screenHeight);
     if (layout.fx == 1.0f)
         setFont(QFont(QStringLiteral("Sans"), 9));
+    // On a smaller screen the buttons shrink with the screen; their texts
+    // must shrink too, or the 11-point texts are cut off.
+    else if (layout.fx < 1.0f)
+        setFont(QFont(QStringLiteral("Sans"), qMax(7, qRound(9 * layout.fx))));
 
     buildMenus();
     buildToolBar();
@@ -183,9 +188,17 @@ void MyWidget::buildToolBar()
 {
     toolBar = new QToolBar(QStringLiteral("Datei laden"), this);
     toolBar->setObjectName(QStringLiteral("toolBar"));
-    toolBar->setFixedHeight(menu->height() + 4);
     toolBar->setMovable(false);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // A bar only 4 pixels higher than the menu bar cuts off the texts under
+    // the icons; it gets the height its buttons need, with small icons, and
+    // still ends above the value list and the plot.
+    toolBar->setIconSize(QSize(16, 16));
+    toolBar->layout()->setContentsMargins(0, 0, 0, 0);
+    // The seven buttons must also fit into the narrow window of a small screen.
+    QFont toolFont = toolBar->font();
+    toolFont.setPointSize(8);
+    toolBar->setFont(toolFont);
     addToolBar(Qt::TopToolBarArea, toolBar);
 
     struct Tool {

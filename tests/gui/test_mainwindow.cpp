@@ -15,8 +15,10 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 class TestMainWindow : public QObject
@@ -79,6 +81,14 @@ void TestMainWindow::scaling()
     // A button scaled in position and size, and one moved only.
     QCOMPARE(mw.ui.pB_einlesen->geometry(), l.scaled(QRect(315, 550, 120, 24)));
     QCOMPARE(mw.ui.pB_grossanzeige->geometry(), l.moved(QRect(811, 508, 140, 26)));
+    // The texts of the scaled buttons are not cut off.
+    for (QAbstractButton *b : QList<QAbstractButton *>{mw.ui.pB_einlesen, mw.ui.pB_zeichnen, mw.ui.pB_loeschen,
+                                                      mw.ui.pB_beenden, mw.ui.pB_messen, mw.ui.rB_LinienKurve,
+                                                      mw.ui.rB_PunkteLinienKurve}) {
+        const int textWidth = b->fontMetrics().horizontalAdvance(b->text());
+        const int room = b->width() - (qobject_cast<QRadioButton *>(b) ? 24 : 8);
+        QVERIFY2(textWidth <= room, qPrintable(b->text()));
+    }
     QCOMPARE(mw.ui.listWidget->geometry(), list);
     QCOMPARE(mw.yUnitLabel->geometry(), yUnit);
     QCOMPARE(mw.xUnitLabel->geometry(), xUnit);
@@ -127,6 +137,19 @@ void TestMainWindow::toolBar()
     QCOMPARE(texts, QStringList({"Datei laden", "png-Bitmap", "Ausgleichsgeraden", "pH-Kurve simulieren",
                                  "Berechnungen", "GC-Flächen", "Infos"}));
     QCOMPARE(mw.toolButtons.at(0)->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+
+    // Icon and text fit into the buttons, and the bar ends above the plot
+    // and the value list on both screen sizes.
+    for (const QSize screen : {QSize(1280, 800), QSize(1024, 768)}) {
+        MyWidget w(screen.width(), screen.height());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (QToolButton *b : w.toolButtons)
+            QVERIFY2(b->height() >= b->sizeHint().height(), qPrintable(b->text() + QString(" %1 %2 %3 %4").arg(b->height()).arg(b->sizeHint().height()).arg(b->isVisible()).arg(w.width())));
+        const int bottom = w.toolBar->geometry().bottom();
+        QVERIFY2(bottom < w.layout.plotY0, qPrintable(QString::number(bottom)));
+        QVERIFY(bottom < w.ui.listWidget->geometry().top());
+    }
 }
 
 void TestMainWindow::startState()
