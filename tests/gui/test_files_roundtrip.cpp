@@ -102,7 +102,7 @@ QImage exportPlot(MyWidget &mw, const QString &kind, const QString &name)
     QString report;
     DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) { report = DialogHelper::messageText(d); });
     // The plot with its axis labels and the unit captions.
-    dragOver(mw, QPoint(195, 62), QPoint(905, 500));
+    dragOver(mw, QPoint(195, 70), QPoint(905, 500));
     if (!report.startsWith(QLatin1String("Die PNG-Bitmap wurde im aktuellen Pfad gespeichert!")))
         qWarning("unexpected report: %s", qPrintable(report));
     return QImage(QDir::current().filePath(name + QStringLiteral(".png")));
@@ -178,8 +178,8 @@ void TestFilesRoundTrip::teacherRoundTrip()
     // Export the plot in colour and in black and white.
     const QImage colour = exportPlot(mw, QStringLiteral("Color-Grafik"), QStringLiteral("farbe"));
     const QImage blackWhite = exportPlot(mw, QStringLiteral("SW-Grafik"), QStringLiteral("schwarzweiss"));
-    QCOMPARE(colour.size(), QSize(710, 438));
-    QCOMPARE(blackWhite.size(), QSize(710, 438));
+    QCOMPARE(colour.size(), QSize(710, 430));
+    QCOMPARE(blackWhite.size(), QSize(710, 430));
     QCOMPARE(blackWhite.depth(), 1);
     QVERIFY(colour.depth() >= 24);
     // The points are dark blue, also those on the lower edge of the plot
@@ -194,7 +194,7 @@ void TestFilesRoundTrip::teacherRoundTrip()
             }
         return count;
     };
-    const int plotLeft = 310 - 195, plotBottom = 86 + 362 - 62, plotTop = 86 - 62;
+    const int plotLeft = 310 - 195, plotBottom = 86 + 362 - 70, plotTop = 86 - 70;
     QVERIFY(bluePixels(QRect(plotLeft, plotBottom - 5, 280, 10)) > 100);
     QVERIFY(bluePixels(QRect(plotLeft + 450, plotTop - 5, 130, 10)) > 50);
     // Black and white: both colours occur, white dominates.
