@@ -43,6 +43,7 @@ void MyWidget::clearStore()
         ui.pB_rechteYachse->hide();
     }
     store.clear();
+    pointDiameter = 6.0;
     closeConversionDialogsHook();
     closePeakAreaWindowHook();
     if (ui.pB_grossanzeige->width() != 140)

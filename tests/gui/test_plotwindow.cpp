@@ -155,8 +155,10 @@ void TestPlotWindow::clearingTheStoreRemovesPoints()
     showWindow(mw);
     const QPoint pos = posOfCurve1(2, 7.5);
     QVERIFY(!toolTipAt(mw, pos).isEmpty());
+    mw.pointDiameter = 10.0;
     mw.clearStore();
     QVERIFY(mw.punkte.isEmpty());
+    QCOMPARE(mw.pointDiameter, 6.0);   // the empty store's point size
     QCOMPARE(toolTipAt(mw, pos), QString());
     QVERIFY(!opensModal([&] { QTest::mouseClick(&mw, Qt::LeftButton, {}, pos); }));
     const QImage img = mw.grab().toImage();
