@@ -136,7 +136,11 @@ void MyWidget::openSingleFile(const QString &path)
         placeCurve2Labels();
 
     if (fileType.contains(QLatin1String("MWX"))) {
+        const int curvesBefore = store.curveEnds.size();
         readMeasurementFile(*openFile, path);
+        // A file without values adds no curve; the status keeps what it said.
+        if (store.curveEnds.size() == curvesBefore)
+            return;
     } else {
         const QByteArray bytes = openFile->readAll();
         openFile->seek(0);

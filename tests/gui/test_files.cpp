@@ -33,6 +33,7 @@ private slots:
     void badFilesOpenInThePreview_data();
     void badFilesOpenInThePreview();
     void unreadableFile();
+    void measurementFileWithoutValues();
     void twoChannelNames_data();
     void twoChannelNames();
     void fifthCurveIsRefused();
@@ -270,6 +271,25 @@ void TestFiles::badFilesOpenInThePreview()
     }
     if (mw.previewDialog)
         mw.previewDialog->close();
+}
+
+void TestFiles::measurementFileWithoutValues()
+{
+    // A header only: a notice, no curve, and the status bar does not claim a load.
+    MyWidget mw(1280, 800);
+    const QString path = dir->filePath("leer.mwx");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Nur Kopf\r\nsec\tpH\r\n");
+    f.close();
+    QString notice;
+    // The file dialog is answered first, then the notice after it.
+    FileDialogHelper::chooseInNextFileDialog(path);
+    DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) { notice = d->windowTitle(); });
+    mw.pB_einlesenClicked();
+    QCOMPARE(notice, QStringLiteral("Keine Messwerte übernommen"));
+    QVERIFY(mw.store.curveEnds.isEmpty());
+    QCOMPARE(mw.statusBar()->currentMessage(), QStringLiteral("Es sind keine Messwerte geladen"));
 }
 
 void TestFiles::unreadableFile()
