@@ -110,8 +110,7 @@ public:
     class PunktLayer &punktLayer();
     // New point object on top of all others, shown at once; owned by the layer.
     class MyPunkt *createPunkt(double diameter, const class QColor &colour);
-    // Deletes one point object (also safe through `delete`), or all of them.
-    void deletePunkt(class MyPunkt *p);
+    // Deletes all point objects (a single one goes by `delete`).
     void deleteAllPunkte();
     void deleteLines();
     // Topmost point object whose square holds `pos` (window coordinates).

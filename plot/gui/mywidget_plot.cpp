@@ -37,16 +37,6 @@ MyPunkt *MyWidget::createPunkt(double diameter, const QColor &colour)
     return punktLayer().create(this, diameter, colour);
 }
 
-void MyWidget::deletePunkt(MyPunkt *p)
-{
-    if (!p)
-        return;
-    update(p->geometry());
-    punkte.removeOne(p);
-    evaluationMarkers.removeOne(p);
-    punktLayer().remove(p);
-}
-
 void MyWidget::deleteAllPunkte()
 {
     punkte.clear();

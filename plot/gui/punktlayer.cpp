@@ -1,7 +1,6 @@
 #include "plot/gui/punktlayer.h"
 
 #include <QPainter>
-#include <QSet>
 #include <algorithm>
 
 PunktLayer::PunktLayer(QObject *parent)
@@ -20,30 +19,6 @@ MyPunkt *PunktLayer::create(MyWidget *mainWindow, double diameter, const QColor 
     p->m_layer = this;
     m_points.push_back(p);
     return p;
-}
-
-void PunktLayer::remove(MyPunkt *p)
-{
-    if (p && p->m_layer == this)
-        delete p;
-}
-
-void PunktLayer::remove(const QList<MyPunkt *> &points)
-{
-    QSet<MyPunkt *> gone;
-    for (MyPunkt *p : points) {
-        if (p && p->m_layer == this)
-            gone.insert(p);
-    }
-    if (gone.isEmpty())
-        return;
-    m_points.erase(std::remove_if(m_points.begin(), m_points.end(),
-                                  [&gone](MyPunkt *p) { return gone.contains(p); }),
-                   m_points.end());
-    for (MyPunkt *p : gone) {
-        p->m_layer = nullptr;
-        delete p;
-    }
 }
 
 void PunktLayer::clear()

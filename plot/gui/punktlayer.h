@@ -21,9 +21,6 @@ public:
     ~PunktLayer() override;
 
     MyPunkt *create(MyWidget *mainWindow, double diameter, const QColor &colour);
-    // Deletes the given points (pointers not held by the layer are ignored).
-    void remove(MyPunkt *p);
-    void remove(const QList<MyPunkt *> &points);
     void clear();
 
     const std::vector<MyPunkt *> &points() const { return m_points; }
