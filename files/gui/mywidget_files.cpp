@@ -299,11 +299,9 @@ void MyWidget::Infos_Messreihe()
                                  QStringLiteral("Es liegen keine Informationen\nzur Messreihe vor!"));
         return;
     }
-    static const char *const colours[] = {" (blau): ", " (grün): ", " (hellblau): ", " (hellgrün): "};
     QString text;
     for (int k = 1; k <= count; ++k) {
-        text += QStringLiteral("Kurve %1").arg(k) + QString::fromUtf8(colours[k - 1])
-            + store.infoTexts.value(k - 1);
+        text += CurveStore::curveCaption(k) + QStringLiteral(": ") + store.infoTexts.value(k - 1);
         if (k == 2 && store.infoTexts.value(0).contains(QLatin1String("2-Kanalmessung"))
             && twoChannelInfoExists(lastDirectory))
             text += QStringLiteral("\n\nZusatzinfos: ") + lade_2kanal_Zusatzinfos();

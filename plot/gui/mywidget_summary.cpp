@@ -7,7 +7,6 @@
 
 QString MyWidget::curveSummaryText() const
 {
-    static const char *const colours[] = {" (blau)", " (grün)", " (hellblau)", " (hellgrün)"};
     // The curve being recorded is not finished yet and is not counted.
     const int k = qBound(0, store.curveCount - (measurementRunning ? 1 : 0), int(CurveStore::MaxCurves));
     QString text = QStringLiteral("Anzahl Messkurven: %1\n").arg(k)
@@ -18,8 +17,7 @@ QString MyWidget::curveSummaryText() const
         // The store's last curve ends with the entry N, the number of its
         // last value; the other end entries are indexes.
         const int last = i == store.curveCount ? end : end + 1;
-        text += QStringLiteral("Kurve %1").arg(i) + QString::fromUtf8(colours[i - 1])
-            + QStringLiteral(": Messwertnr. %1 bis %2").arg(first).arg(last);
+        text += CurveStore::curveCaption(i) + QStringLiteral(": Messwertnr. %1 bis %2").arg(first).arg(last);
         if (i < k)
             text += QLatin1Char('\n');
     }
