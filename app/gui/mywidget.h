@@ -122,7 +122,7 @@ public:
     void redrawWithFixedBounds();
     void rebuildCurveRanges();
     void leaveRightAxis();
-    // Hooks for other subsystems, empty until those are built:
+    // Where the evaluations and conversion windows join the plot (empty in this version):
     void punktBoundClickedHook(int valueIndex);   // regression or area mode click
     void punktDeleteClickedHook(int valueIndex);  // delete mode click
     void plotRedrawStartingHook();                // slope display, area window, bound log

@@ -1,6 +1,5 @@
 // Controller slots of the measurement run, the calibration, the large
-// display and the two-channel set-up; they are filled in with those
-// features and do nothing until then.
+// display and the two-channel set-up; in this version they do nothing.
 #include "measurement/gui/mymess.h"
 
 void MyMess::messparam()

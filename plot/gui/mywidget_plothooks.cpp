@@ -1,6 +1,6 @@
-// Places where later subsystems join the plot: point clicks in their modes,
-// state that a redraw resets, and what the paint handler draws for them.
-// Each stays empty until the subsystem that owns it fills it in.
+// Places where the evaluations and conversion windows join the plot: point
+// clicks in their modes, state that a redraw resets, and what the paint
+// handler draws for them. In this version they have nothing to do.
 #include "app/gui/mywidget.h"
 
 void MyWidget::punktBoundClickedHook(int valueIndex)
