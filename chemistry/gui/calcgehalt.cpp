@@ -143,8 +143,6 @@ void CalcGehalt::eigene_Masslsg()
     int z = panel->zStandard;
     if (!takeBasicity(&z))
         return;
-    panel->standardPksText.clear();
-    panel->standardPkbText.clear();
     if (!lE_name->text().isEmpty())
         panel->l_masslsg->setText(lE_name->text());
     panel->standardPksText = lE_pKS->text().trimmed();
