@@ -48,6 +48,20 @@ PlotBounds boundsOfRange(const QVector<double> &x, const QVector<double> &y, int
     return b;
 }
 
+void splitRightAxisCurves(CurveStore &store)
+{
+    const QVector<int> &r = store.curveRanges;
+    if (r.size() < 4)
+        return;
+    const int last = qMin(store.x.size(), store.y.size()) - 1;
+    const int c1First = qMax(0, r.at(0)), c1Last = qMin(r.at(1), last);
+    const int c1Count = qMax(0, c1Last - c1First + 1);
+    store.curve1X = store.x.mid(c1First, c1Count);
+    store.curve1Y = store.y.mid(c1First, c1Count);
+    store.curve1Bounds = boundsOfRange(store.x, store.y, c1First, c1Last);
+    store.rightBounds = boundsOfRange(store.x, store.y, r.at(2), r.at(3) - 1);
+}
+
 void computePixels(CurveStore &store, const PlotArea &area)
 {
     const int n = qMin(store.n, qMin(store.x.size(), store.y.size()));

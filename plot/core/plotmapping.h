@@ -35,6 +35,11 @@ private:
 // clamped to the lists); all zero if that range holds no value.
 PlotBounds boundsOfRange(const QVector<double> &x, const QVector<double> &y, int first, int last);
 
+// Right-axis mode of a store with two curves: curve 1's values are copied
+// apart with their bounds, and curve 2's bounds become the right axis's.
+// Needs the four range entries of two curves; ranges past the lists are clamped.
+void splitRightAxisCurves(CurveStore &store);
+
 // Fills the pixel lists of every value. Outside right-axis mode all values
 // use the plot bounds; in right-axis mode curve 1 uses its own bounds (which
 // become the plot bounds, for the left and bottom labels) and every other

@@ -212,13 +212,7 @@ void MyWidget::daten_rechteY_Achse()
         ui.rB_PunkteLinienKurve->setChecked(true);
     }
     store.rangesValid = true;
-    const QVector<int> &r = store.curveRanges;
-    const int last = qMin(store.x.size(), store.y.size()) - 1;
-    const int c1First = qMax(0, r.at(0)), c1Last = qMin(r.at(1), last);
-    store.curve1X = store.x.mid(c1First, qMax(0, c1Last - c1First + 1));
-    store.curve1Y = store.y.mid(c1First, qMax(0, c1Last - c1First + 1));
-    store.curve1Bounds = boundsOfRange(store.x, store.y, c1First, c1Last);
-    store.rightBounds = boundsOfRange(store.x, store.y, r.at(2), r.at(3) - 1);
+    splitRightAxisCurves(store);
     store.pixelX.clear();
     store.pixelY.clear();
     ui.pB_rechteYachse->hide();

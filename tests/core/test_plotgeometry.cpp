@@ -20,6 +20,7 @@ private slots:
     void zeroWidthRangeIsWidened_data();
     void zeroWidthRangeIsWidened();
     void rightAxisGivesEachCurveTheFullPlot();
+    void rightAxisSplitTakesCurve1Apart();
     void pointInsidePlot_data();
     void pointInsidePlot();
     void axisGeometry();
@@ -119,6 +120,27 @@ void TestPlotGeometry::rightAxisGivesEachCurveTheFullPlot()
         QCOMPARE(s.pixelY.at(first + 2), 0.0);
     }
     QCOMPARE(s.pixelY.at(4), area.height * (400 - 200) / 300);
+}
+
+void TestPlotGeometry::rightAxisSplitTakesCurve1Apart()
+{
+    CurveStore s = storeOf({{{0, 2}, {50, 7}, {100, 12}}, {{0, 100}, {25, 200}, {50, 400}}});
+    splitRightAxisCurves(s);
+    QCOMPARE(s.curve1X, (QVector<double>{0, 50, 100}));
+    QCOMPARE(s.curve1Y, (QVector<double>{2, 7, 12}));
+    QCOMPARE(s.curve1Bounds.xMax, 100.0);
+    QCOMPARE(s.curve1Bounds.yMin, 2.0);
+    QCOMPARE(s.rightBounds.xMax, 50.0);
+    QCOMPARE(s.rightBounds.yMin, 100.0);
+    QCOMPARE(s.rightBounds.yMax, 400.0);
+
+    // A range entry past the lists (values removed since the ranges were
+    // built) takes only the values that are there.
+    s.curveRanges[1] = 10;
+    s.curveRanges[3] = 10;
+    splitRightAxisCurves(s);
+    QCOMPARE(s.curve1X.size(), 6);
+    QCOMPARE(s.rightBounds.yMax, 400.0);
 }
 
 void TestPlotGeometry::pointInsidePlot_data()
