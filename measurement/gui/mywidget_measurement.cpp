@@ -34,8 +34,6 @@ void MyWidget::messen()
     if (!store.x.isEmpty()) {
         store.x.clear();
         store.y.clear();
-        store.rawX.clear();
-        store.rawY.clear();
     }
     leaveRightAxis();
     store.rawX.clear();
