@@ -35,9 +35,6 @@ MyMess::MyMess(MyWidget *mainWindow)
     requestTimer->setSingleShot(true);
     connect(requestTimer, &QTimer::timeout, this, &MyMess::send2usb);
 
-    interval = 1;
-    factor = 1;
-    idle = true;
     createMainWindowButtons();
 
     const myWidgetClass &ui = mw->ui;
