@@ -5,6 +5,7 @@
 
 #include "files/core/measurementfile.h"
 #include "plot/core/numberformat.h"
+#include "plot/core/unitcaption.h"
 #include "plot/gui/mylabel.h"
 
 #include <QFileInfo>
@@ -77,10 +78,9 @@ void MyWidget::showLoadedUnits(bool secondCurve)
 {
     if (secondCurve) {
         placeCurve2Labels();
-        const QString open = QStringLiteral("<font color=darkGreen>");
-        const QString close = QStringLiteral("</font>");
-        xUnitLabel2->setText(open + store.xUnits.value(1) + close);
-        yUnitLabel2->setText(open + store.yUnits.value(1) + close);
+        const QString green = QStringLiteral("darkGreen");
+        xUnitLabel2->setText(colouredUnit(store.xUnits.value(1), green));
+        yUnitLabel2->setText(colouredUnit(store.yUnits.value(1), green));
         xUnitLabel2->show();
         yUnitLabel2->show();
     } else {

@@ -4,6 +4,7 @@
 #include "plot/core/axislayout.h"
 #include "plot/core/linesegments.h"
 #include "plot/core/plotmapping.h"
+#include "plot/core/unitcaption.h"
 #include "plot/gui/mylabel.h"
 #include "plot/gui/mylinie.h"
 #include "plot/gui/mypunkt.h"
@@ -96,18 +97,15 @@ void MyWidget::pB_zeichnenClicked()
     if (curves >= 2)
         closeConversionDialogsHook();
     if (curves == 2 && !measurementRunning) {
-        auto caption = [](const QString &colour, const QString &unit) {
-            return QStringLiteral("<font color=") + colour + QLatin1Char('>') + unit + QStringLiteral("</font>");
-        };
         const QString blue = QStringLiteral("darkBlue"), green = QStringLiteral("darkGreen");
-        xUnitLabel->setText(caption(blue, store.xUnits.value(0)));
-        yUnitLabel->setText(caption(blue, store.yUnits.value(0)));
+        xUnitLabel->setText(colouredUnit(store.xUnits.value(0), blue));
+        yUnitLabel->setText(colouredUnit(store.yUnits.value(0), blue));
         xUnitLabel->show();
         yUnitLabel->show();
         for (MyLabel *l : {xUnitLabel2, yUnitLabel2}) {
             if (!l)
                 continue;
-            l->setText(caption(green, l == xUnitLabel2 ? store.xUnits.value(1) : store.yUnits.value(1)));
+            l->setText(colouredUnit(l == xUnitLabel2 ? store.xUnits.value(1) : store.yUnits.value(1), green));
             l->show();
         }
     }
