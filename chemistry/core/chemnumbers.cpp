@@ -23,9 +23,7 @@ Concentration readConcentration(const QString &typed)
     if (!c.text.isEmpty() && c.text.at(0).isLetter())
         c.text.prepend(QLatin1Char('1'));
     bool ok = false;
-    c.value = c.text.toDouble(&ok);
-    if (!ok)
-        c.value = 0.0;
+    c.value = readNumber(c.text, &ok);
     c.valid = ok && std::isfinite(c.value) && c.value > 0.0;
     return c;
 }
