@@ -53,8 +53,7 @@ int removeCurve(CurveStore &store, int k)
         for (int i = k - 1; i < store.curveEnds.size(); ++i)
             store.curveEnds[i] -= removed;
     }
-    store.pixelX.clear();
-    store.pixelY.clear();
+    store.clearPixels();
     store.computeBounds();
     store.curveRanges.clear();
     store.rangesValid = false;

@@ -15,10 +15,15 @@ void CurveStore::finishCurve()
     n = x.size();
     curveEnds.append(n);
     computeBounds();
-    pixelX.clear();
-    pixelY.clear();
+    clearPixels();
     curveRanges.clear();
     rangesValid = false;
+}
+
+void CurveStore::clearPixels()
+{
+    pixelX.clear();
+    pixelY.clear();
 }
 
 void CurveStore::computeBounds()

@@ -51,6 +51,8 @@ public:
     // Ends the curve whose values were just appended: N and the end counts,
     // the bounds, and invalidates the ranges and pixel positions.
     void finishCurve();
+    // Forgets the plot positions: the next redraw computes them anew.
+    void clearPixels();
     // Xmin..Xmax and Ymin..Ymax of all values; an empty store keeps its bounds.
     void computeBounds();
     // Rebuilds the curve ranges from the end counts or the explicit split.

@@ -121,8 +121,7 @@ void MyWidget::new_Yog_Koorsys()
 
 void MyWidget::redrawWithFixedBounds()
 {
-    store.pixelX.clear();
-    store.pixelY.clear();
+    store.clearPixels();
     deleteAllPunkte();
     if (ui.rB_PunkteKurve->isChecked() || ui.rB_PunkteLinienKurve->isChecked())
         pB_zeichnenClicked();
@@ -134,8 +133,7 @@ void MyWidget::alteKoorSysGrenzen()
 {
     if (noValuesNotice())
         return;
-    store.pixelX.clear();
-    store.pixelY.clear();
+    store.clearPixels();
     store.computeBounds();
     deleteAllPunkte();
     pB_zeichnenClicked();
@@ -197,8 +195,7 @@ void MyWidget::leaveRightAxis()
 {
     store.rightAxis = false;
     store.computeBounds();
-    store.pixelX.clear();
-    store.pixelY.clear();
+    store.clearPixels();
 }
 
 void MyWidget::daten_rechteY_Achse()
@@ -213,8 +210,7 @@ void MyWidget::daten_rechteY_Achse()
     }
     store.rangesValid = true;
     splitRightAxisCurves(store);
-    store.pixelX.clear();
-    store.pixelY.clear();
+    store.clearPixels();
     ui.pB_rechteYachse->hide();
     store.computeBounds();
     pB_zeichnenClicked();
