@@ -1,5 +1,6 @@
 #include "chemistry/gui/chemwindows.h"
 
+#include "app/gui/dialogwidgets.h"
 #include "app/gui/mywidget.h"
 
 #include <QLabel>
@@ -31,9 +32,7 @@ QWidget *newWindow(MyWidget *mainWindow, const QString &title, int width, int he
 
 QLabel *addLabel(QWidget *window, const QString &text, int x, int y, int width, int height)
 {
-    auto *l = new QLabel(text, window);
-    l->setGeometry(x, y, width, height);
-    return l;
+    return addLabel(window, text, QRect(x, y, width, height));
 }
 
 QLineEdit *addFieldRow(QWidget *window, const QString &caption, int x, int y, int labelWidth,
@@ -49,9 +48,7 @@ QLineEdit *addFieldRow(QWidget *window, const QString &caption, int x, int y, in
 
 QPushButton *addButton(QWidget *window, const QString &text, int x, int y, int width)
 {
-    auto *b = new QPushButton(text, window);
-    b->setGeometry(x, y, width, 28);
-    return b;
+    return addButton(window, text, QRect(x, y, width, 28));
 }
 
 QString fieldCaption(const QLineEdit *field)

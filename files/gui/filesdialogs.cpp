@@ -1,5 +1,6 @@
 #include "files/gui/filesdialogs.h"
 
+#include "app/gui/dialogwidgets.h"
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
 #include "files/core/importpreview.h"
@@ -13,29 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-
-namespace {
-
-QLabel *addLabel(QWidget *parent, const QString &text, const QRect &r, int pointSize = 0)
-{
-    auto *l = new QLabel(text, parent);
-    l->setGeometry(r);
-    if (pointSize > 0) {
-        QFont f = l->font();
-        f.setPointSize(pointSize);
-        l->setFont(f);
-    }
-    return l;
-}
-
-QPushButton *addButton(QWidget *parent, const QString &text, const QRect &r)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setGeometry(r);
-    return b;
-}
-
-} // namespace
 
 MyFrame *buildPreviewDialog(MyWidget *mainWindow, const QVector<QStringList> &rows, int columnCount)
 {

@@ -2,6 +2,7 @@
 // two sliders and right-axis mode.
 #include "app/gui/mywidget.h"
 
+#include "app/gui/dialogwidgets.h"
 #include "app/gui/myframe.h"
 #include "plot/core/numberformat.h"
 #include "plot/core/plotmapping.h"
@@ -41,13 +42,6 @@ QList<BoundRow> boundRows()
     };
 }
 
-QPushButton *dialogButton(MyFrame *f, const QString &text, const QRect &r)
-{
-    auto *b = new QPushButton(text, f);
-    b->setGeometry(r);
-    return b;
-}
-
 } // namespace
 
 void MyWidget::KoorSystemVeraendern()
@@ -71,13 +65,13 @@ void MyWidget::KoorSystemVeraendern()
         auto *l = new QLabel(r.caption + formatGeneral(store.bounds.*r.bound), f);
         l->setObjectName(QString::fromLatin1(r.labelName));
         l->setGeometry(20, rowY[i], 200, 28);
-        QPushButton *b = dialogButton(f, r.button, QRect(260, rowY[i], 160, 28));
+        QPushButton *b = addButton(f, r.button, QRect(260, rowY[i], 160, 28));
         connect(b, &QPushButton::clicked, this, r.slot);
     }
     // Both only close: bounds changed meanwhile stay.
-    connect(dialogButton(f, QStringLiteral("abbrechen"), QRect(60, 220, 95, 24)),
+    connect(addButton(f, QStringLiteral("abbrechen"), QRect(60, 220, 95, 24)),
             &QPushButton::clicked, f, &MyFrame::schliesse_fueber);
-    connect(dialogButton(f, QStringLiteral("Ok"), QRect(260, 220, 95, 24)),
+    connect(addButton(f, QStringLiteral("Ok"), QRect(260, 220, 95, 24)),
             &QPushButton::clicked, f, &MyFrame::schliesse_fueber);
     limitsDialog = f;
     f->show();

@@ -1,0 +1,14 @@
+// Labels and push buttons placed at fixed positions in the program's
+// dialogs, which are laid out by coordinates rather than layouts.
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// A label at `r`; `pointSize` > 0 sets its font size.
+QLabel *addLabel(QWidget *parent, const QString &text, const QRect &r, int pointSize = 0);
+QPushButton *addButton(QWidget *parent, const QString &text, const QRect &r);
