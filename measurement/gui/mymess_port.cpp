@@ -3,6 +3,7 @@
 #include "measurement/gui/mymess.h"
 
 #include "app/gui/mywidget.h"
+#include "measurement/core/tickx.h"
 #include "measurement/gui/measurementpanel.h"
 #include "plot/core/numberformat.h"
 
@@ -95,9 +96,7 @@ void MyMess::send2usb()
 {
     const myWidgetClass &ui = mw->ui;
     if (!idle && !ui.tE_ADWwerte->toPlainText().isEmpty()) {
-        double x = qMax(0.0, stopwatch.elapsed() / 1000.0 - interval);
-        if (mw->buretteMode && mw->burette100mlTime > 0)
-            x = x * 100 / mw->burette100mlTime;
+        const double x = tickX(stopwatch.elapsed() / 1000.0, interval, mw->buretteMode, mw->burette100mlTime);
         elapsedX = x;
         if (!mw->keyPressMode)
             mw->store.x.append(x);
