@@ -64,6 +64,18 @@ void chooseInstrument(MyFrame *d, const QString &caption)
     QTest::mouseClick(buttonByText(d, QStringLiteral("Ok")), Qt::LeftButton);
 }
 
+// Shows the window and chooses "eigene Eingaben"; the notice that no
+// profile exists is confirmed. True if the own-parameter dialog is open.
+bool openOwnParameterDialog(MyWidget &mw)
+{
+    mw.show();
+    if (!QTest::qWaitForWindowExposed(&mw))
+        return false;
+    DialogHelper::answerNextModal(QStringLiteral("OK"));
+    chooseInstrument(openInstrumentChoice(&mw), QStringLiteral("eigene Eingaben"));
+    return mw.mess && mw.mess->adwDialog;
+}
+
 } // namespace
 
 class TestInstrumentDialogs : public QObject
@@ -398,11 +410,7 @@ void TestInstrumentDialogs::ownParametersSavedAndReloaded()
 void TestInstrumentDialogs::ownParameterCancelRestoresTheWindow()
 {
     MyWidget mw(1280, 800);
-    mw.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&mw));
-    DialogHelper::answerNextModal(QStringLiteral("OK"));
-    chooseInstrument(openInstrumentChoice(&mw), QStringLiteral("eigene Eingaben"));
-    QVERIFY(mw.mess && mw.mess->adwDialog);
+    QVERIFY(openOwnParameterDialog(mw));
     QPointer<QPushButton> cancelButton = mw.mess->cancelButton;
     QVERIFY(!mw.ui.pB_beenden->isVisible());
 
@@ -417,11 +425,7 @@ void TestInstrumentDialogs::ownParameterCancelRestoresTheWindow()
 void TestInstrumentDialogs::dashSendCharacterHidesTheField()
 {
     MyWidget mw(1280, 800);
-    mw.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&mw));
-    DialogHelper::answerNextModal(QStringLiteral("OK"));
-    chooseInstrument(openInstrumentChoice(&mw), QStringLiteral("eigene Eingaben"));
-    QVERIFY(mw.mess && mw.mess->adwDialog);
+    QVERIFY(openOwnParameterDialog(mw));
     const auto boxes = mw.mess->adwDialog->findChildren<QComboBox *>();
     boxes[0]->setEditText(QStringLiteral("Eigenbau"));
     boxes[5]->setEditText(QStringLiteral("-"));
