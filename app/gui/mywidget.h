@@ -120,6 +120,15 @@ public:
     void rebuildValueList();
     // Redraw after a manual bound or a slider step: the bounds stay.
     void redrawWithFixedBounds();
+    // Both sliders and their stored positions back to 0, without scaling;
+    // `hide` hides them too.
+    void resetSliders(bool hide);
+    // After the values changed: rows, bounds and redraw from the current
+    // lists; the sliders go back to 0.
+    void rebuildAfterValueChange();
+    // The values as they entered the store: lists, rows, bounds and redraw
+    // from the raw lists (the slider display and the conversions use it).
+    void restoreRawValues();
     void rebuildCurveRanges();
     void leaveRightAxis();
     // Where the evaluations and conversion windows join the plot (empty in this version):
@@ -127,6 +136,7 @@ public:
     void punktDeleteClickedHook(int valueIndex);  // delete mode click
     void plotRedrawStartingHook();                // slope display, area window, bound log
     void closeConversionDialogsHook();
+    void rawValuesRestoredHook();                 // conversion captions and work lists
     void closePeakAreaWindowHook();
     void paintBitmapSelectionHook(QPainter &painter);
     void paintSlopeCurveHook(QPainter &painter);

@@ -53,6 +53,19 @@ int removeCurve(CurveStore &store, int k)
         for (int i = k - 1; i < store.curveEnds.size(); ++i)
             store.curveEnds[i] -= removed;
     }
+    // Later curves move down one number and take their hidden flags along.
+    for (int i = k - 1; i < CurveStore::MaxCurves - 1; ++i)
+        store.hidden[i] = store.hidden[i + 1];
+    store.hidden[CurveStore::MaxCurves - 1] = false;
+    const int remaining = store.curveCount - 1;
+    bool anyVisible = false;
+    for (int i = 0; i < remaining; ++i)
+        anyVisible = anyVisible || !store.hidden[i];
+    if (!anyVisible) {
+        for (bool &h : store.hidden)
+            h = false;
+    }
+
     store.clearPixels();
     store.computeBounds();
     store.curveRanges.clear();

@@ -94,7 +94,9 @@ void CurveStore::restoreFromRaw()
 {
     x = rawX;
     y = rawY;
+    n = qMin(x.size(), y.size());
     computeBounds();
+    clearPixels();
 }
 
 void CurveStore::clear()

@@ -64,6 +64,8 @@ public:
     int curveLast(int k) const;
 
     void copyToRaw();
+    // The values as they entered the store again: current lists from the raw
+    // lists, value count and bounds from them, plot positions forgotten.
     void restoreFromRaw();
     void clear();
 

@@ -1,6 +1,5 @@
 #include "plot/core/plotmapping.h"
 
-#include <QRectF>
 #include <QtGlobal>
 #include <cmath>
 
@@ -123,7 +122,10 @@ bool pointInsidePlot(double px, double py, const PlotArea &area, double diameter
     // Far outside (or not a number): never converted to an int position.
     if (!std::isfinite(cx) || !std::isfinite(cy) || std::fabs(cx) > 1e6 || std::fabs(cy) > 1e6)
         return false;
-    const QRectF allowed(area.x0 - diameter / 2, area.y0 - diameter / 2,
-                         area.width + diameter / 2, area.height + diameter / 2);
-    return allowed.contains(QPointF(int(cx), int(cy)));
+    // The values on the bounds put their corners exactly on the left and top
+    // edges; a rounding error of the mapping must not push them out.
+    const double slack = 1e-6;
+    const double left = area.x0 - diameter / 2, top = area.y0 - diameter / 2;
+    return cx >= left - slack && cx <= left + area.width + diameter / 2 + slack
+        && cy >= top - slack && cy <= top + area.height + diameter / 2 + slack;
 }

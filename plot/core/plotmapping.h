@@ -55,6 +55,7 @@ void completePixels(CurveStore &store, const PlotArea &area);
 // in whole window pixels (truncated).
 QPoint pointCorner(double px, double py, const PlotArea &area, double diameter);
 
-// A point is drawn only if its corner lies in the plot area widened by half
-// a diameter to the left and top, and if its position is a real number.
+// A point is drawn only if its corner (as computed, not cut to whole pixels)
+// lies in the plot area widened by half a diameter to the left and top, and
+// if its position is a real number.
 bool pointInsidePlot(double px, double py, const PlotArea &area, double diameter);

@@ -70,12 +70,9 @@ void MyWidget::pB_loeschenClicked()
     if (noValuesNotice())
         return;
     resetFilesState();
-    if (store.curveCount == 1) {
-        ui.slider_Xachse->setValue(0);
-        ui.slider_Yachse->setValue(0);
-        ui.slider_Xachse->hide();
-        ui.slider_Yachse->hide();
-    }
+    // Quietly: a slider signal would scale and redraw before the question.
+    if (store.curveCount == 1)
+        resetSliders(true);
     const QString answer = askCurveDeletion();
     if (answer.contains(QLatin1String("nein")) || answer.contains(QLatin1String("Abbruch")))
         return;

@@ -4,6 +4,7 @@
 #include "plot/core/axislayout.h"
 #include "plot/core/linesegments.h"
 #include "plot/core/plotmapping.h"
+#include "plot/core/pointplacement.h"
 #include "plot/core/unitcaption.h"
 #include "plot/gui/mylabel.h"
 #include "plot/gui/mylinie.h"
@@ -129,25 +130,13 @@ void MyWidget::pB_zeichnenClicked()
     computePixels(store, area);
 
     if (!ui.rB_LinienKurve->isChecked()) {
-        const double d = pointDiameter;
-        const int n = qMin(store.n, store.pixelX.size());
-        int curve = 0, curveLast = -1;
-        for (int c = 0; c < n; ++c) {
-            if (c > curveLast) {
-                curve = store.curveOfIndex(c);
-                curveLast = curve > 0 ? store.curveLast(curve) : n - 1;
-            }
-            const double px = store.pixelX.at(c), py = store.pixelY.at(c);
-            if (!pointInsidePlot(px, py, area, d))
-                continue;
-            if (curve >= 1 && store.hidden[curve - 1])
-                continue;
-            MyPunkt *p = createPunkt(d, curveColour(curve));
-            p->xValue = store.x.at(c);
-            p->yValue = store.y.at(c);
-            p->number = c + 1;
-            p->setValueToolTip(curves >= 2 ? curve : 0);
-            p->placeAt(pointCorner(px, py, area, d));
+        for (const PointPlacement &place : placePoints(store, area, pointDiameter)) {
+            MyPunkt *p = createPunkt(pointDiameter, curveColour(place.curve));
+            p->xValue = store.x.at(place.index);
+            p->yValue = store.y.at(place.index);
+            p->number = place.index + 1;
+            p->setValueToolTip(curves >= 2 ? place.curve : 0);
+            p->placeAt(place.corner);
             punkte.append(p);
         }
     }
@@ -155,14 +144,8 @@ void MyWidget::pB_zeichnenClicked()
     simulationWantsPoints = false;
     update();
 
-    if (curves >= 2) {
-        sliderXPos = sliderYPos = 0;
-        for (QSlider *s : {ui.slider_Xachse, ui.slider_Yachse}) {
-            const QSignalBlocker blocker(s);
-            s->setValue(0);
-            s->hide();
-        }
-    }
+    if (curves >= 2)
+        resetSliders(true);
 }
 
 void MyWidget::resetPlotState()
@@ -172,12 +155,7 @@ void MyWidget::resetPlotState()
     pointsDrawn = false;
     savedBounds = PlotBounds();
     // The sliders scale values; without values they have nothing to do.
-    sliderXPos = sliderYPos = 0;
-    for (QSlider *s : {ui.slider_Xachse, ui.slider_Yachse}) {
-        const QSignalBlocker blocker(s);
-        s->setValue(0);
-        s->hide();
-    }
+    resetSliders(true);
     update();
 }
 

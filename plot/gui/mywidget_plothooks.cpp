@@ -21,6 +21,10 @@ void MyWidget::closeConversionDialogsHook()
 {
 }
 
+void MyWidget::rawValuesRestoredHook()
+{
+}
+
 void MyWidget::closePeakAreaWindowHook()
 {
 }

@@ -139,17 +139,25 @@ void MyWidget::showhide_XYslider()
     savedBounds.yMax = store.bounds.yMax;
     if (store.curveCount != 1)
         return;
-    QSlider *sliders[] = {ui.slider_Xachse, ui.slider_Yachse};
     const bool bothVisible = !ui.slider_Xachse->isHidden() && !ui.slider_Yachse->isHidden();
     // Positions go back to 0 quietly, so the next move is measured from there.
+    resetSliders(bothVisible);
+    if (!bothVisible) {
+        ui.slider_Xachse->show();
+        ui.slider_Yachse->show();
+        restoreRawValues();
+    }
+}
+
+void MyWidget::resetSliders(bool hide)
+{
     sliderXPos = sliderYPos = 0;
-    for (QSlider *s : sliders) {
+    for (QSlider *s : {ui.slider_Xachse, ui.slider_Yachse}) {
         const QSignalBlocker blocker(s);
         s->setValue(0);
-        s->setVisible(!bothVisible);
+        if (hide)
+            s->hide();
     }
-    if (!bothVisible)
-        UrMesswerteHolen();
 }
 
 // A slider step of one axis; `x` chooses the axis.

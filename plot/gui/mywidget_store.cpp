@@ -1,5 +1,6 @@
 // Curve store operations of the main window that touch widgets: finishing
-// a loaded curve and clearing everything.
+// a loaded curve, the rebuild after changed values, the restore of the raw
+// values and clearing everything.
 #include "app/gui/mywidget.h"
 
 #include "plot/gui/mylabel.h"
@@ -24,6 +25,26 @@ void MyWidget::finishCurve()
     if (yUnitLabel->text().isEmpty())
         yUnitLabel->setText(QStringLiteral("---"));
     pB_zeichnenClicked();
+}
+
+void MyWidget::rebuildAfterValueChange()
+{
+    ui.listWidget->clear();
+    store.clearPixels();
+    deleteAllPunkte();
+    rebuildValueList();
+    store.computeBounds();
+    resetSliders(false);
+    pB_zeichnenClicked();
+}
+
+void MyWidget::restoreRawValues()
+{
+    if (store.rawX.isEmpty() || store.rawX.size() != store.rawY.size())
+        return;
+    store.restoreFromRaw();
+    rawValuesRestoredHook();
+    rebuildAfterValueChange();
 }
 
 void MyWidget::clearStore()

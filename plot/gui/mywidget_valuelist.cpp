@@ -2,13 +2,12 @@
 // and hiding it, and a row click that shows where its value lies.
 #include "app/gui/mywidget.h"
 
-#include "plot/core/numberformat.h"
+#include "plot/core/valuelistrows.h"
 #include "plot/gui/mypunkt.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QStringList>
 
 void MyWidget::alleWerteAnzeigen()
 {
@@ -28,27 +27,13 @@ void MyWidget::alleWerteAusblenden()
 
 void MyWidget::rebuildValueList()
 {
-    const int n = qMin(store.x.size(), store.y.size());
-    QStringList rows;
-    rows.reserve(n);
-    for (int i = 0; i < n; ++i)
-        rows.append(valueRowText(i + 1, store.x.at(i), store.y.at(i)));
-    ui.listWidget->addItems(rows);
+    ui.listWidget->addItems(valueListRows(store, false));
 }
 
 void MyWidget::hideWerte_inListWidget_einausblenden()
 {
     ui.listWidget->clear();
-    const int n = qMin(store.x.size(), store.y.size());
-    QStringList rows;
-    rows.reserve(n);
-    for (int i = 0; i < n; ++i) {
-        const int curve = store.curveOfIndex(i);
-        if (curve >= 1 && store.hidden[curve - 1])
-            continue;
-        rows.append(valueRowText(i + 1, store.x.at(i), store.y.at(i)));
-    }
-    ui.listWidget->addItems(rows);
+    ui.listWidget->addItems(valueListRows(store, true));
 }
 
 void MyWidget::in_list_click()

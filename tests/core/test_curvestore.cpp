@@ -1,5 +1,6 @@
 // Curve store: ranges from end counts and from the explicit split, curve
 // lookup, bounds, min/max, restore after conversion.
+#include "plot/core/curveremoval.h"
 #include "plot/core/curvestore.h"
 
 #include <QTest>
@@ -18,6 +19,8 @@ private slots:
     void boundsOfEmptyStoreReadNothing();
     void restoreAfterConversion();
     void clearReturnsToEmpty();
+    void removingACurveMovesHiddenFlags_data();
+    void removingACurveMovesHiddenFlags();
 };
 
 static CurveStore storeWith(const QVector<int> &curveSizes)
@@ -123,7 +126,11 @@ void TestCurveStore::restoreAfterConversion()
         v = v * 10 + 1;
     s.computeBounds();
     QCOMPARE(s.bounds.xMax, 41.0);
+    s.pixelX = {1, 2};
+    s.n = 3;
     s.restoreFromRaw();
+    QCOMPARE(s.n, 5);
+    QVERIFY(s.pixelX.isEmpty());
     QCOMPARE(s.x, s.rawX);
     QCOMPARE(s.y, s.rawY);
     QCOMPARE(s.bounds.xMax, 4.0);
@@ -139,6 +146,46 @@ void TestCurveStore::clearReturnsToEmpty()
     QCOMPARE(s.curveCount, 0);
     QVERIFY(!s.hidden[1]);
     QVERIFY(!s.rightAxis);
+}
+
+// Hidden flags as text, one character per curve slot: 'h' hidden, '-' shown.
+static QString flags(const CurveStore &s)
+{
+    QString f;
+    for (bool h : s.hidden)
+        f += h ? QLatin1Char('h') : QLatin1Char('-');
+    return f;
+}
+
+void TestCurveStore::removingACurveMovesHiddenFlags_data()
+{
+    QTest::addColumn<QVector<int>>("sizes");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("removed");
+    QTest::newRow("curve 1 of 3, curve 3 hidden") << QVector<int>{4, 3, 5} << "--h-" << 1 << "-h--" << 4;
+    QTest::newRow("curve 2 of 3, curve 1 hidden") << QVector<int>{4, 3, 5} << "h---" << 2 << "h---" << 3;
+    QTest::newRow("the hidden curve itself") << QVector<int>{4, 3, 5} << "-h--" << 2 << "----" << 3;
+    QTest::newRow("curve 4 of 4, curves 1 and 3 hidden") << QVector<int>{2, 2, 2, 2} << "h-h-" << 4 << "h-h-" << 2;
+    // Only a hidden curve would be left: it is shown again.
+    QTest::newRow("last visible curve of 2") << QVector<int>{4, 3} << "h---" << 2 << "----" << 3;
+    QTest::newRow("curve 5 does not exist") << QVector<int>{4, 3} << "-h--" << 5 << "-h--" << 0;
+}
+
+void TestCurveStore::removingACurveMovesHiddenFlags()
+{
+    QFETCH(QVector<int>, sizes);
+    QFETCH(QString, before);
+    QFETCH(int, k);
+    QFETCH(QString, after);
+    QFETCH(int, removed);
+    CurveStore s = storeWith(sizes);
+    s.rebuildRanges();
+    for (int i = 0; i < CurveStore::MaxCurves; ++i)
+        s.hidden[i] = before.at(i) == QLatin1Char('h');
+    QCOMPARE(removeCurve(s, k), removed);
+    QCOMPARE(flags(s), after);
 }
 
 QTEST_GUILESS_MAIN(TestCurveStore)

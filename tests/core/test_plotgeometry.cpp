@@ -2,13 +2,16 @@
 // which points are drawn, axis geometry, slider steps and line segments.
 #include "plot/core/axislayout.h"
 #include "plot/core/linesegments.h"
+#include "app/core/screenlayout.h"
 #include "plot/core/plotmapping.h"
+#include "plot/core/pointplacement.h"
 #include "plot/core/sliderstep.h"
 
 #include <QTest>
 #include <cmath>
 
 Q_DECLARE_METATYPE(QVector<double>)
+Q_DECLARE_METATYPE(QVector<int>)
 
 class TestPlotGeometry : public QObject
 {
@@ -23,6 +26,8 @@ private slots:
     void rightAxisSplitTakesCurve1Apart();
     void pointInsidePlot_data();
     void pointInsidePlot();
+    void placePoints_data();
+    void placePoints();
     void axisGeometry();
     void axisGeometryRightAxis();
     void sliderStep_data();
@@ -153,6 +158,8 @@ void TestPlotGeometry::pointInsidePlot_data()
     QTest::newRow("right of the plot") << 586.0 << 100.0 << false;
     QTest::newRow("left of the plot") << -4.0 << 100.0 << false;
     QTest::newRow("below the plot") << 100.0 << 366.0 << false;
+    QTest::newRow("corner on the left edge") << 0.0 << 100.0 << true;
+    QTest::newRow("a hair left of it") << -0.01 << 100.0 << false;
     QTest::newRow("not a number") << std::nan("") << 10.0 << false;
     QTest::newRow("infinite") << 10.0 << HUGE_VAL << false;
 }
@@ -163,6 +170,77 @@ void TestPlotGeometry::pointInsidePlot()
     QFETCH(double, py);
     QFETCH(bool, inside);
     QCOMPARE(::pointInsidePlot(px, py, area, 6), inside);
+}
+
+static QVector<int> range(int first, int last)
+{
+    QVector<int> r;
+    for (int i = first; i <= last; ++i)
+        r.append(i);
+    return r;
+}
+
+void TestPlotGeometry::placePoints_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<double>("diameter");
+    QTest::addColumn<int>("hiddenCurve");   // 0: none
+    QTest::addColumn<double>("zoomXMin");   // with zoomXMax: bounds set by hand; NaN: automatic
+    QTest::addColumn<double>("zoomXMax");
+    QTest::addColumn<QVector<int>>("indexes");
+    const double automatic = std::nan("");
+    // Curve 1: 9 values X 0..8, Y 5..13; curve 2: 3 values inside its range.
+    // The first value lies on Xmin and Ymin, the ninth on Xmax and Ymax.
+    QTest::newRow("1280x800 size 6") << QSize(1280, 800) << 6.0 << 0 << automatic << automatic << range(0, 11);
+    QTest::newRow("1280x800 size 5") << QSize(1280, 800) << 5.0 << 0 << automatic << automatic << range(0, 11);
+    QTest::newRow("1440x900 size 6") << QSize(1440, 900) << 6.0 << 0 << automatic << automatic << range(0, 11);
+    QTest::newRow("1440x900 size 5") << QSize(1440, 900) << 5.0 << 0 << automatic << automatic << range(0, 11);
+    QTest::newRow("1366x768 size 6") << QSize(1366, 768) << 6.0 << 0 << automatic << automatic << range(0, 11);
+    QTest::newRow("1920x1080 size 6") << QSize(1920, 1080) << 6.0 << 0 << automatic << automatic << range(0, 11);
+    QTest::newRow("1024x768 size 5") << QSize(1024, 768) << 5.0 << 0 << automatic << automatic << range(0, 11);
+    QTest::newRow("1680x1050 size 10") << QSize(1680, 1050) << 10.0 << 0 << automatic << automatic << range(0, 11);
+    QTest::newRow("curve 2 hidden") << QSize(1440, 900) << 5.0 << 2 << automatic << automatic << range(0, 8);
+    QTest::newRow("curve 1 hidden") << QSize(1366, 768) << 5.0 << 1 << automatic << automatic << range(9, 11);
+    // X bounds 1..7 by hand: X 0 and X 8 fall outside; X 7.5 of curve 2 too.
+    QTest::newRow("zoomed in") << QSize(1440, 900) << 5.0 << 0 << 1.0 << 7.0
+                               << (QVector<int>{1, 2, 3, 4, 5, 6, 7, 9, 10});
+}
+
+void TestPlotGeometry::placePoints()
+{
+    QFETCH(QSize, screen);
+    QFETCH(double, diameter);
+    QFETCH(int, hiddenCurve);
+    QFETCH(double, zoomXMin);
+    QFETCH(double, zoomXMax);
+    QFETCH(QVector<int>, indexes);
+    const ScreenLayout layout = computeScreenLayout(screen.width(), screen.height());
+    const PlotArea plot{layout.plotX0, layout.plotY0, layout.plotWidth, layout.plotHeight};
+    CurveStore s = storeOf({{{0, 5}, {1, 6}, {2, 7.5}, {3, 9}, {4, 10}, {5, 11}, {6, 12}, {7, 12.5}, {8, 13}},
+                            {{0.5, 6}, {3.5, 8}, {7.5, 12}}});
+    if (hiddenCurve > 0)
+        s.hidden[hiddenCurve - 1] = true;
+    if (!std::isnan(zoomXMin)) {
+        s.bounds.xMin = zoomXMin;
+        s.bounds.xMax = zoomXMax;
+    }
+    computePixels(s, plot);
+
+    const QVector<PointPlacement> points = ::placePoints(s, plot, diameter);
+    QVector<int> got;
+    for (const PointPlacement &p : points) {
+        got.append(p.index);
+        QCOMPARE(p.curve, p.index < 9 ? 1 : 2);
+        // The square is centred on the value, cut to whole pixels.
+        QCOMPARE(p.corner, QPoint(int(plot.x0 + s.pixelX.at(p.index) - diameter / 2),
+                                  int(plot.y0 + s.pixelY.at(p.index) - diameter / 2)));
+    }
+    QCOMPARE(got, indexes);
+    if (indexes.first() == 0) {
+        // The lower left value's square reaches half its size past the plot's corner.
+        QCOMPARE(points.first().corner, QPoint(int(plot.x0 - diameter / 2),
+                                               int(plot.y0 + plot.height - diameter / 2)));
+    }
 }
 
 void TestPlotGeometry::axisGeometry()

@@ -45,6 +45,7 @@ private slots:
     void valueCountLabel();
     void limitsDialogAndZoomedRowClick();
     void sliderSteps();
+    void showingSlidersRestoresRawValues();
     void rightAxisOnAndOff();
     void pointSizeDialog();
     void loadTwoFilesAndRender();
@@ -99,6 +100,15 @@ static QString toolTipAt(MyWidget &mw, const QPoint &pos)
     QHelpEvent e(QEvent::ToolTip, pos, mw.mapToGlobal(pos));
     QApplication::sendEvent(&mw, &e);
     return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// A click where the user clicks: on the child widget at `pos`, if any.
+static void userClick(MyWidget &mw, const QPoint &pos, Qt::MouseButton button = Qt::LeftButton)
+{
+    QWidget *target = mw.childAt(pos);
+    if (!target)
+        target = &mw;
+    QTest::mouseClick(target, button, {}, target->mapFrom(&mw, pos));
 }
 
 static void showWindow(MyWidget &mw)
@@ -482,6 +492,48 @@ void TestPlotWindow::sliderSteps()
     QVERIFY(mw.ui.slider_Yachse->isHidden());
     QCOMPARE(mw.ui.slider_Xachse->value(), 0);
     QCOMPARE(mw.ui.slider_Yachse->value(), 0);
+}
+
+void TestPlotWindow::showingSlidersRestoresRawValues()
+{
+    MyWidget mw(1280, 800);
+    addCurve(mw, curve1());
+    mw.alleWerteAnzeigen();
+    showWindow(mw);
+    // The middle of the scale label, right of every point.
+    const QPoint onLabel = mw.scaleLabel->geometry().center();
+    userClick(mw, onLabel);
+    QVERIFY(!mw.ui.slider_Xachse->isHidden());
+    mw.ui.slider_Xachse->setValue(5);
+    mw.ui.slider_Yachse->setValue(2);
+    QCOMPARE(mw.store.bounds.xMin, 1.0);
+    // A conversion changed the current values meanwhile.
+    for (double &v : mw.store.x)
+        v *= 2;
+    mw.ui.listWidget->clear();
+    mw.rebuildValueList();
+
+    userClick(mw, onLabel);
+    QVERIFY(mw.ui.slider_Xachse->isHidden());
+    userClick(mw, onLabel);
+    QVERIFY(!mw.ui.slider_Xachse->isHidden());
+    QVERIFY(!mw.ui.slider_Yachse->isHidden());
+    // Shown again: the values as loaded, the automatic bounds, all points.
+    QCOMPARE(mw.store.x, mw.store.rawX);
+    QCOMPARE(mw.store.bounds.xMin, 0.0);
+    QCOMPARE(mw.store.bounds.xMax, 8.0);
+    QCOMPARE(mw.store.bounds.yMin, 5.0);
+    QCOMPARE(mw.store.bounds.yMax, 13.0);
+    QCOMPARE(mw.ui.slider_Xachse->value(), 0);
+    QCOMPARE(mw.ui.slider_Yachse->value(), 0);
+    QCOMPARE(mw.ui.listWidget->count(), 9);
+    QCOMPARE(mw.ui.listWidget->item(8)->text(), QStringLiteral("9.  8/13"));
+    QCOMPARE(mw.punkte.size(), 9);
+    QCOMPARE(toolTipAt(mw, posOfCurve1(4, 10)), QStringLiteral("5. Messwert\n    X-Wert: 4\n    Y-Wert: 10"));
+    // The next slider step starts from the automatic bounds.
+    mw.ui.slider_Xachse->setValue(5);
+    QCOMPARE(mw.store.bounds.xMin, 1.0);
+    QCOMPARE(mw.store.bounds.xMax, 7.0);
 }
 
 void TestPlotWindow::rightAxisOnAndOff()
