@@ -133,6 +133,8 @@ void MyMess::createPort()
     }
     port = new QSerialPort(this);
     port->setPortName(QStringLiteral("COM1"));
+    connect(port, &QSerialPort::readyRead, this, &MyMess::portDaten);
+    connect(port, &QSerialPort::errorOccurred, this, &MyMess::portError);
     applySerialSettings(*port, serialSettingsFor(profile));
     collector = FrameCollector(decoderKind());
 }
@@ -195,6 +197,7 @@ void MyMess::abbruch_parameter()
     mw->twoChannelActive = false;
     mw->keyPressMode = false;
     mw->measurementRunning = false;
+    setState(ControllerState::Ended);
     if (cancelButton)
         cancelButton->hide();
     discard();
@@ -209,7 +212,6 @@ void MyMess::discard()
 {
     if (mw->mess == this)
         mw->mess = nullptr;
-    requestTimer->stop();
-    frameTimer->stop();
+    stopTimers();
     deleteLater();
 }

@@ -4,6 +4,7 @@
 // reading. It is an invisible widget; its only windows are its dialogs.
 #pragma once
 
+#include "measurement/core/controllerstate.h"
 #include "measurement/core/framecollector.h"
 #include "measurement/core/instrumentkind.h"
 #include "measurement/core/instrumentprofile.h"
@@ -12,6 +13,7 @@
 #include <QFrame>
 #include <QList>
 #include <QPointer>
+#include <QSerialPort>
 #include <QString>
 
 class MyWidget;
@@ -19,7 +21,6 @@ class QComboBox;
 class QDialog;
 class QLineEdit;
 class QPushButton;
-class QSerialPort;
 class QTimer;
 
 class MyMess : public QFrame
@@ -36,7 +37,7 @@ public:
     QString unit;                     // Y unit caption
     int factor = 1;                   // converter factor: 1, 10, 100 or 1000
     QElapsedTimer stopwatch;          // started at the start of the run
-    bool idle = true;                 // from creation until the start
+    ControllerState state = ControllerState::Created;
     QList<double> calibTrueValues;    // calibration pairs (true values)
     QList<double> calibReadings;      // calibration pairs (displayed readings)
     bool bigDisplayShown = false;
@@ -49,6 +50,7 @@ public:
     QList<QComboBox *> adwBoxes;
 
     QSerialPort *port = nullptr;
+    QString portLabel;                // the port name as the user chose it
     QTimer *requestTimer = nullptr;   // repeats the request before the start
     QTimer *tickTimer = nullptr;      // interval timer of the run
     double elapsedX = 0;
@@ -62,6 +64,9 @@ public:
     bool calibEntry = false;          // the calibration panel waits for readings
     bool calibrated = false;          // a calibration is in force
     double currentReading = 0;
+    // A number has arrived since the start of the run and no overload
+    // since: only then does a tick log a value pair.
+    bool readingAvailable = false;
 
     // Loads "./datfiles/" + key + ".dat" from the start directory and sets
     // the panel up for it. Warns and returns false if the file cannot be
@@ -73,9 +78,26 @@ public:
     bool isContinuous() const;
     DecoderKind decoderKind() const;
 
+    // Moves to `next` and announces it (nothing happens if it is the
+    // state already).
+    void setState(ControllerState next);
+    // The run starts: state running, no reading counted yet, the request
+    // timer of the set-up stopped; the stopwatch starts, one tick runs at
+    // once and the tick timer repeats it every interval.
+    void beginRun();
+    // The run ends: every timer stops, the port closes, state ended. The
+    // values in the curve store stay as they are.
+    void finishRun();
+    // Stops the request, tick and frame timers.
+    void stopTimers();
+
 signals:
     // A frame was decoded; `reading` is the new current reading.
     void readingTaken(double reading);
+    void stateChanged(ControllerState state);
+    // The port was lost (device gone, cable pulled): it is closed, the
+    // timers are stopped, the state is failed and the user was told.
+    void portFailed(const QString &portName, const QString &reason);
 
 public slots:
     void messparam();
@@ -109,6 +131,17 @@ private:
     void createPort();
     void showDefaultParameters();
     void createMainWindowButtons();
+    // errorOccurred of the port: a lost device closes the port and stops
+    // the controller; other errors are left to the operation that caused them.
+    void portError(QSerialPort::SerialPortError error);
+    // A failed open: the notice with the system's reason; the port choice
+    // stays in view so that another port can be tried.
+    void reportFailedOpen();
+    // Shows a warning in the notice style without stopping the event loop,
+    // so that a second controller of a two-channel run keeps working.
+    void showPortNotice(const QString &title, const QString &text);
+    // Shows the port choice buttons again.
+    void offerPortChoice();
     void handleFrames(const QList<QByteArray> &frames);
     void closeOverdueFrame();
     void armFrameTimer();

@@ -3,7 +3,7 @@
 #include "measurement/gui/mymess.h"
 
 #include "app/gui/mywidget.h"
-#include "measurement/core/tickx.h"
+#include "measurement/core/tickplan.h"
 #include "measurement/gui/measurementpanel.h"
 #include "plot/core/numberformat.h"
 
@@ -46,27 +46,28 @@ void MyMess::openusbport()
     const myWidgetClass &ui = mw->ui;
     if (!port)
         createPort();
-    connect(port, &QSerialPort::readyRead, this, &MyMess::portDaten, Qt::UniqueConnection);
 
     if (!port->isOpen()) {
-        port->setPortName(ui.cB_portBox->currentText());
-        if (isContinuous()) {
-            ui.pB_messstart->setFocus();
-            ui.lE_sendEdit_usb->hide();
-            port->open(QIODevice::ReadOnly);
-        } else {
-            port->open(QIODevice::ReadWrite);
+        portLabel = ui.cB_portBox->currentText();
+        port->setPortName(portLabel);
+        if (!port->open(isContinuous() ? QIODevice::ReadOnly : QIODevice::ReadWrite)) {
+            reportFailedOpen();
+            return;
         }
+        collector = FrameCollector(decoderKind());
     }
-    // A failed open is reported by the start. Ports without modem lines
-    // (pseudo-terminals, some adapters) refuse DTR and RTS: the
-    // measurement goes on without them.
-    if (port->isOpen()) {
-        if (!port->setDataTerminalReady(profile.raisesDtr()))
-            port->clearError();
-        if (!port->setRequestToSend(profile.raisesRts()))
-            port->clearError();
+    if (isContinuous()) {
+        ui.pB_messstart->setFocus();
+        ui.lE_sendEdit_usb->hide();
     }
+    // Ports without modem lines (pseudo-terminals, some adapters) refuse
+    // DTR and RTS: the measurement goes on without them.
+    if (!port->setDataTerminalReady(profile.raisesDtr()))
+        port->clearError();
+    if (!port->setRequestToSend(profile.raisesRts()))
+        port->clearError();
+    if (state == ControllerState::Created || state == ControllerState::Failed)
+        setState(ControllerState::PortOpen);
 
     if (!calibButton) {
         calibButton = new QPushButton(QStringLiteral("Kalibriermessung"), mw);
@@ -95,37 +96,38 @@ void MyMess::openusbport()
 void MyMess::send2usb()
 {
     const myWidgetClass &ui = mw->ui;
-    if (!idle && !ui.tE_ADWwerte->toPlainText().isEmpty()) {
-        const double x = tickX(stopwatch.elapsed() / 1000.0, interval, mw->buretteMode, mw->burette100mlTime);
-        elapsedX = x;
-        if (!mw->keyPressMode)
-            mw->store.x.append(x);
-    }
-    if (!port || !port->isOpen())
-        return;
-    if (!isContinuous()) {
+    TickInput in;
+    in.state = state;
+    in.continuous = isContinuous();
+    in.readingAvailable = readingAvailable;
+    in.keyPressMode = mw->keyPressMode;
+    in.elapsedSeconds = stopwatch.isValid() ? stopwatch.elapsed() / 1000.0 : 0.0;
+    in.intervalSeconds = interval;
+    in.constantFlowBurette = mw->buretteMode;
+    in.seconds100ml = mw->burette100mlTime;
+    const TickPlan plan = planTick(in);
+
+    if (plan.sendRequest && port)
         port->write(ui.lE_sendEdit_usb->text().toLatin1());
-        if (idle) {
-            requestTimer->start(qMax(interval * 1000, minRequestGapMs));
-            return;
-        }
-    }
-    if (!idle && !mw->store.x.isEmpty() && !mw->keyPressMode)
+    if (plan.repeatRequest)
+        requestTimer->start(qMax(interval * 1000, minRequestGapMs));
+    if (plan.takeX)
+        elapsedX = plan.x;
+    if (plan.logPair) {
+        // X and Y of one tick go into the store together.
+        mw->store.x.append(plan.x);
         schreibe_werte2list();
+    }
 }
 
 void MyMess::portDaten()
 {
-    if (!port)
+    if (!port || !port->isOpen())
         return;
+    // A readyRead without bytes is no reading: the current one stays.
     const QByteArray bytes = port->readAll();
-    if (bytes.isEmpty()) {
-        // No bytes: an empty reading; a two-channel run keeps the last one.
-        if (!mw->twoChannelActive && !mw->twoChannelChosen)
-            currentReading = 0;
-        showReading(currentReading);
+    if (bytes.isEmpty())
         return;
-    }
     handleFrames(collector.feed(bytes, frameClock.elapsed()));
     armFrameTimer();
 }
@@ -150,6 +152,7 @@ void MyMess::handleFrames(const QList<QByteArray> &frames)
 {
     for (const QByteArray &frame : frames) {
         currentReading = readingFromFrame(decoderKind(), frame, factor);
+        readingAvailable = true;
         showReading(currentReading);
         emit readingTaken(currentReading);
     }

@@ -8,6 +8,8 @@
 #include "measurement/gui/instrumentchoicedialog.h"
 #include "measurement/gui/mymess.h"
 #include "plot/core/numberformat.h"
+#include "support/instrumentsetup.h"
+#include "support/pseudoterminal.h"
 #include "support/workingdir.h"
 
 #include <QComboBox>
@@ -31,59 +33,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The master side of a pseudo-terminal pair; the slave is opened by the
-// program by its path.
-class Pty
-{
-public:
-    Pty()
-    {
-        int slave = -1;
-        char name[256] = {};
-        if (openpty(&master, &slave, name, nullptr, nullptr) != 0)
-            return;
-        termios t{};
-        tcgetattr(slave, &t);
-        cfmakeraw(&t);
-        tcsetattr(slave, TCSANOW, &t);
-        ::close(slave);
-        slavePath = QString::fromLocal8Bit(name);
-    }
-    ~Pty()
-    {
-        if (master >= 0)
-            ::close(master);
-    }
-    bool isOpen() const { return master >= 0; }
-    bool write(const QByteArray &bytes) const
-    {
-        return ::write(master, bytes.constData(), size_t(bytes.size())) == bytes.size();
-    }
-    // What the program wrote to its port, waiting up to `waitMs` for a first byte.
-    QByteArray read(int waitMs) const
-    {
-        QByteArray got;
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < waitMs) {
-            QCoreApplication::processEvents();
-            pollfd pfd{master, POLLIN, 0};
-            if (::poll(&pfd, 1, 10) > 0 && (pfd.revents & POLLIN)) {
-                char buf[64];
-                const ssize_t n = ::read(master, buf, sizeof buf);
-                if (n > 0) {
-                    got.append(buf, int(n));
-                    break;
-                }
-            }
-        }
-        return got;
-    }
-
-    int master = -1;
-    QString slavePath;
-};
 
 FrameCase fixtureCase(const QString &name)
 {
@@ -138,23 +87,9 @@ void TestSerialPty::cleanup()
 
 void TestSerialPty::chooseAndOpen(MyWidget &mw, const QString &key, const QString &device)
 {
-    MyFrame *choice = openInstrumentChoice(&mw);
-    for (QRadioButton *b : choice->findChildren<QRadioButton *>())
-        if (b->property("instrumentKey").toString() == key && b->property("instrumentKey").isValid())
-            b->setChecked(true);
-    QPushButton *ok = nullptr;
-    for (QPushButton *b : choice->findChildren<QPushButton *>())
-        if (b->text() == QLatin1String("Ok"))
-            ok = b;
-    QVERIFY(ok);
-    QTest::mouseClick(ok, Qt::LeftButton);
-    QVERIFY(mw.mess);
-
-    QTest::mouseClick(mw.ui.pB_zeigeUSB, Qt::LeftButton);
+    QVERIFY(InstrumentSetup::chooseInstrument(mw, key));
+    QVERIFY2(InstrumentSetup::openPort(mw, device), qPrintable(device));
     QVERIFY(mw.ui.cB_portBox->isEditable());
-    mw.ui.cB_portBox->setEditText(device);
-    QTest::mouseClick(mw.ui.pB_openttyusb, Qt::LeftButton);
-    QVERIFY2(mw.mess->port && mw.mess->port->isOpen(), qPrintable(device));
     QVERIFY(mw.ui.pB_messstart->isVisible());
 }
 
@@ -178,12 +113,12 @@ void TestSerialPty::readingsArrive()
     const FrameCase c = fixtureCase(frameCase);
     QVERIFY(!c.frame.isEmpty());
 
-    Pty pty;
+    PseudoTerminal pty;
     QVERIFY(pty.isOpen());
     MyWidget mw(1280, 800);
     mw.show();
     QVERIFY(QTest::qWaitForWindowExposed(&mw));
-    chooseAndOpen(mw, key, pty.slavePath);
+    chooseAndOpen(mw, key, pty.slavePath());
     if (QTest::currentTestFailed())
         return;
 
@@ -207,11 +142,11 @@ void TestSerialPty::readingsArrive()
 
 void TestSerialPty::cutShortFrameIsClosedByItsBound()
 {
-    Pty pty;
+    PseudoTerminal pty;
     MyWidget mw(1280, 800);
     mw.show();
     QVERIFY(QTest::qWaitForWindowExposed(&mw));
-    chooseAndOpen(mw, QStringLiteral("vc820"), pty.slavePath);
+    chooseAndOpen(mw, QStringLiteral("vc820"), pty.slavePath());
     if (QTest::currentTestFailed())
         return;
     QSignalSpy spy(mw.mess.data(), &MyMess::readingTaken);
@@ -232,11 +167,11 @@ void TestSerialPty::cutShortFrameIsClosedByItsBound()
 
 void TestSerialPty::requestsRepeatWithTheFieldText()
 {
-    Pty pty;
+    PseudoTerminal pty;
     MyWidget mw(1280, 800);
     mw.show();
     QVERIFY(QTest::qWaitForWindowExposed(&mw));
-    chooseAndOpen(mw, QStringLiteral("vcme42"), pty.slavePath);
+    chooseAndOpen(mw, QStringLiteral("vcme42"), pty.slavePath());
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(pty.read(2000), QByteArray("D"));

@@ -1,0 +1,28 @@
+// What one tick of a measurement controller does: whether it writes the
+// request, whether it repeats the request later, and whether it logs a
+// value pair. The pair's X and Y are decided together, here, so that the
+// X list and the Y list can never be logged apart.
+#pragma once
+
+#include "measurement/core/controllerstate.h"
+
+struct TickInput {
+    ControllerState state = ControllerState::Created;
+    bool continuous = false;        // the instrument sends unasked: never write to it
+    bool readingAvailable = false;  // a number has arrived since the start, and no overload since
+    bool keyPressMode = false;      // values are taken by key presses, not by ticks
+    double elapsedSeconds = 0;      // stopwatch of the run
+    int intervalSeconds = 1;
+    bool constantFlowBurette = false;
+    double seconds100ml = 0;        // time the burette needs for 100 ml
+};
+
+struct TickPlan {
+    bool sendRequest = false;    // write the send character to the port
+    bool repeatRequest = false;  // before the start: the next request follows after one interval
+    bool takeX = false;          // the elapsed X of this tick is known (x)
+    bool logPair = false;        // append x and the current reading as one pair
+    double x = 0;                // seconds after the first interval, or ml of the burette
+};
+
+TickPlan planTick(const TickInput &in);

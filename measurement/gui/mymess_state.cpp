@@ -1,0 +1,138 @@
+// The controller's state and the failures of its port: a lost device
+// closes the port and stops every timer, a failed open leaves the port
+// choice in view, and the user is told in both cases.
+#include "measurement/gui/mymess.h"
+
+#include "app/gui/mywidget.h"
+
+#include <QComboBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace {
+
+// Errors after which the port delivers nothing any more: the device went
+// away or its cable was pulled. Left open, such a port reports the error
+// again at every turn of the event loop.
+bool isConnectionLoss(QSerialPort::SerialPortError error)
+{
+    switch (error) {
+    case QSerialPort::ResourceError:
+    case QSerialPort::ReadError:
+    case QSerialPort::WriteError:
+    case QSerialPort::UnknownError:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void MyMess::setState(ControllerState next)
+{
+    if (state == next)
+        return;
+    state = next;
+    emit stateChanged(state);
+}
+
+void MyMess::stopTimers()
+{
+    requestTimer->stop();
+    frameTimer->stop();
+    if (tickTimer)
+        tickTimer->stop();
+}
+
+void MyMess::beginRun()
+{
+    requestTimer->stop();
+    readingAvailable = false;
+    setState(ControllerState::Running);
+    stopwatch.start();
+    if (!tickTimer) {
+        tickTimer = new QTimer(this);
+        connect(tickTimer, &QTimer::timeout, this, &MyMess::send2usb);
+    }
+    send2usb();
+    tickTimer->start(interval * 1000);
+}
+
+void MyMess::finishRun()
+{
+    stopTimers();
+    if (port && port->isOpen())
+        port->close();
+    collector = FrameCollector(decoderKind());
+    setState(ControllerState::Ended);
+}
+
+void MyMess::portError(QSerialPort::SerialPortError error)
+{
+    if (!port || !isConnectionLoss(error) || !portInUse(state))
+        return;
+    const QString reason = port->errorString();
+    const bool wasRunning = state == ControllerState::Running;
+    // Closing first: the port stops reporting, and nothing is read or
+    // written any more while the user reads the notice.
+    port->close();
+    stopTimers();
+    collector = FrameCollector(decoderKind());
+    setState(ControllerState::Failed);
+
+    const QString name = portLabel.isEmpty() ? port->portName() : portLabel;
+    if (wasRunning) {
+        mw->statusBar()->showMessage(
+            QStringLiteral("Verbindung zur Schnittstelle '%1' unterbrochen: Messung angehalten").arg(name));
+        showPortNotice(QStringLiteral("Verbindung unterbrochen"),
+                       QStringLiteral("Die Verbindung zur Schnittstelle '%1'\nist abgebrochen (%2).\n"
+                                      "Die Messung ist angehalten, die bisherigen Messwerte bleiben erhalten.\n"
+                                      "Mit 'Messung beenden' wird die Messreihe abgeschlossen.")
+                           .arg(name, reason));
+    } else {
+        mw->statusBar()->showMessage(
+            QStringLiteral("Verbindung zur Schnittstelle '%1' unterbrochen").arg(name));
+        offerPortChoice();
+        showPortNotice(QStringLiteral("Verbindung unterbrochen"),
+                       QStringLiteral("Die Verbindung zur Schnittstelle '%1'\nist abgebrochen (%2).\n"
+                                      "Bitte das Messgerät prüfen und die Schnittstelle erneut öffnen.")
+                           .arg(name, reason));
+    }
+    emit portFailed(name, reason);
+}
+
+void MyMess::reportFailedOpen()
+{
+    const QString reason = port->errorString();
+    port->clearError();
+    offerPortChoice();
+    mw->notice(QStringLiteral("Schnittstelle nicht geöffnet"),
+               QStringLiteral("Die Schnittstelle '%1'\nlässt sich nicht öffnen (%2).\n"
+                              "Bitte eine andere Schnittstelle auswählen.")
+                   .arg(portLabel, reason));
+}
+
+void MyMess::showPortNotice(const QString &title, const QString &text)
+{
+    auto *box = new QMessageBox(QMessageBox::Warning, title,
+                                QStringLiteral("<b>") + text + QStringLiteral("</b>"),
+                                QMessageBox::Ok, mw);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void MyMess::offerPortChoice()
+{
+    const myWidgetClass &ui = mw->ui;
+    if (calibButton)
+        calibButton->hide();
+    ui.pB_messstart->hide();
+    ui.cB_portBox->setEditable(true);
+    ui.cB_portBox->show();
+    ui.pB_zeigeUSB->show();
+    ui.pB_openttyusb->show();
+    ui.cB_portBox->setFocus();
+}

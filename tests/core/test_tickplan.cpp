@@ -1,0 +1,109 @@
+// The decision of one controller tick: request, repeated request and the
+// value pair, for every controller state; X and Y are logged together or
+// not at all.
+#include "measurement/core/tickplan.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(ControllerState)
+
+class TestTickPlan : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void plan_data();
+    void plan();
+    void xFollowsTheStopwatch_data();
+    void xFollowsTheStopwatch();
+};
+
+void TestTickPlan::plan_data()
+{
+    QTest::addColumn<ControllerState>("state");
+    QTest::addColumn<bool>("continuous");
+    QTest::addColumn<bool>("reading");
+    QTest::addColumn<bool>("keyPress");
+    QTest::addColumn<bool>("sendRequest");
+    QTest::addColumn<bool>("repeatRequest");
+    QTest::addColumn<bool>("takeX");
+    QTest::addColumn<bool>("logPair");
+
+    using S = ControllerState;
+    QTest::newRow("created: nothing, no port") << S::Created << false << true << false
+                                               << false << false << false << false;
+    QTest::newRow("port open, request instrument: request and repeat")
+        << S::PortOpen << false << true << false << true << true << false << false;
+    QTest::newRow("port open, continuous: silence")
+        << S::PortOpen << true << true << false << false << false << false << false;
+    QTest::newRow("running with a reading: request and pair")
+        << S::Running << false << true << false << true << false << true << true;
+    QTest::newRow("running, continuous, with a reading: pair only")
+        << S::Running << true << true << false << false << false << true << true;
+    QTest::newRow("running, no reading since the start: no X, no Y")
+        << S::Running << false << false << false << true << false << false << false;
+    QTest::newRow("running, key-press mode: X known, no pair")
+        << S::Running << true << true << true << false << false << true << false;
+    QTest::newRow("failed: port lost, nothing at all")
+        << S::Failed << false << true << false << false << false << false << false;
+    QTest::newRow("failed, continuous: nothing at all")
+        << S::Failed << true << true << false << false << false << false << false;
+    QTest::newRow("ended: nothing at all")
+        << S::Ended << false << true << false << false << false << false << false;
+}
+
+void TestTickPlan::plan()
+{
+    QFETCH(ControllerState, state);
+    QFETCH(bool, continuous);
+    QFETCH(bool, reading);
+    QFETCH(bool, keyPress);
+    TickInput in;
+    in.state = state;
+    in.continuous = continuous;
+    in.readingAvailable = reading;
+    in.keyPressMode = keyPress;
+    in.elapsedSeconds = 5;
+    in.intervalSeconds = 1;
+    const TickPlan plan = planTick(in);
+    QTEST(plan.sendRequest, "sendRequest");
+    QTEST(plan.repeatRequest, "repeatRequest");
+    QTEST(plan.takeX, "takeX");
+    QTEST(plan.logPair, "logPair");
+    if (plan.takeX)
+        QCOMPARE(plan.x, 4.0);
+}
+
+void TestTickPlan::xFollowsTheStopwatch_data()
+{
+    QTest::addColumn<double>("elapsed");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<bool>("burette");
+    QTest::addColumn<double>("time100ml");
+    QTest::addColumn<double>("x");
+    QTest::newRow("first tick of interval 2") << 2.0 << 2 << false << 0.0 << 0.0;
+    QTest::newRow("timer jitter shows") << 6.003 << 2 << false << 0.0 << 4.003;
+    QTest::newRow("burette 200 s per 100 ml") << 52.0 << 2 << true << 200.0 << 25.0;
+}
+
+void TestTickPlan::xFollowsTheStopwatch()
+{
+    QFETCH(double, elapsed);
+    QFETCH(int, interval);
+    QFETCH(bool, burette);
+    QFETCH(double, time100ml);
+    QFETCH(double, x);
+    TickInput in;
+    in.state = ControllerState::Running;
+    in.readingAvailable = true;
+    in.elapsedSeconds = elapsed;
+    in.intervalSeconds = interval;
+    in.constantFlowBurette = burette;
+    in.seconds100ml = time100ml;
+    const TickPlan plan = planTick(in);
+    QVERIFY(plan.logPair);
+    QVERIFY(qAbs(plan.x - x) < 1e-9);
+}
+
+QTEST_GUILESS_MAIN(TestTickPlan)
+#include "test_tickplan.moc"
