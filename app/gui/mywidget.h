@@ -6,6 +6,7 @@
 #include "app/core/screenlayout.h"
 #include "app/gui/mywidgetform.h"
 #include "chemistry/core/substancetable.h"
+#include "evaluation/gui/evaluation.h"
 #include "plot/core/curvestore.h"
 
 #include <QList>
@@ -141,6 +142,18 @@ public:
     void paintBitmapSelectionHook(QPainter &painter);
     void paintSlopeCurveHook(QPainter &painter);
     void paintEvaluationHook(QPainter &painter);   // line evaluation, area hatching
+
+    // ---- curve evaluation: three-line method, slope method, peak areas ----
+    Evaluation evaluation;
+    // Sets or clears the click mode of the line or area bounds on every curve point.
+    void setBoundClickMode(BoundKind kind, bool on);
+    // The count dialog's answer: shows the bound hint.
+    void evaluationCountAccepted(int count, bool showEquivalencePoint, bool showEquations);
+    // The count dialog was closed without an answer.
+    void evaluationDialogCancelled(BoundKind kind);
+    void addEvaluationBound(int valueIndex);
+    void finishThreeLineEvaluation();
+    void paintBoundDiscs(QPainter &painter);
 
     // ---- files: measurement file reading ----
     // Reads an opened file at `path` as a measurement file (or takes the

@@ -1,5 +1,195 @@
-// Curve evaluation: regression lines, slope method, peak areas.
+// Curve evaluation commands: the three-line method with its bound
+// selection (shared with the peak areas), the slope method, peak areas.
 #include "app/gui/mywidget.h"
+
+#include "app/gui/myframe.h"
+#include "evaluation/core/threelines.h"
+#include "evaluation/gui/evaluationwindows.h"
+#include "plot/gui/mylinie.h"
+#include "plot/gui/mypunkt.h"
+
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPainter>
+#include <QRadioButton>
+
+// The evaluations need drawn points to click on.
+static bool pointsMissing(MyWidget *w)
+{
+    if (w->pointsDrawn)
+        return false;
+    w->notice(QStringLiteral("Es liegen keine Messwerte vor!"), QStringLiteral("Zuerst eine Datei mit Messwerten laden!"));
+    return true;
+}
+
+void MyWidget::setBoundClickMode(BoundKind kind, bool on)
+{
+    for (MyPunkt *p : qAsConst(punkte)) {
+        if (kind == BoundKind::Lines)
+            p->regressionMode = on;
+        else
+            p->areaMode = on;
+    }
+}
+
+static void openCountDialog(MyWidget *w, BoundKind kind)
+{
+    Evaluation &e = w->evaluation;
+    if (e.dialog)
+        e.dialog->close();
+    e.dialog = buildCountDialog(w, kind);
+    e.dialogKind = kind;
+    // Every way of closing it without "weiter" (its button, Escape, the
+    // close button) takes the click mode back from the points.
+    QObject::connect(e.dialog.data(), &QDialog::rejected, w, [w, kind]() { w->evaluationDialogCancelled(kind); });
+    e.dialog->show();
+}
+
+void MyWidget::dreigeraden_methode()
+{
+    EvaluationState &s = evaluation.state;
+    if (pointsMissing(this)) {
+        s.threeLineMode = false;
+        return;
+    }
+    // Bounds are chosen by clicking points: lines alone have none.
+    if (ui.rB_LinienKurve->isChecked())
+        ui.rB_PunkteKurve->setChecked(true);
+    if (evaluation.logWindow)
+        evaluation.logWindow->close();
+    s.equations.clear();
+    s.threeLineMode = true;
+    s.areaMode = false;
+    s.count = 0;
+    s.bounds.clear();
+    qDeleteAll(regressionLines);
+    regressionLines.clear();
+    // A marker leaves the list when it is deleted: take the list first.
+    const QList<MyPunkt *> markers = evaluationMarkers;
+    evaluationMarkers.clear();
+    qDeleteAll(markers);
+    setBoundClickMode(BoundKind::Lines, true);
+    openCountDialog(this, BoundKind::Lines);
+}
+
+void MyWidget::evaluationCountAccepted(int count, bool showEquivalencePoint, bool showEquations)
+{
+    EvaluationState &s = evaluation.state;
+    s.count = count;
+    if (evaluation.dialogKind == BoundKind::Lines) {
+        s.showEquivalencePoint = showEquivalencePoint;
+        s.showEquations = showEquations;
+    }
+    if (evaluation.hintWindow)
+        evaluation.hintWindow->close();
+    evaluation.hintWindow = buildBoundHintWindow(this, evaluation.dialogKind, count);
+    evaluation.hintWindow->show();
+}
+
+void MyWidget::evaluationDialogCancelled(BoundKind kind)
+{
+    setBoundClickMode(kind, false);
+}
+
+void MyWidget::addEvaluationBound(int valueIndex)
+{
+    EvaluationState &s = evaluation.state;
+    if (!s.threeLineMode && !s.areaMode)
+        return;
+    if (s.bounds.isEmpty()) {
+        if (evaluation.logWindow)
+            evaluation.logWindow->close();
+        createBoundLog(this, evaluation);
+        if (evaluation.hintWindow)
+            evaluation.hintWindow->close();
+    }
+    s.bounds << valueIndex;
+    logBound(evaluation, s.bounds.size(), valueIndex + 1);
+    if (s.threeLineMode && s.selectionComplete())
+        finishThreeLineEvaluation();
+}
+
+void MyWidget::finishThreeLineEvaluation()
+{
+    EvaluationState &s = evaluation.state;
+    ThreeLineInput in;
+    in.store = &store;
+    in.bounds = s.bounds;
+    in.count = s.count;
+    in.showEquivalencePoint = s.showEquivalencePoint;
+    in.showEquations = s.showEquations;
+    in.area = plotArea();
+    in.pointDiameter = pointDiameter;
+    const ThreeLineResult r = evaluateThreeLines(in);
+
+    for (const EvaluatedLine &line : r.lines) {
+        if (line.drawn) {
+            const QLineF &l = line.segment;
+            regressionLines << new MyLinie(l.x1(), l.y1(), l.x2(), l.y2(), this, this);
+        }
+        for (const QPoint &corner : line.endCorners) {
+            MyPunkt *end = createPunkt(10, Qt::red);
+            end->invisible = true;
+            end->setToolTip(line.equation.trimmed());
+            end->move(corner);
+            evaluationMarkers << end;
+        }
+    }
+    for (const EvaluationMarker &m : r.intersections) {
+        MyPunkt *cross = createPunkt(10, Qt::red);
+        cross->hidden = true;
+        cross->setToolTip(m.toolTip);
+        cross->move(m.corner);
+        evaluationMarkers << cross;
+    }
+    if (r.hasEquivalencePoint) {
+        MyPunkt *ep = createPunkt(pointDiameter, Qt::blue);
+        ep->outlined = true;
+        ep->setToolTip(r.equivalencePoint.toolTip);
+        ep->move(r.equivalencePoint.corner);
+        evaluationMarkers << ep;
+    }
+    ui.listWidget->addItems(r.valueListEntries);
+    logEquations(evaluation, r.logLines);
+    s.equations = r.equations;
+    s.boundDiscs = r.boundDiscs;
+
+    s.threeLineMode = false;
+    s.showEquivalencePoint = false;
+    s.showEquations = false;
+    s.bounds.clear();
+    setBoundClickMode(BoundKind::Lines, false);
+    update();
+    if (!r.problems.isEmpty())
+        notice(QStringLiteral("Ausgleichsgeraden"), r.problems.join(QStringLiteral("<br>")));
+}
+
+void MyWidget::paintBoundDiscs(QPainter &painter)
+{
+    EvaluationState &s = evaluation.state;
+    if (s.boundDiscs.isEmpty())
+        return;
+    const PlotArea a = plotArea();
+    const double d = pointDiameter;
+    painter.save();
+    painter.setPen(QPen(Qt::red, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.setBrush(Qt::red);
+    for (int i : qAsConst(s.boundDiscs)) {
+        if (i < store.pixelX.size() && i < store.pixelY.size())
+            painter.drawEllipse(QPointF(a.x0 + store.pixelX.at(i), a.y0 + store.pixelY.at(i)), d / 2, d / 2);
+    }
+    painter.restore();
+    // The discs show the chosen bounds once, right after the evaluation.
+    s.boundDiscs.clear();
+}
+
+void MyWidget::GeradenGleichungen_anzeigen()
+{
+    const QString &text = evaluation.state.equations;
+    QMessageBox::information(this, QStringLiteral("Gleichungen der Ausgleichsgeraden"),
+                             text.isEmpty() ? QStringLiteral("Es liegen keine Gleichungen von Ausgleichsgeraden vor!")
+                                            : text);
+}
 
 void MyWidget::Flaechen_Integration()
 {
@@ -11,20 +201,16 @@ void MyWidget::GC_repaint()
 {
 }
 
-void MyWidget::dreigeraden_methode()
-{
-    // Needs loaded values.
-    noValuesNotice();
-}
-
-void MyWidget::GeradenGleichungen_anzeigen()
-{
-}
-
 void MyWidget::aep_steigung()
 {
 }
 
 void MyWidget::resetEvaluationState()
 {
+    for (QWidget *w : {static_cast<QWidget *>(evaluation.dialog.data()), evaluation.hintWindow.data(),
+                       evaluation.logWindow.data(), evaluation.areaWindow.data()}) {
+        if (w)
+            w->close();
+    }
+    evaluation.state = EvaluationState();
 }

@@ -1,0 +1,125 @@
+#include "evaluation/gui/evaluationwindows.h"
+
+#include "app/gui/dialogwidgets.h"
+#include "app/gui/myframe.h"
+#include "app/gui/mywidget.h"
+#include "evaluation/gui/evaluation.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+// A right-aligned caption with a "ja  "/"nein" pair of its own.
+static void addYesNo(MyFrame *f, const QString &caption, int y, const char *yesName, const char *noName,
+                     bool yes)
+{
+    QLabel *l = addLabel(f, caption, QRect(10, y, 200, 25));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto *group = new QButtonGroup(f);
+    auto *ja = new QRadioButton(QStringLiteral("ja  "), f);
+    ja->setObjectName(QLatin1String(yesName));
+    ja->setGeometry(215, y, 55, 25);
+    auto *nein = new QRadioButton(QStringLiteral("nein"), f);
+    nein->setObjectName(QLatin1String(noName));
+    nein->setGeometry(275, y, 60, 25);
+    group->addButton(ja);
+    group->addButton(nein);
+    (yes ? ja : nein)->setChecked(true);
+}
+
+MyFrame *buildCountDialog(MyWidget *mainWindow, BoundKind kind)
+{
+    auto *f = new MyFrame(mainWindow);
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    const bool lines = kind == BoundKind::Lines;
+    int y;
+    QString caption, preset = QStringLiteral("3");
+    if (lines) {
+        f->setWindowTitle(QStringLiteral("Ausgleichsgeraden, ÄP-Anzeige"));
+        f->resize(360, 270);
+        addLabel(f, QStringLiteral("<b>Die Messwertgrenzen der Ausgleichsgeraden mit</b>"), QRect(15, 10, 335, 22));
+        addLabel(f, QStringLiteral("<b>LMT-Klick (auf die Messwerte) auswählen!</b>"), QRect(15, 32, 335, 22));
+        caption = QStringLiteral("Anzahl Geraden (max: 3): ");
+        y = 75;
+    } else {
+        f->setWindowTitle(QStringLiteral("GC-Flächenbestimmung"));
+        f->resize(420, 220);
+        addLabel(f, QStringLiteral("<b>Zur Flächenberechnung die Grenzen der"), QRect(15, 10, 395, 22));
+        addLabel(f, QStringLiteral("<b>GC-Flächen mit LMT-Klick (auf die ent-"), QRect(15, 32, 395, 22));
+        addLabel(f, QStringLiteral("<b>sprechenden Messpunkte) auswählen!</b>"), QRect(15, 54, 395, 22));
+        caption = QStringLiteral("Flächen-Anzahl (max. 5): ");
+        y = 100;
+    }
+    QLabel *l = addLabel(f, caption, QRect(10, y, 200, 25));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto *edit = new QLineEdit(preset, f);
+    edit->setObjectName(QLatin1String(EvaluationNames::count));
+    edit->setAlignment(Qt::AlignCenter);
+    edit->setGeometry(215, y, 40, 25);
+    if (lines) {
+        addYesNo(f, QStringLiteral("Anzeige Äquivalenzpunkt: "), 120, EvaluationNames::equivalenceYes,
+                 EvaluationNames::equivalenceNo, true);
+        addYesNo(f, QStringLiteral("Anzeige Geradengleichungen: "), 160, EvaluationNames::equationsYes,
+                 EvaluationNames::equationsNo, false);
+    }
+    const int buttonY = lines ? 220 : 165;
+    const int width = lines ? 360 : 420;
+    QPushButton *cancel = addButton(f, QStringLiteral("abbrechen"), QRect(30, buttonY, 100, 28));
+    QPushButton *ok = addButton(f, QStringLiteral("weiter"), QRect(width - 130, buttonY, 100, 28));
+    ok->setDefault(true);
+    QObject::connect(cancel, &QPushButton::clicked, f, &MyFrame::delete_objekt);
+    QObject::connect(ok, &QPushButton::clicked, f, &MyFrame::Ok_geklickt);
+    f->centreOverMainWindow();
+    edit->setFocus();
+    return f;
+}
+
+QWidget *buildBoundHintWindow(MyWidget *mainWindow, BoundKind kind, int count)
+{
+    auto *w = new QWidget(mainWindow, Qt::Window);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowTitle(boundHintTitle(kind));
+    w->setGeometry(90, 220, 340, 90);
+    addLabel(w, boundHintText(count), QRect(20, 10, 300, 70));
+    return w;
+}
+
+void createBoundLog(MyWidget *mainWindow, Evaluation &e)
+{
+    auto *w = new QWidget(mainWindow, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    auto *text = new QTextEdit(w);
+    text->setObjectName(QLatin1String(EvaluationNames::logText));
+    text->setReadOnly(true);
+    text->setTabStopDistance(12);
+    e.logWindow = w;
+    e.logText = text;
+}
+
+void logBound(Evaluation &e, int m, int valueNumber)
+{
+    if (!e.logWindow || !e.logText)
+        return;
+    const EvaluationState &s = e.state;
+    e.logWindow->move(90, 220);
+    e.logWindow->setWindowTitle(boundLogTitle(s.count, s.kind()));
+    e.logWindow->resize(220, 36 * m + 20);
+    e.logText->setGeometry(10, 10, 200, 36 * m);
+    for (const QString &line : boundLogLines(m, valueNumber, s.kind()))
+        e.logText->append(line);
+    e.logWindow->show();
+}
+
+void logEquations(Evaluation &e, const QStringList &lines)
+{
+    if (!e.logWindow || !e.logText)
+        return;
+    for (const QString &line : lines) {
+        e.logText->append(line);
+        e.logText->resize(220, e.logText->height() + 24);
+        e.logWindow->resize(240, e.logText->height() + 32);
+    }
+}

@@ -1,0 +1,36 @@
+// The windows of the bound selection: the count dialog of the three-line
+// method and of the peak areas, the bound hint and the bound log.
+#pragma once
+
+#include "evaluation/core/boundselection.h"
+
+#include <QString>
+#include <QStringList>
+
+class MyFrame;
+class MyWidget;
+class QWidget;
+struct Evaluation;
+
+namespace EvaluationNames {
+inline const char *count = "lE_anzahl";
+inline const char *equivalenceYes = "rB_aep_ja";
+inline const char *equivalenceNo = "rB_aep_nein";
+inline const char *equationsYes = "rB_gleichungen_ja";
+inline const char *equationsNo = "rB_gleichungen_nein";
+inline const char *logText = "tE_grenzen";
+}
+
+// "Ausgleichsgeraden, ÄP-Anzeige" or "GC-Flächenbestimmung", centred over
+// the main window, non-modal; "abbrechen" and "weiter" are connected.
+MyFrame *buildCountDialog(MyWidget *mainWindow, BoundKind kind);
+
+// The window asking for 2·count bounds, at (90, 220).
+QWidget *buildBoundHintWindow(MyWidget *mainWindow, BoundKind kind, int count);
+
+// Creates the bound log window (stays on top) with its text box.
+void createBoundLog(MyWidget *mainWindow, Evaluation &evaluation);
+// Logs the m-th bound and sizes the window for m entries.
+void logBound(Evaluation &evaluation, int m, int valueNumber);
+// Appends the equations below the bounds, growing the window to fit.
+void logEquations(Evaluation &evaluation, const QStringList &lines);
