@@ -1,0 +1,290 @@
+// The three-line method as a user runs it: a recorded titration curve is
+// loaded, the command chosen from the menu, the count confirmed in the
+// dialog, the bounds clicked on the points; the lines, the markers and
+// the value list show the result.
+#include "app/gui/myframe.h"
+#include "app/gui/mywidget.h"
+#include "plot/gui/mylinie.h"
+#include "plot/gui/mypunkt.h"
+#include "support/curvefixtures.h"
+#include "support/dialoghelper.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
+
+class TestEvaluationLinesGui : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void equivalencePointOfRecordedTitration();
+    void invalidCountAsksAgain_data();
+    void invalidCountAsksAgain();
+    void cancelEndsTheSelection();
+    void equationsOnRequest_data();
+    void equationsOnRequest();
+    void redrawRemovesTheEvaluation();
+    void noCurveGivesNotice();
+};
+
+static const QString titrationFile = QStringLiteral(TEST_DATA_DIR "/evaluation/titration_essigsaeure.mwx");
+static const QString menuText = QStringLiteral("Äquivalenzpunkt: &3-Geradenmethode");
+
+void TestEvaluationLinesGui::cleanup()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        w->close();
+    QTest::qWait(20);
+}
+
+static void triggerMenu(MyWidget &mw, const QString &text)
+{
+    for (QAction *a : mw.findChildren<QAction *>()) {
+        if (a->text() == text) {
+            a->trigger();
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no menu entry ") + text));
+}
+
+static QWidget *topLevel(const QString &title)
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->windowTitle() == title)
+            return w;
+    }
+    return nullptr;
+}
+
+static QPushButton *button(QWidget *parent, const QString &text)
+{
+    for (QPushButton *b : parent->findChildren<QPushButton *>()) {
+        if (b->text() == text)
+            return b;
+    }
+    return nullptr;
+}
+
+// A left click in the middle of the point of value `index`, where the
+// user sees it; the point must be the topmost object there.
+static void clickPoint(MyWidget &mw, int index)
+{
+    MyPunkt *target = nullptr;
+    for (MyPunkt *p : qAsConst(mw.punkte)) {
+        if (p->number == index + 1)
+            target = p;
+    }
+    QVERIFY2(target, "the value has no point");
+    const QPoint pos = target->geometry().center();
+    QCOMPARE(mw.punktAt(pos), target);
+    QTest::mouseClick(&mw, Qt::LeftButton, {}, pos);
+}
+
+static void loadTitration(MyWidget &mw)
+{
+    mw.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mw));
+    CurveFixtures::loadThroughDialog(mw, titrationFile);
+    QCOMPARE(mw.store.n, 61);
+}
+
+// Opens the dialog, sets the count and the two options, presses "weiter".
+static void startEvaluation(MyWidget &mw, const QString &count, bool equivalence, bool equations)
+{
+    triggerMenu(mw, menuText);
+    QWidget *dialog = topLevel(QStringLiteral("Ausgleichsgeraden, ÄP-Anzeige"));
+    QVERIFY(dialog);
+    auto *edit = dialog->findChild<QLineEdit *>();
+    QCOMPARE(edit->text(), QStringLiteral("3"));
+    edit->setText(count);
+    const QList<QRadioButton *> radios = dialog->findChildren<QRadioButton *>();
+    QCOMPARE(radios.size(), 4);
+    QTest::mouseClick(radios.at(equivalence ? 0 : 1), Qt::LeftButton);
+    QTest::mouseClick(radios.at(equations ? 2 : 3), Qt::LeftButton);
+    QTest::mouseClick(button(dialog, QStringLiteral("weiter")), Qt::LeftButton);
+}
+
+static QStringList lastRows(MyWidget &mw, int count)
+{
+    QStringList rows;
+    const int n = mw.ui.listWidget->count();
+    for (int i = qMax(0, n - count); i < n; ++i)
+        rows << mw.ui.listWidget->item(i)->text();
+    return rows;
+}
+
+// Acetic acid (20 ml, 0.1 mol/l) titrated with sodium hydroxide solution
+// (0.1 mol/l) in steps of 0.5 ml: the equivalence volume is 20.00 ml.
+void TestEvaluationLinesGui::equivalencePointOfRecordedTitration()
+{
+    MyWidget mw(1280, 800);
+    loadTitration(mw);
+    startEvaluation(mw, QStringLiteral("3"), true, false);
+    QWidget *hint = topLevel(QStringLiteral("Grenzen der Ausgleichsgeraden"));
+    QVERIFY(hint);
+    QVERIFY(!topLevel(QStringLiteral("Ausgleichsgeraden, ÄP-Anzeige")));
+
+    // Buffer region 16..19 ml (clicked from right to left), the jump
+    // 19.5..20.5 ml, the excess of base 21..24 ml.
+    for (int index : {38, 32, 39, 41, 42, 48})
+        clickPoint(mw, index);
+
+    QCOMPARE(mw.regressionLines.size(), 3);
+    QWidget *log = topLevel(QStringLiteral("6 Grenzen, 3 Geraden"));
+    QVERIFY(log);
+    const QString logText = log->findChild<QTextEdit *>()->toPlainText();
+    QVERIFY(logText.startsWith(QStringLiteral("1. Ausgleichsgerade:\n\t1. Grenze: Messwert 39\n\t2. Grenze: Messwert 33")));
+    QVERIFY(logText.contains(QStringLiteral("3. Ausgleichsgerade:\n\t1. Grenze: Messwert 43\n\t2. Grenze: Messwert 49")));
+
+    const QStringList rows = lastRows(mw, 12);
+    const QString sep = QStringLiteral("----------------------");
+    QCOMPARE(rows.at(0), sep);
+    QCOMPARE(rows.at(1), QStringLiteral("Schnittpunkt:"));
+    QCOMPARE(rows.at(5), QStringLiteral("Schnittpunkt:"));
+    QCOMPARE(rows.at(9), QStringLiteral("Äquivalenzpunkt:"));
+    QVERIFY(rows.at(10).startsWith(QStringLiteral(" X:  ")));
+    const double x1 = rows.at(2).mid(5).toDouble(), x2 = rows.at(6).mid(5).toDouble();
+    const double xEq = rows.at(10).mid(5).toDouble();
+    QVERIFY2(qAbs(xEq - 20.0) < 0.1, qPrintable(rows.at(10)));
+    // The two crossings lie on either side of the jump, the point between them.
+    QVERIFY(x1 > 19 && x1 < 20 && x2 > 20 && x2 < 21);
+    QVERIFY(qAbs(xEq - (x1 + x2) / 2) <= 0.01);
+
+    // Markers: two line ends per line, two crossings, the equivalence point
+    // (blue, red outline) with its tool tip.
+    QCOMPARE(mw.evaluationMarkers.size(), 3 * 2 + 2 + 1);
+    MyPunkt *ep = mw.evaluationMarkers.last();
+    QVERIFY(ep->outlined);
+    QCOMPARE(ep->toolTip(), QStringLiteral("Äquivalenzpunkt:\nX = ") + rows.at(10).mid(5)
+                                + QStringLiteral("\nY = ") + rows.at(11).mid(5));
+    // The selection is over: a click on a point adds no bound.
+    for (MyPunkt *p : qAsConst(mw.punkte))
+        QVERIFY(!p->regressionMode);
+
+    const QImage image = mw.grab().toImage();
+    // The red line of the buffer region crosses the plot.
+    const QLineF first(mw.regressionLines.at(0)->x1, mw.regressionLines.at(0)->y1, mw.regressionLines.at(0)->x2,
+                       mw.regressionLines.at(0)->y2);
+    const QPointF onLine = first.pointAt(0.3);
+    bool red = false;
+    for (int dy = -1; dy <= 1; ++dy)
+        red = red || image.pixelColor(onLine.toPoint() + QPoint(0, dy)) == QColor(Qt::red);
+    QVERIFY(red);
+    if (qEnvironmentVariableIsSet("LUMETRA_EVALUATION_PNG"))
+        image.save(qEnvironmentVariable("LUMETRA_EVALUATION_PNG") + QStringLiteral("/dreigeraden.png"));
+}
+
+void TestEvaluationLinesGui::invalidCountAsksAgain_data()
+{
+    QTest::addColumn<QString>("count");
+    QTest::newRow("two and a half") << QStringLiteral("2.5");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("letters") << QStringLiteral("zwei");
+}
+
+void TestEvaluationLinesGui::invalidCountAsksAgain()
+{
+    QFETCH(QString, count);
+    MyWidget mw(1280, 800);
+    loadTitration(mw);
+    QString title, text;
+    DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) {
+        title = d->windowTitle();
+        text = DialogHelper::messageText(d);
+    });
+    startEvaluation(mw, count, true, false);
+    QTRY_COMPARE(title, QStringLiteral("Falsche Eingabe"));
+    QCOMPARE(text, QStringLiteral("Eingabe wiederholen (1-3)"));
+    QWidget *dialog = topLevel(QStringLiteral("Ausgleichsgeraden, ÄP-Anzeige"));
+    QVERIFY(dialog);
+    QVERIFY(dialog->findChild<QLineEdit *>()->text().isEmpty());
+    QVERIFY(!topLevel(QStringLiteral("Grenzen der Ausgleichsgeraden")));
+}
+
+void TestEvaluationLinesGui::cancelEndsTheSelection()
+{
+    MyWidget mw(1280, 800);
+    loadTitration(mw);
+    triggerMenu(mw, menuText);
+    QVERIFY(mw.punkte.first()->regressionMode);
+    QWidget *dialog = topLevel(QStringLiteral("Ausgleichsgeraden, ÄP-Anzeige"));
+    QTest::mouseClick(button(dialog, QStringLiteral("abbrechen")), Qt::LeftButton);
+    QTRY_VERIFY(!topLevel(QStringLiteral("Ausgleichsgeraden, ÄP-Anzeige")));
+    for (MyPunkt *p : qAsConst(mw.punkte))
+        QVERIFY(!p->regressionMode);
+    QVERIFY(!topLevel(QStringLiteral("Grenzen der Ausgleichsgeraden")));
+}
+
+void TestEvaluationLinesGui::equationsOnRequest_data()
+{
+    QTest::addColumn<bool>("equations");
+    QTest::newRow("ja") << true;
+    QTest::newRow("nein") << false;
+}
+
+void TestEvaluationLinesGui::equationsOnRequest()
+{
+    QFETCH(bool, equations);
+    MyWidget mw(1280, 800);
+    loadTitration(mw);
+    const int rowsBefore = mw.ui.listWidget->count();
+    startEvaluation(mw, QStringLiteral("-2"), true, equations);
+    QVERIFY(topLevel(QStringLiteral("Grenzen der Ausgleichsgeraden")));
+    for (int index : {32, 38, 39, 41})
+        clickPoint(mw, index);
+    QCOMPARE(mw.regressionLines.size(), 2);
+    // Two lines: one crossing, no equivalence point although it was asked for.
+    QCOMPARE(mw.ui.listWidget->count(), rowsBefore + 4);
+    QCOMPARE(lastRows(mw, 4).at(1), QStringLiteral("Schnittpunkt:"));
+
+    QString shown;
+    DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) { shown = DialogHelper::messageText(d); });
+    triggerMenu(mw, QStringLiteral("&Geradengleichung/en anzeigen"));
+    if (equations) {
+        QVERIFY(shown.startsWith(QStringLiteral("    Y1 = ")));
+        QVERIFY(shown.contains(QStringLiteral("\n    Y2 = ")));
+        const QString logText = topLevel(QStringLiteral("4 Grenzen, 2 Geraden"))->findChild<QTextEdit *>()->toPlainText();
+        QVERIFY(logText.contains(QStringLiteral("Geradengleichungen:\n    Y1 = ")));
+    } else {
+        QCOMPARE(shown, QStringLiteral("Es liegen keine Gleichungen von Ausgleichsgeraden vor!"));
+    }
+}
+
+void TestEvaluationLinesGui::redrawRemovesTheEvaluation()
+{
+    MyWidget mw(1280, 800);
+    loadTitration(mw);
+    startEvaluation(mw, QStringLiteral("1"), true, false);
+    clickPoint(mw, 10);
+    clickPoint(mw, 30);
+    QCOMPARE(mw.regressionLines.size(), 1);
+    QCOMPARE(mw.evaluationMarkers.size(), 2);
+    QVERIFY(topLevel(QStringLiteral("2 Grenzen, 1 Gerade")));
+    QTest::mouseClick(mw.ui.pB_zeichnen, Qt::LeftButton);
+    QVERIFY(mw.regressionLines.isEmpty());
+    QVERIFY(mw.evaluationMarkers.isEmpty());
+    QTRY_VERIFY(!topLevel(QStringLiteral("2 Grenzen, 1 Gerade")));
+}
+
+void TestEvaluationLinesGui::noCurveGivesNotice()
+{
+    MyWidget mw(1280, 800);
+    mw.show();
+    QString title;
+    DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) { title = d->windowTitle(); });
+    triggerMenu(mw, menuText);
+    QCOMPARE(title, QStringLiteral("Es liegen keine Messwerte vor!"));
+    QVERIFY(!topLevel(QStringLiteral("Ausgleichsgeraden, ÄP-Anzeige")));
+}
+
+QTEST_MAIN(TestEvaluationLinesGui)
+#include "test_evaluation_lines_gui.moc"
