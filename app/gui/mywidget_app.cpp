@@ -22,6 +22,7 @@ void MyWidget::about_pro()
     if (!aboutFrame->layout()) {
         auto *text = new QLabel(QStringLiteral(
             "<h3>Lumetra</h3>"
+            "<p>Version " LUMETRA_VERSION "</p>"
             "<p>Messwerte erfassen, einlesen und auswerten</p>"
             "<p>Ein Programm für den Chemieunterricht: Messreihen von Multimetern "
             "und A/D-Wandlern aufnehmen, Titrations- und GC-Kurven auswerten, "

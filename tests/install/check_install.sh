@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installs the built program into a temporary prefix and checks the layout a
+# desktop expects, the desktop entry and metainfo, the version and a first
+# start from an empty home folder.
+# Usage: check_install.sh <build dir> <version>
+set -euo pipefail
+BUILD=$1
+VERSION=$2
+TMP=$(mktemp -d)
+trap 'rm -rf "$TMP"' EXIT
+PREFIX=$TMP/usr
+cmake --install "$BUILD" --prefix "$PREFIX" >/dev/null
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+for f in bin/lumetra \
+         share/lumetra/datfiles/Saeuren.dat share/lumetra/datfiles/vc820.dat \
+         share/lumetra/icons/open.png share/lumetra/icons/lumetra.png share/lumetra/hilfe/index.html \
+         share/applications/de.lumetra.Lumetra.desktop \
+         share/icons/hicolor/128x128/apps/lumetra.png \
+         share/metainfo/de.lumetra.Lumetra.metainfo.xml; do
+  [ -e "$PREFIX/$f" ] || fail "missing $f"
+done
+[ -x "$PREFIX/bin/lumetra" ] || fail "bin/lumetra is not executable"
+# Every shipped data file is installed.
+diff -r "$(dirname "$0")/../../data" "$PREFIX/share/lumetra" >/dev/null || fail "share/lumetra differs from data/"
+
+command -v desktop-file-validate >/dev/null || fail "desktop-file-validate is not installed (tools/setup.sh installs it)"
+command -v appstreamcli >/dev/null || fail "appstreamcli is not installed (tools/setup.sh installs it)"
+desktop-file-validate "$PREFIX/share/applications/de.lumetra.Lumetra.desktop"
+appstreamcli validate --no-net "$PREFIX/share/metainfo/de.lumetra.Lumetra.metainfo.xml"
+grep -q "version=\"$VERSION\"" "$PREFIX/share/metainfo/de.lumetra.Lumetra.metainfo.xml" || fail "metainfo without release $VERSION"
+
+[ "$("$PREFIX/bin/lumetra" --version)" = "lumetra $VERSION" ] || fail "lumetra --version does not say $VERSION"
+
+# First start from the menu: an empty home, a start directory without data.
+mkdir -p "$TMP/home" "$TMP/start"
+set +e
+( cd "$TMP/start" && HOME=$TMP/home QT_QPA_PLATFORM=offscreen timeout 3 "$PREFIX/bin/lumetra" )
+rc=$?
+set -e
+[ $rc -eq 124 ] || fail "lumetra ended with $rc instead of running until stopped"
+[ -f "$TMP/home/lumetra-daten/datfiles/Saeuren.dat" ] || fail "~/lumetra-daten was not filled"
+[ -z "$(ls -A "$TMP/start")" ] || fail "the start directory was written to"
+echo "install layout ok"
