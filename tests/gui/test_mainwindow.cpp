@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGroupBox>
+#include <QLabel>
 #include <QSlider>
 #include <QListWidget>
 #include <QMenuBar>
@@ -33,6 +34,7 @@ private slots:
     void startState();
     void escapeClosesDialogUnlessMeasuring();
     void dialogsGoWithTheMainWindow();
+    void aboutBoxShowsTheVersion();
     void noValuesNotice();
     void commandsNeedingValuesShowOnlyTheNotice_data();
     void commandsNeedingValuesShowOnlyTheNotice();
@@ -195,6 +197,18 @@ void TestMainWindow::dialogsGoWithTheMainWindow()
     QVERIFY(open.isNull());
     QVERIFY(closed.isNull());
     QVERIFY(about.isNull());
+}
+
+void TestMainWindow::aboutBoxShowsTheVersion()
+{
+    MyWidget mw(1280, 800);
+    mw.show();
+    mw.about_pro();
+    QStringList texts;
+    for (const QLabel *label : mw.aboutFrame->findChildren<QLabel *>())
+        texts << label->text();
+    QVERIFY2(texts.join(QString()).contains(QStringLiteral("Version " LUMETRA_VERSION)),
+             qPrintable(texts.join(QStringLiteral(" | "))));
 }
 
 void TestMainWindow::noValuesNotice()
