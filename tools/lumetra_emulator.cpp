@@ -8,8 +8,13 @@
 // Request instruments (adw16, vcm3850d, vcm3610d, vcme42) answer every
 // request character with one frame; continuous instruments (vc820, ut70b,
 // ms8250d) send a frame every period while the port is open.
-#include "measurement/core/frameencoder.h"
+//
+// On request it misbehaves like a real instrument on an imperfect cable:
+//   --glitch              stray bytes and damaged frames (see --help)
+//   --overload N          every N-th frame shows an overload
+//   --stop-mid-frame N    after N frames half a frame, then the device goes
 #include "measurement/core/instrumentkind.h"
+#include "tools/encoder/frameencoder.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -58,6 +63,9 @@ struct Options {
     QByteArray request = "D";
     long long count = 0;   // frames to send; 0: no limit
     QString link;
+    bool glitch = false;
+    long long overloadEvery = 0;   // 0: never
+    long long stopMidFrame = -1;   // -1: never
 };
 
 volatile std::sig_atomic_t stopRequested = 0;
@@ -109,6 +117,13 @@ bool parseOptions(const QCoreApplication &app, Options &o)
         {{"r", "request"}, "Characters answered by a request instrument.", "text", "D"},
         {{"n", "count"}, "Stop after this many frames (0: never).", "frames", "0"},
         {{"l", "link"}, "Also make a symbolic link to the device at this path.", "path"},
+        {"glitch", "Damage the stream: the last three bytes of a frame before the first frame "
+                   "and before every fourth (a reader out of step), and one byte of every "
+                   "third frame replaced by FF (the MS8250D, whose bytes carry no position, "
+                   "cannot notice it)."},
+        {"overload", "Every n-th frame shows an overload (1: all).", "n", "0"},
+        {"stop-mid-frame", "After n whole frames send the first half of the next one and "
+                           "close the device, as a pulled cable does.", "n"},
     });
     p.process(app);
 
@@ -139,6 +154,10 @@ bool parseOptions(const QCoreApplication &app, Options &o)
     o.request = p.value("request").toLatin1();
     o.count = qMax(0LL, p.value("count").toLongLong());
     o.link = p.value("link");
+    o.glitch = p.isSet("glitch");
+    o.overloadEvery = qMax(0LL, p.value("overload").toLongLong());
+    if (p.isSet("stop-mid-frame"))
+        o.stopMidFrame = qMax(0LL, p.value("stop-mid-frame").toLongLong());
     return true;
 }
 
@@ -206,6 +225,7 @@ int main(int argc, char **argv)
 
     QElapsedTimer clock;
     bool started = false;
+    bool unplugged = false;
     long long sent = 0;
     qint64 nextFrameMs = 0;
     auto sendFrame = [&]() {
@@ -213,12 +233,27 @@ int main(int argc, char **argv)
             clock.start();
             started = true;
         }
-        const double v = valueAt(o, clock.elapsed() / 1000.0);
-        if (writeAll(master, FrameEncoder::frameFor(o.instrument->kind, v)))
+        const DecoderKind kind = o.instrument->kind;
+        const long long number = sent + 1;
+        QByteArray frame = o.overloadEvery > 0 && number % o.overloadEvery == 0
+            ? FrameEncoder::overloadFrame(kind)
+            : FrameEncoder::frameFor(kind, valueAt(o, clock.elapsed() / 1000.0));
+        if (sent == o.stopMidFrame) {
+            writeAll(master, frame.left(frame.size() / 2));
+            unplugged = true;
+            return;
+        }
+        QByteArray bytes;
+        if (o.glitch && (number == 1 || number % 4 == 0))
+            bytes += frame.right(3);   // the tail of a frame: the reader is out of step
+        if (o.glitch && number % 3 == 0)
+            frame[2] = char(0xFF);     // a damaged byte
+        bytes += frame;
+        if (writeAll(master, bytes))
             ++sent;
     };
 
-    while (!stopRequested && (o.count == 0 || sent < o.count)) {
+    while (!stopRequested && !unplugged && (o.count == 0 || sent < o.count)) {
         pollfd pfd{master, POLLIN, 0};
         const int timeout = o.instrument->continuous ? 10 : 100;
         if (::poll(&pfd, 1, timeout) < 0 && errno != EINTR)
@@ -245,7 +280,7 @@ int main(int argc, char **argv)
     }
     // Frames still unread would be lost with the device: after the last
     // frame wait (at most two seconds) until the reader closes it.
-    for (int i = 0; i < 40 && !stopRequested && o.count > 0; ++i) {
+    for (int i = 0; i < 40 && !stopRequested && !unplugged && o.count > 0; ++i) {
         pollfd pfd{master, POLLIN, 0};
         if (::poll(&pfd, 1, 50) > 0 && (pfd.revents & POLLHUP))
             break;

@@ -10,13 +10,20 @@ int lineLength(const QByteArray &buffer)
     return lf < 0 ? 0 : lf + 1;
 }
 
-double decode(const QByteArray &line)
+FrameReading read(const QByteArray &line)
 {
     QString text = QString::fromLatin1(line);
     text.remove(QLatin1Char(' '));
     text.remove(QLatin1Char('\r'));
     text.remove(QLatin1Char('\n'));
-    return text.toDouble();   // 0 for text that is not a number
+    bool ok = false;
+    const double number = text.toDouble(&ok);
+    return ok ? FrameReading::number(number) : FrameReading::nothing();
+}
+
+double decode(const QByteArray &line)
+{
+    return read(line).value;
 }
 
 } // namespace Adw16

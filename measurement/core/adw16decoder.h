@@ -8,6 +8,8 @@
 // interspersed by blanks, e.g. "  12.5 \r\n"; no unit, no prefix.
 #pragma once
 
+#include "measurement/core/framereading.h"
+
 #include <QByteArray>
 
 namespace Adw16 {
@@ -17,8 +19,10 @@ namespace Adw16 {
 int lineLength(const QByteArray &buffer);
 
 // The number of one line taken as Latin-1 text: blanks, carriage returns
-// and line feeds are removed, the rest is read with a decimal point; text
-// that is not a number gives 0.
+// and line feeds are removed, the rest is read with a decimal point; an
+// empty line or text that is not a number is nothing.
+FrameReading read(const QByteArray &line);
+// The number of read(), 0 for nothing.
 double decode(const QByteArray &line);
 
 } // namespace Adw16

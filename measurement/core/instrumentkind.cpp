@@ -25,21 +25,26 @@ bool isContinuousInstrument(const QString &name)
         || name.contains(QLatin1String("MS8250D"));
 }
 
-double decodeFrame(DecoderKind kind, const QByteArray &frame)
+FrameReading readFrame(DecoderKind kind, const QByteArray &frame)
 {
     switch (kind) {
     case DecoderKind::Adw16Line:
-        return Adw16::decode(frame);
+        return Adw16::read(frame);
     case DecoderKind::TextFrame:
-        return TextFrame::decode(frame);
+        return TextFrame::read(frame);
     case DecoderKind::Vc820:
-        return Vc820::decode(frame);
+        return Vc820::read(frame);
     case DecoderKind::Ut70b:
-        return Ut70b::decode(frame);
+        return Ut70b::read(frame);
     case DecoderKind::Ms8250d:
-        return Ms8250d::decode(frame);
+        return Ms8250d::read(frame);
     }
-    return 0.0;
+    return FrameReading::nothing();
+}
+
+double decodeFrame(DecoderKind kind, const QByteArray &frame)
+{
+    return readFrame(kind, frame).value;
 }
 
 double readingFromFrame(DecoderKind kind, const QByteArray &frame, int converterFactor)

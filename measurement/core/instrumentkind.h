@@ -2,6 +2,8 @@
 // follow from substrings of the instrument's display name.
 #pragma once
 
+#include "measurement/core/framereading.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,7 +15,10 @@ DecoderKind decoderForName(const QString &name);
 // A continuous instrument sends its readings unasked: its port is opened
 // read-only and nothing is ever written to it.
 bool isContinuousInstrument(const QString &name);
-// Decodes one frame with the decoder of `kind`.
+// What one frame says, read with the decoder of `kind`.
+FrameReading readFrame(DecoderKind kind, const QByteArray &frame);
+// Decodes one frame with the decoder of `kind`: the number, or 0 for an
+// overload or a frame without a number.
 double decodeFrame(DecoderKind kind, const QByteArray &frame);
 // The current reading of one frame: the decoded number times the converter
 // factor (1, 10, 100 or 1000).

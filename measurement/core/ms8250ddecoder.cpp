@@ -1,5 +1,7 @@
 #include "measurement/core/ms8250ddecoder.h"
 
+#include "measurement/core/framereading.h"
+
 #include <QString>
 
 namespace Ms8250d {
@@ -46,16 +48,6 @@ int gather(const BitSource (&layout)[7], int a, int b)
     return code;
 }
 
-void spread(const BitSource (&layout)[7], int code, unsigned char &a, unsigned char &b)
-{
-    for (int i = 0; i < 7; ++i) {
-        if (!((code >> i) & 1))
-            continue;
-        unsigned char &target = layout[i].fromA ? a : b;
-        target |= static_cast<unsigned char>(1 << layout[i].bit);
-    }
-}
-
 QString digitText(int code)
 {
     for (const Glyph &g : glyphs)
@@ -95,7 +87,7 @@ double prefixFactor(const QByteArray &f)
 
 } // namespace
 
-double decode(const QByteArray &f)
+FrameReading read(const QByteArray &f)
 {
     QString text;
     if (f.size() >= 3 && bit(f, 2, 0))
@@ -110,25 +102,12 @@ double decode(const QByteArray &f)
     if (bit(f, 7, 2))
         text += QLatin1Char('.');
     text += digitB(f, 7, 8);
-    return text.toDouble() * prefixFactor(f);   // "L" (overload) gives 0
+    return readingOfDigits(text, prefixFactor(f));   // "L": overload
 }
 
-int segmentCode(char digit)
+double decode(const QByteArray &frame)
 {
-    for (const Glyph &g : glyphs)
-        if (g.character == digit)
-            return g.code;
-    return 0;
-}
-
-void placeDigitA(int code, unsigned char &a, unsigned char &b)
-{
-    spread(layoutA, code, a, b);
-}
-
-void placeDigitB(int code, unsigned char &a, unsigned char &b)
-{
-    spread(layoutB, code, a, b);
+    return read(frame).value;
 }
 
 } // namespace Ms8250d

@@ -14,9 +14,11 @@
 // A digit's 7-bit segment code is gathered from two bytes a and b:
 //   layout A: code bits 0..6 = b5 b4 b2 b1 b0 a5 a4
 //   layout B: code bits 0..6 = b1 b0 a6 a5 a4 a1 a0
-// The number is delivered in the base unit of the range; an overload
-// ("L") gives 0.
+// The number is delivered in the base unit of the range; a digit showing
+// "L" is an overload.
 #pragma once
+
+#include "measurement/core/framereading.h"
 
 #include <QByteArray>
 
@@ -24,13 +26,9 @@ namespace Ms8250d {
 
 constexpr int frameSize = 18;
 
+// The number shown by one frame times its prefix, an overload, or nothing.
+FrameReading read(const QByteArray &frame);
+// The number of read(), 0 for an overload or nothing.
 double decode(const QByteArray &frame);
-
-// Segment code of a digit character ('0'..'9', 'L'; anything else: blank),
-// and its bits spread over two bytes in layout A or B (OR-ed into a, b).
-// Used to build frames, e.g. by the instrument emulator.
-int segmentCode(char digit);
-void placeDigitA(int code, unsigned char &a, unsigned char &b);
-void placeDigitB(int code, unsigned char &a, unsigned char &b);
 
 } // namespace Ms8250d

@@ -1,70 +1,71 @@
 #include "measurement/core/textframedecoder.h"
 
-#include <QString>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTextCodec>
 
 namespace TextFrame {
 
 namespace {
 
-constexpr int pieceSize = 4;
-
-// Length of the piece starting at `from`: four bytes, or fewer when a
-// carriage return comes earlier (bytes after it belong to the next frame).
-int pieceLength(const QByteArray &bytes, int from)
+// A display field that shows an overload: "OL", "0L" or "L", maybe with a
+// sign or points in between ("O.L", "-0.L").
+bool isOverloadField(QString field)
 {
-    const int end = qMin(from + pieceSize, bytes.size());
-    for (int i = from; i < end; ++i)
-        if (bytes.at(i) == '\r')
-            return i - from + 1;
-    return end - from;
-}
-
-QString pieceText(const QByteArray &piece)
-{
-    const int zero = piece.indexOf('\0');
-    return QString::fromUtf8(zero < 0 ? piece : piece.left(zero));
+    field.remove(QLatin1Char('.'));
+    field.remove(QLatin1Char('-'));
+    field.remove(QLatin1Char('+'));
+    return field == QLatin1String("OL") || field == QLatin1String("0L")
+        || field == QLatin1String("L");
 }
 
 } // namespace
 
-int frameLength(const QByteArray &buffer)
+QString frameText(const QByteArray &frame)
 {
-    int characters = 0;
-    int pos = 0;
-    while (pos < buffer.size()) {
-        const int len = pieceLength(buffer, pos);
-        const QByteArray piece = buffer.mid(pos, len);
-        if (piece.contains('\r'))
-            return pos + len;
-        if (len < pieceSize)
-            return 0;   // the rest of this piece has not arrived yet
-        characters += pieceText(piece).size();
-        pos += len;
-        if (characters >= maxCharacters)
-            return pos;
+    QByteArray bytes;
+    bytes.reserve(frame.size());
+    for (const char b : frame) {
+        if (b == '\r' || b == '\n')
+            break;
+        if (b != '\0')
+            bytes += b;
     }
-    return 0;
+    QTextCodec::ConverterState state;
+    const QString utf8 = QTextCodec::codecForMib(106)->toUnicode(bytes.constData(), bytes.size(), &state);
+    if (state.invalidChars == 0)
+        return utf8;
+    // Not UTF-8: a Latin-1 instrument. Its "µ" (B5) and "°" (B0) are kept;
+    // any other byte above ASCII is taken as damage, not as a letter, so
+    // that it cannot vanish from between two digits.
+    QString text;
+    for (const char b : qAsConst(bytes)) {
+        const uchar u = uchar(b);
+        text += u < 0x80 || u == 0xB5 || u == 0xB0 ? QChar(u) : QChar(QChar::ReplacementCharacter);
+    }
+    return text;
+}
+
+FrameReading read(const QByteArray &frame)
+{
+    const QString text = frameText(frame);
+    const QStringList fields = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    for (const QString &field : fields)
+        if (isOverloadField(field))
+            return FrameReading::overload();
+
+    QString kept;
+    for (const QChar c : text)
+        if (!c.isLetter())
+            kept += c;
+    bool ok = false;
+    const double number = kept.toDouble(&ok);
+    return ok ? FrameReading::number(number) : FrameReading::nothing();
 }
 
 double decode(const QByteArray &frame)
 {
-    QString text;
-    int pos = 0;
-    while (pos < frame.size()) {
-        const int len = pieceLength(frame, pos);
-        const QByteArray piece = frame.mid(pos, len);
-        if (piece.contains('\r'))
-            break;
-        text += pieceText(piece);
-        pos += len;
-        if (text.size() >= maxCharacters)
-            break;
-    }
-    QString kept;
-    for (const QChar c : qAsConst(text))
-        if (!c.isLetter() && c != QLatin1Char('\n'))
-            kept += c;
-    return kept.toDouble();   // 0 for empty text or text that is not a number
+    return read(frame).value;
 }
 
 } // namespace TextFrame

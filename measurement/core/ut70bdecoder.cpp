@@ -76,7 +76,7 @@ Scale scaleFor(char function, char range)
 
 } // namespace
 
-double decode(const QByteArray &f)
+FrameReading read(const QByteArray &f)
 {
     const bool status = f.size() >= 7;
     QString text;
@@ -85,7 +85,7 @@ double decode(const QByteArray &f)
     for (int i = 1; i <= 4; ++i)
         text += QLatin1Char(byteAt(f, i));   // a missing byte is a zero character
     if (status && (byteAt(f, 6) & 0x01))
-        text = QStringLiteral("0L");          // overload: no number
+        return FrameReading::overload();     // the display shows "0L"
 
     Scale scale{0, 1};
     if (f.size() > 5)
@@ -95,7 +95,12 @@ double decode(const QByteArray &f)
         if (pos <= text.size())
             text.insert(pos, QLatin1Char('.'));
     }
-    return text.toDouble() * scale.factor;   // "0L" and other non-numbers give 0
+    return readingOfDigits(text, scale.factor);
+}
+
+double decode(const QByteArray &frame)
+{
+    return read(frame).value;
 }
 
 } // namespace Ut70b

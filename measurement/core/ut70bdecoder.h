@@ -17,13 +17,18 @@
 // The number is delivered in the base unit of the range.
 #pragma once
 
+#include "measurement/core/framereading.h"
+
 #include <QByteArray>
 
 namespace Ut70b {
 
 constexpr int frameSize = 11;
 
-// The number shown by one frame times its factor; overload gives 0.
+// The number shown by one frame times its factor, an overload (status
+// bit 0), or nothing when the digits are no number.
+FrameReading read(const QByteArray &frame);
+// The number of read(), 0 for an overload or nothing.
 double decode(const QByteArray &frame);
 
 } // namespace Ut70b

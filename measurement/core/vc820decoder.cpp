@@ -1,5 +1,7 @@
 #include "measurement/core/vc820decoder.h"
 
+#include "measurement/core/framereading.h"
+
 #include <QString>
 
 namespace Vc820 {
@@ -17,7 +19,8 @@ bool bit(const QByteArray &f, int byte, int bitNo)
 }
 
 // Segment code of the digit in bytes a and b: a's low three bits, then b's
-// low nibble. Unknown codes (blank or partial digits) give no character.
+// low nibble. "L" is the overload pattern (segments d, e, f), as in the
+// display's "0.L". Unknown codes (blank or partial digits) give no character.
 QString digit(const QByteArray &f, int a, int b)
 {
     const int code = ((byteAt(f, a) & 7) << 4) | (byteAt(f, b) & 15);
@@ -32,6 +35,7 @@ QString digit(const QByteArray &f, int a, int b)
     case 0x15: return QStringLiteral("7");
     case 0x7F: return QStringLiteral("8");
     case 0x3F: return QStringLiteral("9");
+    case 0x68: return QStringLiteral("L");
     default: return QString();
     }
 }
@@ -57,7 +61,7 @@ double prefixFactor(const QByteArray &f)
 
 } // namespace
 
-double decode(const QByteArray &f)
+FrameReading read(const QByteArray &f)
 {
     QString text;
     if (f.size() >= 2 && bit(f, 1, 3))
@@ -72,7 +76,12 @@ double decode(const QByteArray &f)
     if (bit(f, 7, 3))
         text += QLatin1Char('.');
     text += digit(f, 7, 8);
-    return text.toDouble() * prefixFactor(f);
+    return readingOfDigits(text, prefixFactor(f));
+}
+
+double decode(const QByteArray &frame)
+{
+    return read(frame).value;
 }
 
 } // namespace Vc820

@@ -12,8 +12,11 @@
 //   3, 5, 7    bit 3: decimal point before the digit of that byte pair
 //   9          bit 1 kilo, bit 2 nano, bit 3 micro
 //   10         bit 1 mega, bit 3 milli
-// The number is delivered in the base unit of the range.
+// The number is delivered in the base unit of the range; a digit showing
+// "L" (the display's "0.L") is an overload.
 #pragma once
+
+#include "measurement/core/framereading.h"
 
 #include <QByteArray>
 
@@ -21,8 +24,10 @@ namespace Vc820 {
 
 constexpr int frameSize = 14;
 
-// The number shown by one frame times its prefix; a frame cut short
-// decodes from the bytes it has.
+// The number shown by one frame times its prefix, an overload, or nothing
+// (blank or unknown digits); a frame cut short decodes from the bytes it has.
+FrameReading read(const QByteArray &frame);
+// The number of read(), 0 for an overload or nothing.
 double decode(const QByteArray &frame);
 
 } // namespace Vc820

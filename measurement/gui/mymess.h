@@ -98,6 +98,9 @@ signals:
     // The port was lost (device gone, cable pulled): it is closed, the
     // timers are stopped, the state is failed and the user was told.
     void portFailed(const QString &portName, const QString &reason);
+    // A frame showed an overload: "OL" is shown, nothing is logged until
+    // the next number.
+    void overloadTaken();
 
 public slots:
     void messparam();
@@ -145,8 +148,11 @@ private:
     void handleFrames(const QList<QByteArray> &frames);
     void closeOverdueFrame();
     void armFrameTimer();
-    // Appends a value as "%1" and a line feed to tE_ADWwerte.
-    void showReading(double value);
+    // Bytes that waited in the port while the event loop was busy: read
+    // before a timer closes the open frame, for they may complete it.
+    void readWaitingBytes();
+    // Appends a line to tE_ADWwerte and keeps the newest line in view.
+    void showLine(const QString &text);
     // Discards the controller after a cancel (scheduled deletion).
     void discard();
 

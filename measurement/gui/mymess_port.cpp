@@ -134,8 +134,19 @@ void MyMess::portDaten()
 
 void MyMess::closeOverdueFrame()
 {
+    readWaitingBytes();
     handleFrames(collector.expire(frameClock.elapsed()));
     armFrameTimer();
+}
+
+void MyMess::readWaitingBytes()
+{
+    if (!port || !port->isOpen())
+        return;
+    // Polls the device without waiting; bytes found there arrive through
+    // readyRead (portDaten) before this returns. Nothing found is no error.
+    if (!port->waitForReadyRead(0) && port->isOpen() && port->error() == QSerialPort::TimeoutError)
+        port->clearError();
 }
 
 void MyMess::armFrameTimer()
@@ -151,18 +162,32 @@ void MyMess::armFrameTimer()
 void MyMess::handleFrames(const QList<QByteArray> &frames)
 {
     for (const QByteArray &frame : frames) {
-        currentReading = readingFromFrame(decoderKind(), frame, factor);
-        readingAvailable = true;
-        showReading(currentReading);
-        emit readingTaken(currentReading);
+        const FrameReading reading = readFrame(decoderKind(), frame);
+        switch (reading.kind) {
+        case FrameReading::Kind::Number:
+            currentReading = reading.value * factor;
+            readingAvailable = true;
+            showLine(formatGeneral(currentReading));
+            emit readingTaken(currentReading);
+            break;
+        case FrameReading::Kind::Overload:
+            // Shown as the instrument shows it; the current reading is no
+            // measurement now, so the ticks log nothing until the next number.
+            readingAvailable = false;
+            showLine(QStringLiteral("OL"));
+            emit overloadTaken();
+            break;
+        case FrameReading::Kind::Nothing:
+            break;   // an empty or damaged frame says nothing
+        }
     }
 }
 
-void MyMess::showReading(double value)
+void MyMess::showLine(const QString &text)
 {
     QTextEdit *edit = mw->ui.tE_ADWwerte;
     edit->moveCursor(QTextCursor::End);
-    edit->insertPlainText(formatGeneral(value) + QLatin1Char('\n'));
+    edit->insertPlainText(text + QLatin1Char('\n'));
     edit->moveCursor(QTextCursor::End);
     edit->ensureCursorVisible();
 }

@@ -1,5 +1,6 @@
 // Reads tests/data/measurement/decoder_frames.txt: one instrument frame per
-// line with its decoder, converter factor and expected reading.
+// line with its decoder, converter factor and expected reading (a number,
+// "OL" for an overload, "-" for a frame without a number).
 #pragma once
 
 #include "measurement/core/instrumentkind.h"
@@ -15,7 +16,8 @@ struct FrameCase {
     DecoderKind kind = DecoderKind::TextFrame;
     int factor = 1;
     QByteArray frame;
-    double expected = 0;
+    double expected = 0;   // 0 for an overload or a frame without a number
+    FrameReading::Kind expectedKind = FrameReading::Kind::Number;
 };
 
 inline DecoderKind decoderKindFromText(const QString &t)
@@ -76,7 +78,13 @@ inline QList<FrameCase> readFrameCases(const QString &path)
         c.kind = decoderKindFromText(p.at(1).trimmed());
         c.factor = p.at(2).trimmed().toInt();
         c.frame = frameFromText(p.at(3));
-        c.expected = p.at(4).trimmed().toDouble();
+        const QString expected = p.at(4).trimmed();
+        if (expected == QLatin1String("OL"))
+            c.expectedKind = FrameReading::Kind::Overload;
+        else if (expected == QLatin1String("-"))
+            c.expectedKind = FrameReading::Kind::Nothing;
+        else
+            c.expected = expected.toDouble();
         cases << c;
     }
     return cases;

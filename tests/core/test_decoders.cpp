@@ -1,13 +1,14 @@
 // The five instrument decoders, each a function of one frame's bytes:
-// the cases of the fixture table (regular, cut-short and garbled frames),
-// and frames built by the emulator's encoder.
+// the cases of the fixture table (regular, cut-short and garbled frames,
+// overloads), and frames built by the emulator's encoder.
 #include "framefixture.h"
-#include "measurement/core/frameencoder.h"
 #include "measurement/core/instrumentkind.h"
+#include "tools/encoder/frameencoder.h"
 
 #include <QTest>
 
 Q_DECLARE_METATYPE(DecoderKind)
+Q_DECLARE_METATYPE(FrameReading::Kind)
 
 namespace {
 
@@ -25,10 +26,14 @@ class TestDecoders : public QObject
 private slots:
     void fixtureFrames_data();
     void fixtureFrames();
+    void fixtureReadings_data();
+    void fixtureReadings();
     void decoderChosenByName_data();
     void decoderChosenByName();
     void encodedFramesDecode_data();
     void encodedFramesDecode();
+    void encodedOverloads_data();
+    void encodedOverloads();
 };
 
 void TestDecoders::fixtureFrames_data()
@@ -53,6 +58,37 @@ void TestDecoders::fixtureFrames()
     const double reading = readingFromFrame(kind, frame, factor);
     QVERIFY2(closeTo(reading, expected),
              qPrintable(QStringLiteral("got %1, expected %2").arg(reading, 0, 'g', 12).arg(expected)));
+}
+
+// The same rows once more: what kind of reading each frame makes, and its
+// number (times the converter factor).
+void TestDecoders::fixtureReadings_data()
+{
+    QTest::addColumn<DecoderKind>("kind");
+    QTest::addColumn<int>("factor");
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<FrameReading::Kind>("expectedKind");
+    QTest::addColumn<double>("expected");
+    const QList<FrameCase> cases =
+        readFrameCases(QStringLiteral(TEST_DATA_DIR "/measurement/decoder_frames.txt"));
+    for (const FrameCase &c : cases)
+        QTest::newRow(qPrintable(c.name)) << c.kind << c.factor << c.frame << c.expectedKind << c.expected;
+}
+
+void TestDecoders::fixtureReadings()
+{
+    QFETCH(DecoderKind, kind);
+    QFETCH(int, factor);
+    QFETCH(QByteArray, frame);
+    QFETCH(FrameReading::Kind, expectedKind);
+    QFETCH(double, expected);
+    const FrameReading reading = readFrame(kind, frame);
+    QCOMPARE(int(reading.kind), int(expectedKind));
+    if (expectedKind == FrameReading::Kind::Number)
+        QVERIFY2(closeTo(reading.value * factor, expected),
+                 qPrintable(QStringLiteral("got %1").arg(reading.value * factor, 0, 'g', 12)));
+    else
+        QCOMPARE(reading.value, 0.0);
 }
 
 void TestDecoders::decoderChosenByName_data()
@@ -106,6 +142,24 @@ void TestDecoders::encodedFramesDecode()
     const double decoded = decodeFrame(kind, FrameEncoder::frameFor(kind, value));
     QVERIFY2(qAbs(decoded - value) <= tolerance,
              qPrintable(QStringLiteral("got %1").arg(decoded, 0, 'g', 12)));
+}
+
+void TestDecoders::encodedOverloads_data()
+{
+    QTest::addColumn<DecoderKind>("kind");
+    QTest::addColumn<FrameReading::Kind>("expectedKind");
+    QTest::newRow("text OL") << DecoderKind::TextFrame << FrameReading::Kind::Overload;
+    QTest::newRow("vc820 0.L") << DecoderKind::Vc820 << FrameReading::Kind::Overload;
+    QTest::newRow("ut70b overload bit") << DecoderKind::Ut70b << FrameReading::Kind::Overload;
+    QTest::newRow("ms8250d 0.L") << DecoderKind::Ms8250d << FrameReading::Kind::Overload;
+    QTest::newRow("adw16 has none: empty line") << DecoderKind::Adw16Line << FrameReading::Kind::Nothing;
+}
+
+void TestDecoders::encodedOverloads()
+{
+    QFETCH(DecoderKind, kind);
+    QFETCH(FrameReading::Kind, expectedKind);
+    QCOMPARE(int(readFrame(kind, FrameEncoder::overloadFrame(kind)).kind), int(expectedKind));
 }
 
 QTEST_GUILESS_MAIN(TestDecoders)

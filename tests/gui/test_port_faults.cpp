@@ -1,12 +1,12 @@
 // Failures of the serial port over real pseudo-terminals: a device that
 // goes away while the program reads it, and a port that cannot be opened.
 #include "app/gui/mywidget.h"
-#include "measurement/core/frameencoder.h"
 #include "measurement/gui/mymess.h"
 #include "support/dialoghelper.h"
 #include "support/instrumentsetup.h"
 #include "support/pseudoterminal.h"
 #include "support/workingdir.h"
+#include "tools/encoder/frameencoder.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>

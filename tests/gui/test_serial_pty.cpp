@@ -8,6 +8,7 @@
 #include "measurement/gui/instrumentchoicedialog.h"
 #include "measurement/gui/mymess.h"
 #include "plot/core/numberformat.h"
+#include "support/dialoghelper.h"
 #include "support/instrumentsetup.h"
 #include "support/pseudoterminal.h"
 #include "support/workingdir.h"
@@ -65,6 +66,8 @@ private slots:
     void emulatorDrivesTheProgram_data();
     void emulatorDrivesTheProgram();
     void emulatorStopsWhileItsReaderStalls();
+    void emulatorMisbehaves_data();
+    void emulatorMisbehaves();
 
 private:
     // Chooses the instrument in the choice dialog, lists the ports, types
@@ -140,6 +143,9 @@ void TestSerialPty::readingsArrive()
              mw.ui.tE_ADWwerte->toPlainText().size());   // the newest line is in view
 }
 
+// A meter that stops after five bytes of a frame: the frame's bound (80 ms)
+// drops it, for its missing digits would make a wrong reading (the five
+// bytes alone read -0.7 for -0.78); the next whole frame is read in full.
 void TestSerialPty::cutShortFrameIsClosedByItsBound()
 {
     PseudoTerminal pty;
@@ -152,17 +158,15 @@ void TestSerialPty::cutShortFrameIsClosedByItsBound()
     QSignalSpy spy(mw.mess.data(), &MyMess::readingTaken);
 
     const FrameCase full = fixtureCase(QStringLiteral("vc820 -0.780 (no prefix)"));
-    QElapsedTimer t;
-    t.start();
     QVERIFY(pty.write(full.frame.left(5)));   // the meter stops after five bytes
-    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 1000);
-    QVERIFY2(t.elapsed() >= 75, qPrintable(QString::number(t.elapsed())));
-    QVERIFY(qAbs(spy.at(0).at(0).toDouble() - (-0.7)) < 1e-9);
+    QTest::qWait(200);
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(mw.ui.tE_ADWwerte->toPlainText(), QString());
 
     QVERIFY(pty.write(full.frame));            // the next frame is read in full
-    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 1000);
     QVERIFY(qAbs(mw.mess->currentReading - (-0.78)) < 1e-9);
-    QCOMPARE(mw.ui.tE_ADWwerte->toPlainText(), QStringLiteral("-0.7\n-0.78\n"));
+    QCOMPARE(mw.ui.tE_ADWwerte->toPlainText(), QStringLiteral("-0.78\n"));
 }
 
 void TestSerialPty::requestsRepeatWithTheFieldText()
@@ -196,10 +200,8 @@ void TestSerialPty::emulatorDrivesTheProgram()
 {
     QFETCH(QString, key);
     QFETCH(double, value);
-    const QString emulator =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/lumetra_emulator");
-    if (!QFile::exists(emulator))
-        QSKIP("the emulator is not built");
+    const QString emulator = QStringLiteral(EMULATOR_PATH);
+    QVERIFY2(QFile::exists(emulator), EMULATOR_PATH);
 
     QProcess process;
     process.start(emulator, {"--instrument", key, "--curve", "constant", "--value",
@@ -230,10 +232,8 @@ void TestSerialPty::emulatorDrivesTheProgram()
 // SIGTERM must still end it at once.
 void TestSerialPty::emulatorStopsWhileItsReaderStalls()
 {
-    const QString emulator =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/lumetra_emulator");
-    if (!QFile::exists(emulator))
-        QSKIP("the emulator is not built");
+    const QString emulator = QStringLiteral(EMULATOR_PATH);
+    QVERIFY2(QFile::exists(emulator), EMULATOR_PATH);
 
     QProcess process;
     process.start(emulator, {"--instrument", "vcme42", "--curve", "constant"});
@@ -266,6 +266,75 @@ void TestSerialPty::emulatorStopsWhileItsReaderStalls()
     QVERIFY2(finished, "the emulator hung in a blocked write");
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QVERIFY(t.elapsed() < 1000);
+}
+
+// The emulator's faults on request, as an imperfect cable or meter makes
+// them: stray bytes and damaged frames give no reading and never a wrong
+// one; overloads show "OL"; a device pulled in the middle of a frame stops
+// the controller.
+void TestSerialPty::emulatorMisbehaves_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("overloads");
+    QTest::addColumn<bool>("unplugged");
+    QTest::newRow("VC-820 glitches") << "vc820" << QStringList{"--glitch"} << false << false;
+    QTest::newRow("UT70B glitches") << "ut70b" << QStringList{"--glitch"} << false << false;
+    QTest::newRow("VC-820 every second frame an overload")
+        << "vc820" << QStringList{"--overload", "2"} << true << false;
+    QTest::newRow("MS8250D every second frame an overload")
+        << "ms8250d" << QStringList{"--overload", "2"} << true << false;
+    QTest::newRow("UT70B pulled after 4 frames, in the middle of the 5th")
+        << "ut70b" << QStringList{"--stop-mid-frame", "4"} << false << true;
+}
+
+void TestSerialPty::emulatorMisbehaves()
+{
+    QFETCH(QString, key);
+    QFETCH(QStringList, options);
+    QFETCH(bool, overloads);
+    QFETCH(bool, unplugged);
+    const QString emulator = QStringLiteral(EMULATOR_PATH);
+    QVERIFY2(QFile::exists(emulator), EMULATOR_PATH);
+
+    QProcess process;
+    process.start(emulator, QStringList{"--instrument", key, "--curve", "constant", "--value", "0.75",
+                                        "--period", "40"} + options);
+    QVERIFY(process.waitForStarted());
+    QVERIFY(process.waitForReadyRead(5000));
+    const QString device = QString::fromLocal8Bit(process.readLine()).trimmed();
+
+    MyWidget mw(1280, 800);
+    mw.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mw));
+    chooseAndOpen(mw, key, device);
+    if (!QTest::currentTestFailed()) {
+        QSignalSpy readings(mw.mess.data(), &MyMess::readingTaken);
+        QSignalSpy failures(mw.mess.data(), &MyMess::portFailed);
+        if (unplugged) {
+            DialogHelper::answerNextModal(QStringLiteral("OK"));
+            QTRY_COMPARE_WITH_TIMEOUT(failures.count(), 1, 5000);
+            QCOMPARE(mw.mess->state, ControllerState::Failed);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(readings.count() >= 12, 5000);
+        }
+        for (const QList<QVariant> &r : qAsConst(readings))
+            QCOMPARE(r.at(0).toDouble(), 0.75);
+        // Every line of the running display is the value or an overload.
+        const QStringList lines =
+            mw.ui.tE_ADWwerte->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const int values = lines.count(QStringLiteral("0.75"));
+        QCOMPARE(values + lines.count(QStringLiteral("OL")), lines.size());
+        QCOMPARE(lines.contains(QStringLiteral("OL")), overloads);
+        if (unplugged)   // four whole frames; the half of the fifth is no reading
+            QCOMPARE(values, 4);
+    }
+    if (process.state() != QProcess::NotRunning) {   // a pulled device has ended it already
+        process.terminate();
+        QVERIFY(process.waitForFinished(3000));
+    }
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
 }
 
 QTEST_MAIN(TestSerialPty)
