@@ -107,8 +107,11 @@ void MyMess::send2usb()
     in.seconds100ml = mw->burette100mlTime;
     const TickPlan plan = planTick(in);
 
-    if (plan.sendRequest && port)
+    if (plan.sendRequest && port) {
         port->write(ui.lE_sendEdit_usb->text().toLatin1());
+        if (!portInUse(state))
+            return;   // the write found the device gone: the controller has stopped
+    }
     if (plan.repeatRequest)
         requestTimer->start(qMax(interval * 1000, minRequestGapMs));
     if (plan.takeX)
