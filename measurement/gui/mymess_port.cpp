@@ -48,6 +48,11 @@ void MyMess::openusbport()
         createPort();
 
     if (!port->isOpen()) {
+        // In a two-channel set-up both controllers answer this button. A
+        // first controller whose device was lost must not take the port
+        // box's name, which is now the second instrument's port.
+        if (mw->mess != this)
+            return;
         portLabel = ui.cB_portBox->currentText();
         port->setPortName(portLabel);
         if (!port->open(isContinuous() ? QIODevice::ReadOnly : QIODevice::ReadWrite)) {
