@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QTextStream>
+#include <QTimer>
 #include <cstring>
 
 int main(int argc, char *argv[])
@@ -34,5 +35,7 @@ int main(int argc, char *argv[])
     w.show();
     if (!error.isEmpty())
         QMessageBox::warning(&w, QStringLiteral("Lumetra"), error);
+    // A series left by a crash is offered once the window is up.
+    QTimer::singleShot(0, &w, &MyWidget::offerLeftJournal);
     return app.exec();
 }

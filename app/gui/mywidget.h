@@ -7,6 +7,7 @@
 #include "app/gui/mywidgetform.h"
 #include "chemistry/core/substancetable.h"
 #include "evaluation/gui/evaluation.h"
+#include "measurement/core/runstate.h"
 #include "plot/core/curvestore.h"
 
 #include <QList>
@@ -27,6 +28,7 @@ class QToolButton;
 class MyFrame;
 class MyLabel;
 class MyOnlineHelp;
+class QLabel;
 class QLineEdit;
 class QTableWidget;
 class CalcGehalt;
@@ -247,6 +249,12 @@ public:
     bool keyPressMode = false;          // key-press mode: each Return key logs a value
     bool buretteMode = false;           // constant-flow burette: X is converted to ml
     double burette100mlTime = 0;        // seconds the burette needs for 100 ml
+    MeasurementRun run;                 // entry and channel lists, end bookkeeping, journal
+    // Channel 2 of a two-channel run beside the current value fields.
+    QPointer<QLineEdit> channel2X, channel2Y;
+    QPointer<QLabel> channel2XLabel, channel2YLabel;
+    // At start-up: a journal left by a run that did not end is offered as a curve.
+    void offerLeftJournal();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

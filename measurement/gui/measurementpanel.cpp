@@ -2,7 +2,10 @@
 
 #include "app/gui/mywidget.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QListWidget>
+#include <QToolButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,4 +45,14 @@ void prepareMeasurementPanel(MyWidget *mw)
     // Converting seconds into ml makes no sense when X is already a volume.
     if (mw->keyPressMode || mw->buretteMode)
         ui.pB_secml->hide();
+}
+
+void blockCommandsDuringRun(MyWidget *mw, bool block)
+{
+    for (int i = 0; i < mw->actionList.size(); ++i)
+        if (i != 4 && i != 5)
+            mw->actionList.at(i)->blockSignals(block);
+    for (QToolButton *b : mw->toolButtons)
+        b->blockSignals(block);
+    mw->ui.listWidget->blockSignals(block);
 }

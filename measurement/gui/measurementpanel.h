@@ -19,3 +19,7 @@ QRect scaledMainRect(const MyWidget *mw, const QRect &design);
 // Shows the group box with the widgets needed before a port is open,
 // styled and titled "Messen: Messparameter".
 void prepareMeasurementPanel(MyWidget *mw);
+
+// While a run goes on, the menu actions (except "alle Werte anzeigen" and
+// "keine Werte anzeigen"), the tool buttons and the value list do nothing.
+void blockCommandsDuringRun(MyWidget *mw, bool block);

@@ -3,7 +3,9 @@
 #include "measurement/gui/mymess.h"
 
 #include "app/gui/mywidget.h"
+#include "measurement/gui/largedisplay.h"
 #include "measurement/gui/measurementpanel.h"
+#include "measurement/gui/mykalibri.h"
 #include "measurement/gui/serialportsettings.h"
 #include "plot/core/numberformat.h"
 
@@ -69,6 +71,8 @@ MyMess::~MyMess()
     delete cancelButton;
     delete endButton;
     delete calibButton;
+    delete calibPanel;
+    delete largeDisplay;
 }
 
 void MyMess::createMainWindowButtons()

@@ -4,11 +4,13 @@
 // reading. It is an invisible widget; its only windows are its dialogs.
 #pragma once
 
+#include "measurement/core/calibration.h"
 #include "measurement/core/controllerstate.h"
 #include "measurement/core/framecollector.h"
 #include "measurement/core/instrumentkind.h"
 #include "measurement/core/instrumentprofile.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QList>
@@ -16,6 +18,9 @@
 #include <QSerialPort>
 #include <QString>
 
+class LargeDisplay;
+class MyFrame;
+class MyKalibri;
 class MyWidget;
 class QComboBox;
 class QDialog;
@@ -38,8 +43,7 @@ public:
     int factor = 1;                   // converter factor: 1, 10, 100 or 1000
     QElapsedTimer stopwatch;          // started at the start of the run
     ControllerState state = ControllerState::Created;
-    QList<double> calibTrueValues;    // calibration pairs (true values)
-    QList<double> calibReadings;      // calibration pairs (displayed readings)
+    TwoPointCalibration calibration;  // pairs and line of the calibration
     bool bigDisplayShown = false;
 
     InstrumentProfile profile;
@@ -62,11 +66,13 @@ public:
     QList<QPointer<QPushButton>> buttonList;
 
     bool calibEntry = false;          // the calibration panel waits for readings
-    bool calibrated = false;          // a calibration is in force
+    QPointer<MyKalibri> calibPanel;
     double currentReading = 0;
     // A number has arrived since the start of the run and no overload
     // since: only then does a tick log a value pair.
     bool readingAvailable = false;
+    QPointer<MyFrame> paramDialog;      // "Messparameter"
+    LargeDisplay *largeDisplay = nullptr;
 
     // Loads "./datfiles/" + key + ".dat" from the start directory and sets
     // the panel up for it. Warns and returns false if the file cannot be
@@ -77,6 +83,14 @@ public:
     // A continuous instrument sends unasked; nothing is ever written to it.
     bool isContinuous() const;
     DecoderKind decoderKind() const;
+    // Adds the point (x, y) as value number n to the single curve of the
+    // run and redraws it.
+    void livePlotStep(double x, double y, int n);
+    // The same without the redraw: units, style, range and bounds.
+    void plotStepState(double x, double y, int n);
+    // The large display's channel 1 (or the one channel) and channel 2.
+    void updateLargeDisplay(const QString &xText, const QString &yText);
+    void updateLargeDisplay2(const QString &xText, const QString &yText);
 
     // Moves to `next` and announces it (nothing happens if it is the
     // state already).
@@ -153,6 +167,10 @@ private:
     void readWaitingBytes();
     // Appends a line to tE_ADWwerte and keeps the newest line in view.
     void showLine(const QString &text);
+    // Logging of one value of a two-channel run (steps after the Y value).
+    void logTwoChannelValue(double x, double y);
+    // The end of a two-channel run: channel lists, folder and files.
+    void writeTwoChannelFiles(const QDateTime &end);
     // Discards the controller after a cancel (scheduled deletion).
     void discard();
 

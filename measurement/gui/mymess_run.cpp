@@ -1,55 +1,280 @@
-// Controller slots of the measurement run, the calibration, the large
-// display and the two-channel set-up; in this version they do nothing.
+// The measurement parameters, the start of a run and the logging of its
+// values: each tick's pair goes into the curve store, the value list, the
+// run entry list and the journal, and the curve grows on the plot.
 #include "measurement/gui/mymess.h"
+
+#include "app/gui/myframe.h"
+#include "app/gui/mywidget.h"
+#include "measurement/core/runlog.h"
+#include "measurement/gui/largedisplay.h"
+#include "measurement/gui/measurementpanel.h"
+#include "measurement/gui/mykalibri.h"
+#include "plot/core/numberformat.h"
+#include "plot/gui/mylabel.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSerialPort>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace {
+
+// Object names by which ok_messparam finds the fields of its window.
+const char *const intervalEditName = "lE_messintervall";
+const char *const unitEditName = "lE_messeinheit";
+const char *const factorBoxName = "cB_wandlerfaktor";
+
+} // namespace
 
 void MyMess::messparam()
 {
+    interval = 1;
+    if (paramDialog)
+        paramDialog->close();
+    auto *d = new MyFrame(mw);
+    paramDialog = d;
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setObjectName(QStringLiteral("messparameter"));
+    d->setWindowTitle(QStringLiteral("Messparameter"));
+    d->setFixedSize(320, 280);
+    d->centreOverMainWindow();
+
+    auto *l1 = new QLabel(QStringLiteral("Messintervall  [sec]:"), d);
+    l1->setGeometry(20, 15, 160, 25);
+    auto *intervalEdit = new QLineEdit(QStringLiteral("1"), d);
+    intervalEdit->setObjectName(QLatin1String(intervalEditName));
+    intervalEdit->setGeometry(190, 15, 110, 25);
+    auto *l2 = new QLabel(QStringLiteral("Messwerteinheit:"), d);
+    l2->setGeometry(20, 55, 160, 25);
+    auto *unitEdit = new QLineEdit(unit, d);
+    unitEdit->setObjectName(QLatin1String(unitEditName));
+    unitEdit->setGeometry(190, 55, 110, 25);
+    unitEdit->selectAll();
+    auto *l3 = new QLabel(QStringLiteral("Wandlerfaktor zur korrekten Mess-\nwertanzeige [1, 10, 100, 1000]:"), d);
+    l3->setGeometry(20, 95, 280, 40);
+    auto *l4 = new QLabel(QStringLiteral("Faktor: "), d);
+    l4->setGeometry(20, 145, 60, 25);
+    auto *factorBox = new QComboBox(d);
+    factorBox->setObjectName(QLatin1String(factorBoxName));
+    factorBox->addItems({QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("1000")});
+    factorBox->setGeometry(80, 145, 80, 25);
+    auto *hint = new QLabel(QStringLiteral("(1 für VC-Multimeter)"), d);
+    QFont small = hint->font();
+    small.setPointSize(9);
+    hint->setFont(small);
+    hint->setGeometry(170, 145, 140, 25);
+
+    auto *cancel = new QPushButton(QStringLiteral("abbrechen"), d);
+    cancel->setGeometry(20, 230, 130, 28);
+    auto *take = new QPushButton(QStringLiteral("übernehmen"), d);
+    take->setGeometry(170, 230, 130, 28);
+    take->setDefault(true);
+    connect(cancel, &QPushButton::clicked, d, &QWidget::close);
+    connect(take, &QPushButton::clicked, this, &MyMess::ok_messparam);
+    connect(unitEdit, &QLineEdit::returnPressed, take, &QPushButton::click);
+    // Two controllers open a window each; taking one over closes the other.
+    if (mw->twoChannelActive)
+        connect(mw->ui.tE_param, &QTextEdit::textChanged, d, &QWidget::close);
+    d->show();
+    unitEdit->setFocus();
 }
 
 void MyMess::ok_messparam()
 {
+    MyFrame *d = paramDialog;
+    if (!d)
+        return;
+    auto *intervalEdit = d->findChild<QLineEdit *>(QLatin1String(intervalEditName));
+    auto *unitEdit = d->findChild<QLineEdit *>(QLatin1String(unitEditName));
+    auto *factorBox = d->findChild<QComboBox *>(QLatin1String(factorBoxName));
+    QString intervalText = intervalEdit->text();
+    intervalText.replace(QLatin1Char(','), QLatin1Char('.'));
+    intervalEdit->setText(intervalText);
+    // Whole seconds; an interval below one second (or no number) would let
+    // the timer fire as often as the event loop allows, so it becomes 1.
+    interval = qMax(1, int(intervalText.trimmed().toDouble()));
+    unit = unitEdit->text();
+    factor = factorBox->currentText().toInt();
+
+    QTextEdit *param = mw->ui.tE_param;
+    param->setStyleSheet(QStringLiteral("color:red"));
+    if (!param->toPlainText().isEmpty())
+        param->clear();
+    QString text = QStringLiteral("Messintervall: ") + QString::number(interval) + QStringLiteral("\n")
+        + QStringLiteral("<br>Messwerteinheit: ") + unit.toHtmlEscaped() + QStringLiteral("\n")
+        + QStringLiteral("<br>Wandlerfaktor: ") + QString::number(factor) + QStringLiteral(" <br>");
+    if (mw->buretteMode)
+        text += QStringLiteral("100ml-Zeit: ") + formatGeneral(mw->burette100mlTime) + QStringLiteral(" [sec]");
+    param->insertHtml(text);
+    d->close();
 }
 
 void MyMess::mess_start()
 {
+    const myWidgetClass &ui = mw->ui;
+    if (!port || !port->isOpen()) {
+        const QString name = port ? port->portName() : ui.cB_portBox->currentText();
+        QMessageBox::information(mw, QStringLiteral("Messung nicht möglich"),
+                                 QStringLiteral("<b>Die Schnittstelle '") + name
+                                     + QStringLiteral("\n' ist nicht geöffnet!</b>"));
+        return;
+    }
+    mw->store.curveEnds.clear();
+    mw->run.clearForStart();
+    if (calibButton)
+        calibButton->deleteLater();
+    if (cancelButton)
+        cancelButton->deleteLater();
+    buttonList.clear();
+    if (mw->twoChannelChosen) {
+        mw->store.x.clear();
+        mw->store.y.clear();
+        mw->run.channels.clear();
+    }
+    if (calibPanel)
+        calibPanel->deleteLater();
+    calibEntry = false;
+    // A calibration left half-entered is none.
+    if (!calibration.inForce())
+        calibration.clear();
+    mw->statusBar()->showMessage(QStringLiteral("Aufnahme von Messwerten"));
+    requestTimer->stop();
+    idle = false;
+
+    const float fx = mw->layout.fx, fy = mw->layout.fy;
+    int y = int(508 * fy);
+    if (fy < 1.0f) {
+        y = 502;
+        ui.pB_grossanzeige->move(ui.pB_grossanzeige->x(), 502);
+    }
+    endButton->setGeometry(int(200 * fx), y, int(140 * fx), 26);
+    endButton->setDefault(true);
+    endButton->show();
+
+    verbergen();
+    ui.pB_rechteYachse->hide();
+    ui.pB_grossanzeige->show();
+
+    // The journal keeps every value on disk until the run has ended.
+    if (!mw->run.journal.isOpen()) {
+        const QString xUnit = mw->buretteMode ? QStringLiteral("ml") : QStringLiteral("sec");
+        if (!mw->run.journal.start(mw->startDirectory, QDateTime::currentDateTime(), xUnit,
+                                   unit.isEmpty() ? QStringLiteral("---") : unit))
+            mw->statusBar()->showMessage(QStringLiteral("Aufnahme von Messwerten (ohne Sicherungsdatei: ")
+                                         + mw->run.journal.error() + QLatin1Char(')'));
+    }
+
+    stopwatch.start();
+    if (tickTimer)
+        tickTimer->deleteLater();
+    tickTimer = new QTimer(this);
+    send2usb();
+    connect(tickTimer, &QTimer::timeout, this, &MyMess::send2usb);
+    tickTimer->start(interval * 1000);
+    mywidget_fuer_Messung_vorbereiten();
 }
 
 void MyMess::mywidget_fuer_Messung_vorbereiten()
 {
+    const myWidgetClass &ui = mw->ui;
+    mw->measurementRunning = true;
+    for (QWidget *w : QWidgetList{ui.lE_Xaktuell, ui.lE_Yaktuell, ui.l_Xaktuell, ui.l_Yaktuell})
+        w->show();
+    blockCommandsDuringRun(mw, true);
 }
 
 void MyMess::schreibe_werte2list()
 {
+    const QString yText = formatGeneral(currentReading);
+    if (calibEntry) {
+        if (calibPanel)
+            calibPanel->showDisplayed(calibration.pairCount(), yText);
+        return;
+    }
+    CurveStore &store = mw->store;
+    // A pair needs the X of this tick: X and Y never part.
+    if (store.x.size() != store.y.size() + 1)
+        return;
+
+    const int n = store.x.size();
+    const LoggedPair pair = logPair(n, store.x.last(), currentReading, calibration);
+    store.y.append(pair.y);
+    mw->run.journal.append(pair.x, pair.y);
+
+    if (mw->twoChannelActive) {
+        logTwoChannelValue(pair.x, pair.y);
+        return;
+    }
+    if (bigDisplayShown)
+        updateLargeDisplay(pair.xText, pair.yText);
+    store.n = n;
+    if (n == 1)
+        mw->run.entries.clear();
+    mw->run.entries.append(pair.entry);
+    const myWidgetClass &ui = mw->ui;
+    ui.listWidget->addItem(pair.entry);
+    ui.label->setText(QStringLiteral("%1 Messwerte").arg(n));
+    ui.lE_Xaktuell->setText(pair.xText);
+    ui.lE_Yaktuell->setText(pair.yText);
+    livePlotStep(pair.x, pair.y, n);
+    ui.pB_rechteYachse->hide();
+    ui.listWidget->scrollToBottom();
 }
 
-void MyMess::beende_Messung()
+void MyMess::livePlotStep(double x, double y, int n)
 {
+    if (n <= 0)
+        return;
+    plotStepState(x, y, n);
+    mw->pB_zeichnenClicked();
 }
 
-void MyMess::aktiviere_verborgenes()
+void MyMess::plotStepState(double x, double y, int n)
 {
-}
-
-void MyMess::kalibrierFrame()
-{
-}
-
-void MyMess::input_Eichwert()
-{
-}
-
-void MyMess::set_Eichwert()
-{
-}
-
-void MyMess::zweiKanalmessung()
-{
-}
-
-void MyMess::Mess_Grossanzeige()
-{
-}
-
-void MyMess::show_in_mywidget()
-{
+    CurveStore &store = mw->store;
+    const myWidgetClass &ui = mw->ui;
+    if (n == 1) {
+        const bool ml = mw->buretteMode;
+        store.xUnits.append(ml ? QStringLiteral("ml") : QStringLiteral("sec"));
+        mw->xUnitLabel->setText(store.xUnits.first());
+        store.yUnits.append(unit.isEmpty() ? QStringLiteral("---") : unit);
+        mw->yUnitLabel->setText(store.yUnits.first());
+        mw->xUnitLabel->show();
+        mw->yUnitLabel->show();
+        store.n = 1;
+        const QSignalBlocker b1(ui.rB_PunkteKurve), b2(ui.rB_LinienKurve), b3(ui.rB_PunkteLinienKurve);
+        ui.rB_PunkteKurve->setChecked(true);
+    } else {
+        store.n = n;
+        ui.label->show();
+        if (n == 2) {
+            const QSignalBlocker b1(ui.rB_PunkteKurve), b2(ui.rB_LinienKurve), b3(ui.rB_PunkteLinienKurve);
+            ui.rB_LinienKurve->setChecked(true);
+            ui.rB_PunkteKurve->setEnabled(false);
+            ui.rB_PunkteLinienKurve->setEnabled(false);
+        }
+    }
+    // One curve from the first value to the last one logged.
+    store.rangesValid = true;
+    store.curveCount = 1;
+    store.curveRanges = {0, store.x.size() == store.y.size() ? store.x.size() : n};
+    store.clearPixels();
+    PlotBounds &b = store.bounds;
+    if (n == 1) {
+        b.xMin = b.xMax = x;
+        b.yMin = b.yMax = y;
+    } else {
+        b.xMin = qMin(b.xMin, x);
+        b.xMax = qMax(b.xMax, x);
+        b.yMin = qMin(b.yMin, y);
+        b.yMax = qMax(b.yMax, y);
+    }
 }

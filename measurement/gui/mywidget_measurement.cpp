@@ -8,17 +8,87 @@
 #include "measurement/gui/mymess.h"
 #include "plot/gui/mylabel.h"
 
+#include "files/core/measurementfile.h"
+#include "measurement/core/runjournal.h"
+#include "measurement/core/twochannel.h"
+#include "plot/core/unitcaption.h"
+
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QTextStream>
 
 void MyWidget::pB_GrossanzeigeKlick()
 {
+    if (!mess)
+        return;
+    // The same button hides the display again.
+    if (ui.pB_grossanzeige->text() == QLatin1String("Großanz. verbergen")) {
+        mess->show_in_mywidget();
+        return;
+    }
+    mess->bigDisplayShown = false;
+    mess->Mess_Grossanzeige();
 }
 
 void MyWidget::lade_2Kanal()
 {
+    clearStore();
+    twoChannelActive = false;
+    for (int channel = 1; channel <= 2; ++channel) {
+        const QString path = QStringLiteral("./") + channelFileName(channel);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            QMessageBox::warning(this, QStringLiteral("Recent Files"),
+                                 QStringLiteral("Cannot read file %1:\n%2.").arg(path, file.errorString()));
+            continue;
+        }
+        lastDirectory = QDir::currentPath() + QLatin1Char('/');
+        if (channel == 1)
+            store.yUnits.clear();
+        QTextStream stream(&file);
+        readValueLines(stream, true);
+        store.finishCurve();
+        {
+            const QSignalBlocker b1(ui.rB_PunkteKurve), b2(ui.rB_LinienKurve), b3(ui.rB_PunkteLinienKurve);
+            ui.rB_PunkteKurve->setEnabled(true);
+            ui.rB_PunkteLinienKurve->setEnabled(true);
+            ui.rB_PunkteKurve->setChecked(true);
+        }
+        const QString green = QStringLiteral("darkGreen");
+        if (channel == 1) {
+            xUnitLabel->setText(colouredUnit(store.xUnits.value(0), green));
+            yUnitLabel->setText(colouredUnit(store.yUnits.value(0), green));
+        } else {
+            placeCurve2Labels();
+            xUnitLabel2->setText(colouredUnit(store.xUnits.value(1), green));
+            yUnitLabel2->setText(colouredUnit(store.yUnits.value(1), green));
+            for (MyLabel *l : {xUnitLabel, yUnitLabel, xUnitLabel2, yUnitLabel2})
+                l->show();
+            store.currentInfo += QStringLiteral("2-Kanalmessung vom ")
+                + QDateTime::currentDateTime().toString(QStringLiteral("_dd.MM.yyyy hh.mm"))
+                + QStringLiteral(" Uhr");
+        }
+        alternatingChannels = false;
+        store.clearPixels();
+        store.curveRanges.clear();
+        store.rangesValid = false;
+        pB_zeichnenClicked();
+        if (channel == 2)
+            run.channelFilesWritten = false;
+    }
+    shownFileName = QStringLiteral("zweiKanal-1.mwx");
+    if (run.twoChannelEnding)
+        shownFileName = QStringLiteral("2-Kanalmessung - zweiKanal-1.mwx und ") + QStringLiteral("zweiKanal-2.mwx");
+    statusBar()->showMessage(QStringLiteral("geladene Datei:  ") + shownFileName);
 }
 
 void MyWidget::messen()
@@ -66,8 +136,19 @@ void MyWidget::messen()
 
 void MyWidget::speichere2Kanal(QString fileName, QString datum)
 {
-    Q_UNUSED(fileName);
-    Q_UNUSED(datum);
+    const int channel = fileName.contains(QLatin1String("zweiKanal-1")) ? 1 : 2;
+    const MeasurementSeries series = channelSeries(run.channels, channel, datum, xUnitLabel->text());
+    yUnitLabel->setText(series.yUnit);
+    store.currentInfo = series.info;
+    store.infoTexts.append(series.info);
+    const WriteResult result = writeMeasurementFile(fileName, series);
+    if (!result.ok) {
+        // The load that follows names the missing file; the reason is here.
+        statusBar()->showMessage(QStringLiteral("Die Messwerte wurden nicht gespeichert: ") + result.error);
+        return;
+    }
+    statusBar()->showMessage(QStringLiteral("Die Messwerte wurden gespeichert!"));
+    run.channelFilesWritten = true;
 }
 
 void MyWidget::zweikanal_voreingestellte_zusatzinfos()
@@ -91,6 +172,33 @@ void MyWidget::frame_tastenmessung()
 
 void MyWidget::resetMeasurementState()
 {
+    run.channels.clear();
+    twoChannelActive = false;
+}
+
+void MyWidget::offerLeftJournal()
+{
+    const LeftJournal left = findLeftJournal(startDirectory);
+    if (!left.found)
+        return;
+    const QString kept = keepLeftJournal(left.path, QDateTime::currentDateTime());
+    if (kept.isEmpty())
+        return;
+    const QString name = QFileInfo(kept).fileName();
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Messreihe wiederhergestellt"),
+                    QStringLiteral("<b>Eine Messung wurde nicht regulär beendet.</b><br>Ihre ")
+                        + QString::number(left.valueCount)
+                        + QStringLiteral(" Messwerte wurden als '") + name.toHtmlEscaped()
+                        + QStringLiteral("' im aktuellen Verzeichnis gesichert.<br><br>"
+                                         "Sollen die Messwerte als Messkurve geladen werden?"),
+                    QMessageBox::NoButton, this);
+    QPushButton *yes = box.addButton(QStringLiteral("laden"), QMessageBox::YesRole);
+    box.addButton(QStringLiteral("nicht laden"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.exec();
+    if (box.clickedButton() != yes || store.curveCount >= CurveStore::MaxCurves)
+        return;
+    openSingleFile(kept);
 }
 
 QString MyWidget::lade_2kanal_Zusatzinfos()
@@ -100,5 +208,8 @@ QString MyWidget::lade_2kanal_Zusatzinfos()
 
 void MyWidget::measurementKeyPress(QKeyEvent *event)
 {
-    Q_UNUSED(event);
+    if (!measurementRunning || !mess)
+        return;
+    if (event->key() == Qt::Key_Escape)
+        mess->beende_Messung();
 }

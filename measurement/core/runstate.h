@@ -1,0 +1,26 @@
+// What the main window keeps of a measurement run beside the curve store:
+// the run entry list, the channel lists of a two-channel run, the
+// bookkeeping of the end of a two-channel run and the crash journal.
+#pragma once
+
+#include "measurement/core/runjournal.h"
+#include "measurement/core/twochannel.h"
+
+#include <QStringList>
+
+struct MeasurementRun {
+    QStringList entries;            // run entry list (one-channel run)
+    ChannelLists channels;          // two-channel run
+    int twoChannelEndCount = 0;     // controllers of the two-channel run that have ended
+    bool twoChannelEnding = false;  // a controller of a two-channel run has ended
+    bool channelFilesWritten = false;
+    RunJournal journal;
+
+    // A new run begins: entries, channels and the end bookkeeping are cleared.
+    void clearForStart()
+    {
+        entries.clear();
+        channels.clear();
+        twoChannelEndCount = 0;
+    }
+};

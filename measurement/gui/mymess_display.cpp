@@ -1,0 +1,105 @@
+// The large display of a run: shown over the plot and hidden again by the
+// button pB_grossanzeige, updated by the logging.
+#include "measurement/gui/mymess.h"
+
+#include "app/gui/myframe.h"
+#include "app/gui/mywidget.h"
+#include "measurement/gui/largedisplay.h"
+#include "plot/gui/mylabel.h"
+
+#include <QLabel>
+#include <QLCDNumber>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+// A unit caption is left out of the large display while it is the
+// placeholder of an empty caption.
+QString displayedUnit(const QString &text)
+{
+    return text.contains(QLatin1String("Y-Einh")) ? QString() : text;
+}
+
+} // namespace
+
+void MyMess::Mess_Grossanzeige()
+{
+    const myWidgetClass &ui = mw->ui;
+    if (!largeDisplay)
+        largeDisplay = new LargeDisplay(mw);
+    MyFrame *window = largeDisplay->window;
+    if (!window || window->isVisible())
+        return;
+    const ScreenLayout &l = mw->layout;
+    const bool twoChannel = mw->twoChannelActive;
+    if (mw->keyPressMode) {
+        window->setWindowFlags(Qt::Tool);
+        window->setGeometry(QRect(mw->pos() + QPoint(340, 110), QSize(int(l.plotWidth) + 160, int(l.plotHeight) + 70)));
+    } else {
+        window->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        window->setGeometry(QRect(mw->pos() + QPoint(int(l.plotX0) - 80, int(l.plotY0) + 4),
+                                  QSize(int(l.plotWidth) + 100, int(l.plotHeight) + 44)));
+    }
+    largeDisplay->layOut(twoChannel);
+    if (twoChannel) {
+        largeDisplay->yUnit->setText(mw->run.channels.units.value(1));
+        for (QWidget *w : {static_cast<QWidget *>(mw->channel2X), static_cast<QWidget *>(mw->channel2Y),
+                           static_cast<QWidget *>(mw->channel2XLabel),
+                           static_cast<QWidget *>(mw->channel2YLabel)})
+            if (w)
+                w->hide();
+    }
+    window->show();
+    bigDisplayShown = true;
+    for (QWidget *w : QWidgetList{ui.lE_Yaktuell, ui.lE_Xaktuell, ui.l_Yaktuell, ui.l_Xaktuell,
+                                  mw->xUnitLabel, mw->yUnitLabel, ui.listWidget})
+        w->hide();
+    ui.pB_grossanzeige->setText(QStringLiteral("Großanz. verbergen"));
+    // The values logged so far are shown at once, not only from the next tick on.
+    if (!twoChannel && !mw->store.x.isEmpty() && mw->store.y.size() == mw->store.x.size())
+        updateLargeDisplay(ui.lE_Xaktuell->text(), ui.lE_Yaktuell->text());
+}
+
+void MyMess::show_in_mywidget()
+{
+    const myWidgetClass &ui = mw->ui;
+    if (largeDisplay && largeDisplay->window) {
+        largeDisplay->window->hide();
+        largeDisplay->window->setGeometry(0, 0, 0, 0);
+    }
+    ui.lE_Yaktuell->show();
+    ui.lE_Xaktuell->show();
+    if (mw->twoChannelActive) {
+        for (QWidget *w : {static_cast<QWidget *>(mw->channel2X), static_cast<QWidget *>(mw->channel2Y),
+                           static_cast<QWidget *>(mw->channel2XLabel),
+                           static_cast<QWidget *>(mw->channel2YLabel)})
+            if (w)
+                w->show();
+    }
+    ui.l_Yaktuell->show();
+    ui.l_Xaktuell->show();
+    ui.pB_grossanzeige->setText(ui.pB_grossanzeige->text().left(7) + QStringLiteral("eige"));
+}
+
+void MyMess::updateLargeDisplay(const QString &xText, const QString &yText)
+{
+    if (!largeDisplay)
+        return;
+    largeDisplay->x->display(xText);
+    largeDisplay->y->display(yText);
+    largeDisplay->yUnit->setText(displayedUnit(mw->yUnitLabel->text()));
+    largeDisplay->xUnit->setText(mw->xUnitLabel->text());
+}
+
+void MyMess::updateLargeDisplay2(const QString &xText, const QString &yText)
+{
+    if (!largeDisplay)
+        largeDisplay = new LargeDisplay(mw);
+    largeDisplay->x2->display(xText);
+    largeDisplay->y2->display(yText);
+    if (mw->run.channels.units.size() > 1)
+        largeDisplay->y2Unit->setText(displayedUnit(mw->run.channels.units.at(1)));
+    largeDisplay->x2Unit->setText(mw->store.xUnits.value(0));
+}
