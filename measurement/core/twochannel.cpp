@@ -1,7 +1,5 @@
 #include "measurement/core/twochannel.h"
 
-#include "measurement/core/runlog.h"
-
 void ChannelLists::clear()
 {
     x1.clear();
@@ -11,35 +9,14 @@ void ChannelLists::clear()
     units.clear();
 }
 
-void addChannelValue(ChannelLists &lists, int yCount, int xCount, double x, double y,
-                     const QString &unit)
+void addChannelValue(ChannelLists &lists, int channel, double x, double y, const QString &unit)
 {
-    if (yCount % 2 == 1)
-        lists.y1.append(y);
-    else
-        lists.y2.append(y);
-    lists.x1.append(x);
-    lists.x2.append(x);
-    if (xCount >= 3 && xCount <= 8)
-        lists.units.append(unit);
-}
-
-ChannelLists splitChannelEntries(const QStringList &entries, const QStringList &units)
-{
-    ChannelLists lists;
-    lists.units = units;
-    const int count = entries.size();
-    for (int j = 0; j < count; ++j) {
-        const EntryValues v = parseRunEntry(entries.at(j));
-        if (j % 2 == 0) {
-            lists.x1.append(v.x);
-            lists.y1.append(v.y);
-        } else if (j < count - 2) {
-            lists.x2.append(v.x);
-            lists.y2.append(v.y);
-        }
-    }
-    return lists;
+    const bool first = channel != 2;
+    (first ? lists.x1 : lists.x2).append(x);
+    (first ? lists.y1 : lists.y2).append(y);
+    while (lists.units.size() < 2)
+        lists.units.append(QString());
+    lists.units[first ? 0 : 1] = unit;
 }
 
 QString twoChannelDirName(const QDateTime &end)

@@ -1,7 +1,7 @@
-// The two channels of a two-channel measurement: two controllers log
-// alternately into the shared lists; these lists sort the values into the
-// channels, and at the end each channel is written as a measurement file
-// of its own in a folder named after the end time.
+// The two channels of a two-channel measurement: two controllers log into
+// the shared lists of the curve store, and each also into the lists of its
+// own channel; at the end each channel is written as a measurement file of
+// its own in a folder named after the end time.
 #pragma once
 
 #include "files/core/measurementfile.h"
@@ -18,19 +18,11 @@ struct ChannelLists {
     void clear();
 };
 
-// One logging of a two-channel run. `yCount` is the size of the shared Y
-// list after the value was appended (odd: channel 1, even: channel 2),
-// `xCount` that of the X list. The X goes to both channel X lists; the
-// unit is collected while the X list holds 3 to 8 values.
-void addChannelValue(ChannelLists &lists, int yCount, int xCount, double x, double y,
-                     const QString &unit);
-
-// The channel lists rebuilt from the value list at the end of the run:
-// entries at even positions (counted from 0) go to channel 1, entries at
-// odd positions to channel 2 unless they are among the last two entries,
-// so that channel 2 never holds a value logged after channel 1's last.
-// The units are kept.
-ChannelLists splitChannelEntries(const QStringList &entries, const QStringList &units);
+// One logging of a two-channel run by the instrument of `channel` (1 or
+// 2): the pair goes to that channel's lists, so the channels never mix,
+// whichever instrument's tick comes first within an interval. The unit is
+// that channel's unit.
+void addChannelValue(ChannelLists &lists, int channel, double x, double y, const QString &unit);
 
 // "zweiKanal_dd.MM.yyyy_hh.mm"
 QString twoChannelDirName(const QDateTime &end);

@@ -23,8 +23,16 @@ void MyFrame::ok_myWandler()
     // and connections on the panel; only a two-channel run keeps the first.
     if (mw->mess && !mw->twoChannelActive)
         delete mw->mess;
+    // The first instrument of a two-channel run: it ends with the second.
+    QPointer<MyMess> first = mw->twoChannelActive ? mw->mess : QPointer<MyMess>();
     prepareMeasurementPanel(mw);
     mw->mess = new MyMess(mw);
+    mw->mess->partner = first;
+    if (first) {
+        first->partner = mw->mess;
+        first->channel = 1;
+        mw->mess->channel = 2;
+    }
 
     if (!mw->mess->loadProfile(key)) {
         mw->ui.lE_Wandler->clear();

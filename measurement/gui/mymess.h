@@ -71,6 +71,10 @@ public:
     // A number has arrived since the start of the run and no overload
     // since: only then does a tick log a value pair.
     bool readingAvailable = false;
+    // The other controller of a two-channel run; ending one ends both.
+    QPointer<MyMess> partner;
+    int channel = 0;                  // 1 or 2 in a two-channel run
+    bool ended = false;
     QPointer<MyFrame> paramDialog;      // "Messparameter"
     LargeDisplay *largeDisplay = nullptr;
 

@@ -24,6 +24,9 @@
 
 void MyMess::beende_Messung()
 {
+    if (ended)
+        return;
+    ended = true;
     const myWidgetClass &ui = mw->ui;
     MeasurementRun &run = mw->run;
     const QDateTime end = QDateTime::currentDateTime();
@@ -116,6 +119,10 @@ void MyMess::beende_Messung()
             mw->openInfoQuestion(true);
         }
     }
+    // Both instruments of a two-channel run end together: the other one
+    // would go on logging into the curves just loaded from the files.
+    if (twoChannel && partner && !partner->ended)
+        partner->beende_Messung();
 }
 
 void MyMess::aktiviere_verborgenes()
@@ -145,11 +152,6 @@ void MyMess::writeTwoChannelFiles(const QDateTime &end)
     delete mw->channel2XLabel;
     delete mw->channel2YLabel;
 
-    QStringList entries;
-    for (int i = 0; i < mw->ui.listWidget->count(); ++i)
-        entries << mw->ui.listWidget->item(i)->text();
-    run.channels = splitChannelEntries(entries, run.channels.units);
-
     const QString dirName = twoChannelDirName(end);
     // A second end within the same minute finds the folder: the files go
     // into the current directory then.
@@ -167,13 +169,11 @@ void MyMess::logTwoChannelValue(double x, double y)
     CurveStore &store = mw->store;
     MeasurementRun &run = mw->run;
     const myWidgetClass &ui = mw->ui;
-    const int yCount = store.y.size();
     const int xCount = store.x.size();
-    const QString shownUnit = unit.isEmpty() ? QStringLiteral("---") : unit;
-    addChannelValue(run.channels, yCount, xCount, x, y, unit);
-    store.yUnits.append(shownUnit);
+    addChannelValue(run.channels, channel, x, y, unit);
+    store.yUnits.append(unit.isEmpty() ? QStringLiteral("---") : unit);
     mw->yUnitLabel->setText(store.yUnits.first());
-    if (yCount == 2 && !mw->channel2XLabel) {
+    if (!mw->channel2XLabel) {
         // Labels of channel 2 left of the current value fields.
         auto makeLabel = [this, &ui](const QString &text, QLabel *beside) {
             auto *l = new QLabel(text, mw);
@@ -191,14 +191,15 @@ void MyMess::logTwoChannelValue(double x, double y)
     ui.label->setText(QStringLiteral("%1 Messwerte").arg(xCount));
 
     const ChannelLists &ch = run.channels;
-    double x1 = 0, y1 = 0;
-    if (ch.y2.size() >= 2) {
-        y1 = ch.y1.last();
-        x1 = store.x.value(store.x.size() - 2);
+    // The large display belongs to the current controller, whose button shows it.
+    MyMess *display = mw->mess ? mw->mess.data() : this;
+    if (!ch.y1.isEmpty()) {
+        ui.lE_Xaktuell->setText(formatGeneral(ch.x1.last()));
+        ui.lE_Yaktuell->setText(formatGeneral(ch.y1.last()));
+        if (display->bigDisplayShown)
+            display->updateLargeDisplay(formatGeneral(ch.x1.last()), formatGeneral(ch.y1.last()));
     }
     if (!ch.y2.isEmpty()) {
-        ui.lE_Xaktuell->setText(formatGeneral(x1));
-        ui.lE_Yaktuell->setText(formatGeneral(y1));
         if (!mw->channel2X) {
             auto makeField = [this, &ui](QLineEdit *beside) {
                 auto *e = new QLineEdit(mw);
@@ -214,11 +215,8 @@ void MyMess::logTwoChannelValue(double x, double y)
         }
         mw->channel2X->setText(formatGeneral(ch.x2.last()));
         mw->channel2Y->setText(formatGeneral(ch.y2.last()));
+        display->updateLargeDisplay2(formatGeneral(ch.x2.last()), formatGeneral(ch.y2.last()));
     }
-    if (ch.y2.size() > 1 && bigDisplayShown)
-        updateLargeDisplay(formatGeneral(x1), formatGeneral(y1));
-    if (!ch.y2.isEmpty())
-        updateLargeDisplay2(formatGeneral(ch.x2.last()), formatGeneral(ch.y2.last()));
     // Both channels live in the shared lists, alternately: the lines join
     // each value with the one two places before it.
     mw->alternatingChannels = true;

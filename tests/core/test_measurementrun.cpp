@@ -27,8 +27,6 @@ private slots:
     void parseEntry();
     void keptSeries();
     void channelsDuringTheRun();
-    void channelsFromEntries_data();
-    void channelsFromEntries();
     void channelFiles();
     void journalSurvivesItsWriter();
     void journalFinishRemovesIt();
@@ -187,50 +185,20 @@ void TestMeasurementRun::keptSeries()
 
 void TestMeasurementRun::channelsDuringTheRun()
 {
-    // Two controllers log alternately into the shared lists.
+    // Two instruments log into their channels; the second one's tick may
+    // come first within an interval, the channels stay apart.
     ChannelLists lists;
-    QVector<double> xs, ys;
-    for (int i = 0; i < 10; ++i) {
-        const double x = i / 2;
-        const double y = (i % 2 == 0) ? 100 + i : 200 + i;
-        xs << x;
-        ys << y;
-        addChannelValue(lists, ys.size(), xs.size(), x, y, i % 2 == 0 ? "pH" : "mV");
+    const int order[] = {1, 2, 2, 1, 1, 2, 2, 1};
+    for (int i = 0; i < 8; ++i) {
+        const int channel = order[i];
+        addChannelValue(lists, channel, i / 2, channel == 1 ? 7.0 + i : 300.0 + i,
+                        channel == 1 ? QStringLiteral("pH") : QStringLiteral("mV"));
     }
-    QCOMPARE(lists.y1, (QVector<double>{100, 102, 104, 106, 108}));
-    QCOMPARE(lists.y2, (QVector<double>{201, 203, 205, 207, 209}));
-    QCOMPARE(lists.x1.size(), 10);
-    // Units collected at X counts 3 to 8: the third logging is channel 1's.
-    QCOMPARE(lists.units.size(), 6);
-    QCOMPARE(lists.units.at(0), QStringLiteral("pH"));
-    QCOMPARE(lists.units.at(1), QStringLiteral("mV"));
-}
-
-void TestMeasurementRun::channelsFromEntries_data()
-{
-    QTest::addColumn<int>("count");
-    QTest::addColumn<QVector<double>>("y1");
-    QTest::addColumn<QVector<double>>("y2");
-    QTest::newRow("six entries") << 6 << QVector<double>{0, 2, 4} << QVector<double>{1, 3};
-    QTest::newRow("five entries") << 5 << QVector<double>{0, 2, 4} << QVector<double>{1};
-    QTest::newRow("two entries") << 2 << QVector<double>{0} << QVector<double>{};
-    QTest::newRow("none") << 0 << QVector<double>{} << QVector<double>{};
-}
-
-void TestMeasurementRun::channelsFromEntries()
-{
-    QFETCH(int, count);
-    QFETCH(QVector<double>, y1);
-    QFETCH(QVector<double>, y2);
-    QStringList entries;
-    for (int j = 0; j < count; ++j)
-        entries << runEntryText(j + 1, QString::number(j / 2), QString::number(j));
-    const ChannelLists lists = splitChannelEntries(entries, {QStringLiteral("pH"), QStringLiteral("mV")});
-    QCOMPARE(lists.y1, y1);
-    QCOMPARE(lists.y2, y2);
-    QCOMPARE(lists.x1.size(), y1.size());
-    QCOMPARE(lists.x2.size(), y2.size());
-    QCOMPARE(lists.units.size(), 2);
+    QCOMPARE(lists.y1, (QVector<double>{7, 10, 11, 14}));
+    QCOMPARE(lists.y2, (QVector<double>{301, 302, 305, 306}));
+    QCOMPARE(lists.x1, (QVector<double>{0, 1, 2, 3}));
+    QCOMPARE(lists.x2, (QVector<double>{0, 1, 2, 3}));
+    QCOMPARE(lists.units, (QStringList{QStringLiteral("pH"), QStringLiteral("mV")}));
 }
 
 void TestMeasurementRun::channelFiles()
@@ -245,7 +213,7 @@ void TestMeasurementRun::channelFiles()
     lists.y1 = {7, 7.1, 7.2};
     lists.x2 = {0, 1};
     lists.y2 = {300, 310};
-    lists.units = {QStringLiteral("pH"), QString()};
+    lists.units = QStringList{QStringLiteral("pH"), QString()};
     const QString date = end.toString(QStringLiteral("dd.MM.yyyy hh:mm"));
     const MeasurementSeries one = channelSeries(lists, 1, date, QStringLiteral("sec"));
     QCOMPARE(one.info, QStringLiteral("2-Kanalmessung vom 03.05.2024 14:07, 3 Messwerte: 1. Messreihe"));

@@ -1,0 +1,590 @@
+// Measurement runs as a user makes them, with the instrument emulator on a
+// pseudo-terminal: instrument, parameters and port are chosen, readings
+// run, the run is started, values are logged and plotted, the run is ended
+// with Escape and the series is saved and loaded again. Also: a calibrated
+// run with the large display, and a program killed in the middle of a run
+// whose values come back from the journal at the next start.
+#include "app/gui/myframe.h"
+#include "app/gui/mywidget.h"
+#include "files/core/measurementfile.h"
+#include "measurement/core/runjournal.h"
+#include "measurement/core/twochannel.h"
+#include "measurement/gui/largedisplay.h"
+#include "measurement/gui/mykalibri.h"
+#include "measurement/gui/mymess.h"
+#include "plot/gui/mylabel.h"
+#include "support/dialoghelper.h"
+#include "support/filedialoghelper.h"
+#include "support/workingdir.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTimer>
+#include <QLCDNumber>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSerialPort>
+#include <QStatusBar>
+#include <QTest>
+#include <QTextEdit>
+#include <QTextStream>
+#include <memory>
+
+namespace {
+
+QString emulatorPath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/lumetra_emulator");
+}
+
+// Starts the emulator; returns the device path it serves, or an empty text.
+QString startEmulator(QProcess &process, const QStringList &arguments)
+{
+    process.start(emulatorPath(), arguments);
+    if (!process.waitForStarted(5000) || !process.waitForReadyRead(5000))
+        return QString();
+    return QString::fromLocal8Bit(process.readLine()).trimmed();
+}
+
+void stopEmulator(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(3000)) {
+        process.kill();
+        process.waitForFinished(3000);
+    }
+}
+
+QWidget *visibleTopLevel(const QString &title)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == title)
+            return w;
+    return nullptr;
+}
+
+QPushButton *buttonIn(QWidget *parent, const QString &text)
+{
+    if (!parent)
+        return nullptr;
+    for (QPushButton *b : parent->findChildren<QPushButton *>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+bool waitFor(const std::function<bool()> &condition, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!condition()) {
+        if (t.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+// Chooses the measurement, the instrument, interval 1 s and the unit,
+// lists the ports, types the device, opens it and waits for readings, as
+// a user would. Returns an empty text, or what went wrong.
+QString prepareRun(MyWidget &mw, const QString &key, const QString &device, const QString &unit)
+{
+    DialogHelper::answerNextModal(QStringLiteral("weiter"));
+    mw.messen();
+    QWidget *choice = visibleTopLevel(QStringLiteral("AD-Wandler-Auswahl"));
+    if (!choice)
+        return QStringLiteral("no instrument choice");
+    for (QRadioButton *b : choice->findChildren<QRadioButton *>())
+        if (b->property("instrumentKey").isValid() && b->property("instrumentKey").toString() == key)
+            b->setChecked(true);
+    QTest::mouseClick(buttonIn(choice, QStringLiteral("Ok")), Qt::LeftButton);
+    if (!mw.mess)
+        return QStringLiteral("no controller");
+
+    QTest::mouseClick(mw.ui.pB_messparam, Qt::LeftButton);
+    QWidget *params = visibleTopLevel(QStringLiteral("Messparameter"));
+    if (!params)
+        return QStringLiteral("no parameter window");
+    params->findChild<QLineEdit *>(QStringLiteral("lE_messintervall"))->setText(QStringLiteral("1"));
+    QLineEdit *unitEdit = params->findChild<QLineEdit *>(QStringLiteral("lE_messeinheit"));
+    QTest::keyClicks(unitEdit, unit);
+    QTest::mouseClick(buttonIn(params, QStringLiteral("übernehmen")), Qt::LeftButton);
+    if (mw.mess->unit != unit || mw.mess->interval != 1)
+        return QStringLiteral("parameters not taken");
+
+    QTest::mouseClick(mw.ui.pB_zeigeUSB, Qt::LeftButton);
+    mw.ui.cB_portBox->setEditText(device);
+    QTest::mouseClick(mw.ui.pB_openttyusb, Qt::LeftButton);
+    if (!mw.mess->port || !mw.mess->port->isOpen())
+        return QStringLiteral("port not open: ") + device;
+    if (!waitFor([&] { return !mw.ui.tE_ADWwerte->toPlainText().isEmpty(); }, 5000))
+        return QStringLiteral("no readings in tE_ADWwerte");
+    return QString();
+}
+
+QVector<double> column(const QString &path, int which)
+{
+    QVector<double> values;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return values;
+    QTextStream stream(&file);
+    ValueLineReader reader(stream);
+    while (reader.next())
+        if (const auto v = reader.value())
+            values << (which == 0 ? v->x : v->y);
+    return values;
+}
+
+// The child program of the crash test: starts a run in `directory` on
+// `device` and runs until it is killed.
+int runUntilKilled(const QString &directory, const QString &device)
+{
+    QDir::setCurrent(directory);
+    MyWidget mw(1280, 800);
+    mw.show();
+    const QString failure = prepareRun(mw, QStringLiteral("vcme42"), device, QStringLiteral("mV"));
+    if (!failure.isEmpty()) {
+        qWarning("%s", qPrintable(failure));
+        return 1;
+    }
+    QTest::mouseClick(mw.ui.pB_messstart, Qt::LeftButton);
+    return QApplication::exec();
+}
+
+} // namespace
+
+class TestMeasurementRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void oneChannelRunIsLoggedEndedAndSaved();
+    void calibratedRunWithTheLargeDisplay();
+    void equalCalibrationReadingsAreRefused();
+    void startWithoutAnOpenPort();
+    void crashedRunComesBackFromTheJournal();
+    void twoChannelRunIsWrittenAsTwoFiles();
+
+private:
+    std::unique_ptr<ShippedWorkingDir> workDir;
+};
+
+void TestMeasurementRun::initTestCase()
+{
+    QVERIFY2(QFile::exists(emulatorPath()), "the emulator (tools/lumetra_emulator) must be built");
+}
+
+void TestMeasurementRun::init()
+{
+    workDir = std::make_unique<ShippedWorkingDir>();
+    QVERIFY(workDir->isValid());
+}
+
+void TestMeasurementRun::cleanup()
+{
+    workDir.reset();
+}
+
+void TestMeasurementRun::oneChannelRunIsLoggedEndedAndSaved()
+{
+    QProcess emulator;
+    const QString device = startEmulator(emulator, {"--instrument", "vcme42", "--curve", "constant",
+                                                    "--value", "3.25"});
+    QVERIFY2(device.startsWith(QLatin1String("/dev/")), qPrintable(device));
+
+    MyWidget mw(1280, 800);
+    mw.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mw));
+    const QString failure = prepareRun(mw, QStringLiteral("vcme42"), device, QStringLiteral("pH"));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QVERIFY(mw.ui.tE_param->toPlainText().contains(QLatin1String("Messwerteinheit: pH")));
+
+    QTest::mouseClick(mw.ui.pB_messstart, Qt::LeftButton);
+    QVERIFY(mw.measurementRunning);
+    QCOMPARE(mw.statusBar()->currentMessage(), QStringLiteral("Aufnahme von Messwerten"));
+    QVERIFY(!mw.ui.mess_group_frame->isVisible());
+    QVERIFY(mw.ui.pB_grossanzeige->isVisible());
+    QVERIFY(mw.mess->endButton && mw.mess->endButton->isVisible());
+    // Commands that would change the store do nothing during the run.
+    QVERIFY(mw.actionList.at(0)->signalsBlocked());
+    QVERIFY(!mw.actionList.at(4)->signalsBlocked());
+    QVERIFY(mw.toolButtons.first()->signalsBlocked());
+
+    QTRY_VERIFY_WITH_TIMEOUT(mw.ui.listWidget->count() >= 5, 12000);
+    // The journal holds every value logged so far.
+    QVERIFY(QFile::exists(RunJournal::pathIn(workDir->path())));
+    QVERIFY(findLeftJournal(workDir->path()).valueCount >= 5);
+
+    QCOMPARE(mw.ui.listWidget->item(0)->text(), QStringLiteral("1. 0/3.25"));
+    for (int i = 0; i < 5; ++i) {
+        QVERIFY2(qAbs(mw.store.x.at(i) - i) < 0.4, qPrintable(QString::number(mw.store.x.at(i))));
+        QCOMPARE(mw.store.y.at(i), 3.25);
+    }
+    // The curve grows on the plot: one curve of all values, in lines.
+    QCOMPARE(mw.store.curveCount, 1);
+    QCOMPARE(mw.store.curveRanges.value(1), mw.store.x.size());
+    QVERIFY(mw.ui.rB_LinienKurve->isChecked());
+    QVERIFY(mw.store.bounds.xMax >= 4.0 - 0.4);
+    QCOMPARE(mw.ui.lE_Yaktuell->text(), QStringLiteral("3.25"));
+    QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("sec"));
+    QCOMPARE(mw.yUnitLabel->text(), QStringLiteral("pH"));
+
+    QString endText;
+    DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) {
+        endText = d->windowTitle() + QLatin1Char('|') + DialogHelper::messageText(d);
+    });
+    QTest::keyClick(&mw, Qt::Key_Escape);
+    QCOMPARE(endText, QStringLiteral("Ende der Messung|<b>Die Messung wurde beendet!</b>"));
+    QVERIFY(!mw.measurementRunning);
+    QVERIFY(!mw.mess);
+    QVERIFY(!QFile::exists(RunJournal::pathIn(workDir->path())));
+    QVERIFY(!mw.actionList.at(0)->signalsBlocked());
+    QVERIFY(mw.ui.pB_messen->isVisible());
+    const int n = mw.store.x.size();
+    QVERIFY(n >= 5);
+    QCOMPARE(mw.store.curveEnds, QVector<int>{n});
+    QVERIFY(mw.store.currentInfo.startsWith(QLatin1String("Messreihe vom ")));
+    QVERIFY(mw.store.currentInfo.endsWith(QStringLiteral(", %1 Messwerte").arg(n)));
+    QCOMPARE(mw.store.rawY, mw.store.y);
+    const QVector<double> loggedX = mw.store.x;
+
+    // The information question is open; its text is taken and the file saved.
+    QWidget *question = visibleTopLevel(QStringLiteral("Speicherung der Messreihe"));
+    QVERIFY(question);
+    QVERIFY(DialogHelper::pressButton(question, QStringLiteral("weiter")));
+    QWidget *input = visibleTopLevel(QStringLiteral("Messreihen-Infos"));
+    QVERIFY(input);
+    QCOMPARE(input->findChild<QLineEdit *>()->text(), mw.store.currentInfo);
+    const QString saved = workDir->path() + QStringLiteral("/titration.mwx");
+    FileDialogHelper::chooseInNextFileDialog(saved);
+    DialogHelper::answerNextModal(QStringLiteral("OK"));
+    QVERIFY(DialogHelper::pressButton(input, QStringLiteral("weiter")));
+    QTRY_VERIFY(QFile::exists(saved));
+
+    // Loaded again, the file holds the same values.
+    stopEmulator(emulator);
+    MyWidget again(1280, 800);
+    again.openSingleFile(saved);
+    QCOMPARE(again.store.x, loggedX);
+    QCOMPARE(again.store.y, QVector<double>(n, 3.25));
+    QVERIFY(again.store.infoTexts.value(0).startsWith(QLatin1String("Messreihe vom ")));
+}
+
+void TestMeasurementRun::calibratedRunWithTheLargeDisplay()
+{
+    QProcess emulator;
+    const QString device = startEmulator(emulator, {"--instrument", "vcme42", "--curve", "constant",
+                                                    "--value", "5.5"});
+    QVERIFY2(device.startsWith(QLatin1String("/dev/")), qPrintable(device));
+    MyWidget mw(1280, 800);
+    mw.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mw));
+    const QString failure = prepareRun(mw, QStringLiteral("vcme42"), device, QStringLiteral("pH"));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
+    QVERIFY(mw.mess->calibButton && mw.mess->calibButton->isVisible());
+    QTest::mouseClick(mw.mess->calibButton, Qt::LeftButton);
+    MyKalibri *panel = mw.mess->calibPanel;
+    QVERIFY(panel && panel->isVisible());
+    QCOMPARE(panel->windowTitle(), QStringLiteral("Kalibrierung der Messwerte "));
+    // "Anzeige 1" follows the instrument.
+    QTRY_COMPARE_WITH_TIMEOUT(panel->anzeige1->text(), QStringLiteral("5.5"), 3000);
+
+    // The user reads 4.0 in a first standard solution and types its value 4.01 ...
+    panel->anzeige1->setText(QStringLiteral("4.0"));
+    QTest::mouseClick(panel->eingeben, Qt::LeftButton);
+    QVERIFY(panel->messwert1->isEnabled());
+    QTest::keyClicks(panel->messwert1, QStringLiteral("4.01"));
+    QTest::keyClick(panel->messwert1, Qt::Key_Return);
+    QVERIFY(!panel->anzeige1->isEnabled());
+    QVERIFY(panel->anzeige2->isEnabled());
+    // ... then 7.0 in a second one, whose value is typed with a comma.
+    QTRY_COMPARE_WITH_TIMEOUT(panel->anzeige2->text(), QStringLiteral("5.5"), 3000);
+    panel->anzeige2->setText(QStringLiteral("7.0"));
+    QTest::keyClick(panel->anzeige2, Qt::Key_Return);
+    QTest::keyClicks(panel->messwert2, QStringLiteral("7,00"));
+    QTest::mouseClick(panel->uebernehmen, Qt::LeftButton);
+    QCOMPARE(panel->messwert2->text(), QStringLiteral("7.00"));
+    QVERIFY(!panel->isVisible());
+    QVERIFY(mw.mess->calibration.inForce());
+    QVERIFY(qAbs(mw.mess->calibration.slope() - 0.996667) < 1e-6);
+    QVERIFY(qAbs(mw.mess->calibration.offset() - 0.023333) < 1e-6);
+
+    QTest::mouseClick(mw.ui.pB_messstart, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(mw.ui.listWidget->count() >= 2, 8000);
+    QCOMPARE(mw.ui.listWidget->item(0)->text(), QStringLiteral("1. 0/5.505"));
+    QVERIFY(qAbs(mw.store.y.at(1) - 5.505) < 1e-9);
+
+    // The large display, shown and hidden twice.
+    for (int round = 0; round < 2; ++round) {
+        QTest::mouseClick(mw.ui.pB_grossanzeige, Qt::LeftButton);
+        QVERIFY(mw.mess->largeDisplay && mw.mess->largeDisplay->isShown());
+        QCOMPARE(mw.mess->largeDisplay->window->windowTitle(), QStringLiteral("Messwert - Großanzeige"));
+        QCOMPARE(mw.ui.pB_grossanzeige->text(), QStringLiteral("Großanz. verbergen"));
+        QVERIFY(!mw.ui.lE_Yaktuell->isVisible());
+        const int before = mw.ui.listWidget->count();
+        QTRY_VERIFY_WITH_TIMEOUT(mw.ui.listWidget->count() > before, 3000);
+        QCOMPARE(mw.mess->largeDisplay->y->value(), 5.505);
+        QCOMPARE(mw.mess->largeDisplay->yUnit->text(), QStringLiteral("pH"));
+        QCOMPARE(mw.mess->largeDisplay->xUnit->text(), QStringLiteral("sec"));
+        QTest::mouseClick(mw.ui.pB_grossanzeige, Qt::LeftButton);
+        QVERIFY(!mw.mess->largeDisplay->isShown());
+        QCOMPARE(mw.ui.pB_grossanzeige->text(), QStringLiteral("Großanzeige"));
+        QVERIFY(mw.ui.lE_Yaktuell->isVisible());
+        QVERIFY(mw.ui.lE_Xaktuell->isVisible());
+    }
+
+    DialogHelper::answerNextModal(QStringLiteral("OK"));
+    QVERIFY(QMetaObject::invokeMethod(mw.mess->endButton, "click"));
+    QVERIFY(!mw.measurementRunning);
+    for (double y : mw.store.y)
+        QVERIFY(qAbs(y - 5.505) < 1e-9);
+    if (QWidget *question = visibleTopLevel(QStringLiteral("Speicherung der Messreihe")))
+        question->close();
+    stopEmulator(emulator);
+}
+
+void TestMeasurementRun::equalCalibrationReadingsAreRefused()
+{
+    QProcess emulator;
+    const QString device = startEmulator(emulator, {"--instrument", "vcme42", "--curve", "constant",
+                                                    "--value", "4"});
+    QVERIFY2(device.startsWith(QLatin1String("/dev/")), qPrintable(device));
+    MyWidget mw(1280, 800);
+    mw.show();
+    const QString failure = prepareRun(mw, QStringLiteral("vcme42"), device, QStringLiteral("pH"));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QTest::mouseClick(mw.mess->calibButton, Qt::LeftButton);
+    MyKalibri *panel = mw.mess->calibPanel;
+    QTRY_COMPARE_WITH_TIMEOUT(panel->anzeige1->text(), QStringLiteral("4"), 3000);
+    QTest::mouseClick(panel->eingeben, Qt::LeftButton);
+    QTest::keyClicks(panel->messwert1, QStringLiteral("4.01"));
+    QTest::mouseClick(panel->uebernehmen, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(panel->anzeige2->text(), QStringLiteral("4"), 3000);
+    QTest::mouseClick(panel->eingeben, Qt::LeftButton);
+    QTest::keyClicks(panel->messwert2, QStringLiteral("7"));
+
+    QString refusal;
+    DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) { refusal = d->windowTitle(); });
+    QTest::mouseClick(panel->uebernehmen, Qt::LeftButton);
+    QCOMPARE(refusal, QStringLiteral("Kalibrierung nicht möglich"));
+    QCOMPARE(mw.mess->calibration.pairCount(), 1);
+    QVERIFY(!mw.mess->calibration.inForce());
+    QVERIFY(panel->isVisible());
+    QVERIFY(panel->eingeben->isEnabled());
+    QVERIFY(!panel->uebernehmen->isEnabled());
+    stopEmulator(emulator);
+}
+
+void TestMeasurementRun::startWithoutAnOpenPort()
+{
+    MyWidget mw(1280, 800);
+    mw.show();
+    DialogHelper::answerNextModal(QStringLiteral("weiter"));
+    mw.messen();
+    QWidget *choice = visibleTopLevel(QStringLiteral("AD-Wandler-Auswahl"));
+    QVERIFY(choice);
+    QTest::mouseClick(buttonIn(choice, QStringLiteral("Ok")), Qt::LeftButton);
+    QVERIFY(mw.mess);
+    QString text;
+    DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) { text = DialogHelper::messageText(d); });
+    mw.mess->mess_start();
+    QCOMPARE(text, QStringLiteral("<b>Die Schnittstelle 'COM1\n' ist nicht geöffnet!</b>"));
+    QVERIFY(!mw.measurementRunning);
+    QVERIFY(mw.mess->idle);
+
+    // With curves in the store a measurement is refused.
+    mw.mess->abbruch_parameter();
+    mw.store.appendValue(1, 2);
+    mw.store.finishCurve();
+    QString refusal;
+    DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) {
+        refusal = d->windowTitle() + QLatin1Char('|') + DialogHelper::messageText(d);
+    });
+    mw.messen();
+    QCOMPARE(refusal, QStringLiteral("Messung nicht möglich!|Eine Messung ist erst möglich, wenn\n"
+                                     "die aktuelle Messkurve gelöscht wird!"));
+    QVERIFY(!visibleTopLevel(QStringLiteral("AD-Wandler-Auswahl")));
+}
+
+void TestMeasurementRun::crashedRunComesBackFromTheJournal()
+{
+    QProcess emulator;
+    const QString device = startEmulator(emulator, {"--instrument", "vcme42", "--curve", "constant",
+                                                    "--value", "0.125"});
+    QVERIFY2(device.startsWith(QLatin1String("/dev/")), qPrintable(device));
+
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--laufende-Messung"), workDir->path(), device});
+    QVERIFY(program.waitForStarted(5000));
+    const QString journal = RunJournal::pathIn(workDir->path());
+    QVERIFY2(waitFor([&] { return findLeftJournal(workDir->path()).valueCount >= 3; }, 15000),
+             "no journal with three values");
+    program.kill();   // the program dies in the middle of the run
+    QVERIFY(program.waitForFinished(5000));
+    stopEmulator(emulator);
+    const int logged = findLeftJournal(workDir->path()).valueCount;
+    QVERIFY(logged >= 3);
+
+    // The next start finds the journal and offers its values as a curve.
+    MyWidget mw(1280, 800);
+    mw.show();
+    QString offer;
+    DialogHelper::answerNextModal(QStringLiteral("laden"), [&](QWidget *d) { offer = DialogHelper::messageText(d); });
+    mw.offerLeftJournal();
+    QVERIFY2(offer.contains(QStringLiteral("Ihre %1 Messwerte").arg(logged)), qPrintable(offer));
+    QVERIFY(!QFile::exists(journal));
+    QCOMPARE(mw.store.x.size(), logged);
+    QCOMPARE(mw.store.curveCount, 1);
+    for (int i = 0; i < logged; ++i) {
+        QVERIFY(qAbs(mw.store.x.at(i) - i) < 0.4);
+        QCOMPARE(mw.store.y.at(i), 0.125);
+    }
+    QCOMPARE(mw.yUnitLabel->text(), QStringLiteral("mV"));
+    // Kept as an ordinary file: it is not offered again.
+    const QStringList kept = QDir(workDir->path()).entryList({QStringLiteral("Messung_wiederhergestellt_*.mwx")});
+    QCOMPARE(kept.size(), 1);
+    MyWidget next(1280, 800);
+    next.offerLeftJournal();
+    QVERIFY(next.store.isEmpty());
+}
+
+void TestMeasurementRun::twoChannelRunIsWrittenAsTwoFiles()
+{
+    QProcess first, second;
+    const QString device1 = startEmulator(first, {"--instrument", "vcme42", "--curve", "constant",
+                                                  "--value", "7.25"});
+    const QString device2 = startEmulator(second, {"--instrument", "vcm3850d", "--curve", "constant",
+                                                   "--value", "350"});
+    QVERIFY2(device1.startsWith(QLatin1String("/dev/")) && device2.startsWith(QLatin1String("/dev/")),
+             qPrintable(device1 + QLatin1Char(' ') + device2));
+    MyWidget mw(1280, 800);
+    mw.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mw));
+
+    // First instrument, with "ja" for two channels.
+    DialogHelper::answerNextModal(QStringLiteral("weiter"));
+    mw.messen();
+    QWidget *choice = visibleTopLevel(QStringLiteral("AD-Wandler-Auswahl"));
+    QVERIFY(choice);
+    for (QRadioButton *b : choice->findChildren<QRadioButton *>())
+        if (b->property("instrumentKey").toString() == QLatin1String("vcme42") || b->text() == QLatin1String("ja"))
+            b->setChecked(true);
+    QTest::mouseClick(buttonIn(choice, QStringLiteral("Ok")), Qt::LeftButton);
+    QVERIFY(mw.twoChannelChosen);
+    QPointer<MyMess> mess1 = mw.mess;
+    QVERIFY(mess1);
+
+    QTest::mouseClick(mw.ui.pB_zeigeUSB, Qt::LeftButton);
+    mw.ui.cB_portBox->setEditText(device1);
+    // Opening the first port asks for a calibration ("nein"), names the
+    // first instrument and opens the choice of the second.
+    QString named;
+    DialogHelper::answerNextModal(QStringLiteral("nein"), [&](QWidget *) {
+        DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) {
+            named = DialogHelper::messageText(d);
+            QTimer::singleShot(50, [] {
+                QWidget *second = visibleTopLevel(QStringLiteral("AD-Wandler-Auswahl"));
+                if (!second)
+                    return;
+                for (QRadioButton *b : second->findChildren<QRadioButton *>())
+                    if (b->property("instrumentKey").toString() == QLatin1String("vcm3850d"))
+                        b->setChecked(true);
+                buttonIn(second, QStringLiteral("Ok"))->click();
+            });
+        });
+    });
+    QTest::mouseClick(mw.ui.pB_openttyusb, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(mw.mess && mw.mess != mess1, 5000);
+    QVERIFY(named.contains(QLatin1String("wurde als erstes Gerät bestimmt")));
+    QVERIFY(mw.twoChannelActive);
+    QVERIFY(!mw.twoChannelChosen);
+    QPointer<MyMess> mess2 = mw.mess;
+    QVERIFY(mess1 && mess1->port && mess1->port->isOpen());
+
+    // Both parameter windows open; one unit each is typed in turn.
+    QTest::mouseClick(mw.ui.pB_messparam, Qt::LeftButton);
+    mess1->unit = QStringLiteral("pH");
+    mess2->unit = QStringLiteral("mV");
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->windowTitle() == QLatin1String("Messparameter"))
+            w->close();
+
+    QTest::mouseClick(mw.ui.pB_zeigeUSB, Qt::LeftButton);
+    mw.ui.cB_portBox->setEditText(device2);
+    QTest::mouseClick(mw.ui.pB_openttyusb, Qt::LeftButton);
+    QVERIFY(mess2->port && mess2->port->isOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(!mw.ui.tE_ADWwerte->toPlainText().isEmpty(), 5000);
+
+    QTest::mouseClick(mw.ui.pB_messstart, Qt::LeftButton);
+    QVERIFY(!mess1->idle && !mess2->idle);
+    QTRY_VERIFY_WITH_TIMEOUT(mw.ui.listWidget->count() >= 8, 12000);
+    QVERIFY(mw.channel2X && mw.channel2X->isVisible());
+    QCOMPARE(mw.run.channels.units.value(0), QStringLiteral("pH"));
+    QCOMPARE(mw.run.channels.units.value(1), QStringLiteral("mV"));
+
+    // Escape ends both instruments: two files in a folder named after the
+    // end, loaded back as two curves.
+    const QString base = QDir::currentPath();
+    const QDateTime before = QDateTime::currentDateTime();
+    QString closing;
+    DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) {
+        closing = DialogHelper::messageText(d);
+        DialogHelper::answerNextModal(QStringLiteral("OK"));
+    });
+    QTest::keyClick(&mw, Qt::Key_Escape);
+    QTRY_COMPARE(closing, QStringLiteral("<b>Ende der 2-Kanalmessung und Anzeige der Messdaten!</b>"));
+    QVERIFY(!mess1 || mess1->ended);
+    QVERIFY(!mw.measurementRunning);
+    QVERIFY(!mw.twoChannelActive);
+    const QString folder = QDir::current().dirName();
+    QVERIFY2(folder == twoChannelDirName(before) || folder == twoChannelDirName(QDateTime::currentDateTime()),
+             qPrintable(folder));
+    QCOMPARE(QFileInfo(QDir::currentPath()).absolutePath(), QFileInfo(base).absoluteFilePath());
+    QVERIFY(QFile::exists(QStringLiteral("zweiKanal-1.mwx")));
+    QVERIFY(QFile::exists(QStringLiteral("zweiKanal-2.mwx")));
+    QCOMPARE(mw.store.curveCount, 2);
+    const QVector<double> y1 = column(QStringLiteral("zweiKanal-1.mwx"), 1);
+    const QVector<double> y2 = column(QStringLiteral("zweiKanal-2.mwx"), 1);
+    QVERIFY(y1.size() >= 3 && y2.size() >= 2);
+    // Each channel holds the readings of its own instrument.
+    QVERIFY(y1.contains(7.25) != y1.contains(350.0));
+    QVERIFY(y1.contains(7.25) ? y2.contains(350.0) && !y2.contains(7.25) : y2.contains(7.25));
+    QFile file(QStringLiteral("zweiKanal-1.mwx"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readLine().startsWith("2-Kanalmessung vom "));
+    QVERIFY(mw.store.infoTexts.value(0).contains(QLatin1String("1. Messreihe")));
+    if (QWidget *question = visibleTopLevel(QStringLiteral("Speicherung der Messreihe")))
+        question->close();
+    stopEmulator(first);
+    stopEmulator(second);
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc == 4 && QByteArray(argv[1]) == "--laufende-Messung")
+        return runUntilKilled(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    TestMeasurementRun test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_measurement_run.moc"
