@@ -31,7 +31,7 @@ void MyWidget::pB_GrossanzeigeKlick()
     if (!mess)
         return;
     // The same button hides the display again.
-    if (ui.pB_grossanzeige->text() == QLatin1String("Großanz. verbergen")) {
+    if (ui.pB_grossanzeige->text() == QStringLiteral("Großanz. verbergen")) {
         mess->show_in_mywidget();
         return;
     }

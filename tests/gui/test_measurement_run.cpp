@@ -17,7 +17,10 @@
 #include "support/filedialoghelper.h"
 #include "support/workingdir.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QGroupBox>
+#include <QToolButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -513,7 +516,7 @@ void TestMeasurementRun::twoChannelRunIsWrittenAsTwoFiles()
     });
     QTest::mouseClick(mw.ui.pB_openttyusb, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(mw.mess && mw.mess != mess1, 5000);
-    QVERIFY(named.contains(QLatin1String("wurde als erstes Gerät bestimmt")));
+    QVERIFY(named.contains(QStringLiteral("wurde als erstes Gerät bestimmt")));
     QVERIFY(mw.twoChannelActive);
     QVERIFY(!mw.twoChannelChosen);
     QPointer<MyMess> mess2 = mw.mess;
