@@ -108,7 +108,6 @@ void MyMess::beende_Messung()
     if (mw->mess == this)
         mw->mess = nullptr;
     requestTimer->stop();
-    deleteLater();
     mw->keyPressMode = false;
 
     if (run.twoChannelEnding) {
@@ -123,6 +122,9 @@ void MyMess::beende_Messung()
     // would go on logging into the curves just loaded from the files.
     if (twoChannel && partner && !partner->ended)
         partner->beende_Messung();
+    // Last: the message boxes above run event loops, which would delete a
+    // controller scheduled for deletion before them in the middle of its end.
+    deleteLater();
 }
 
 void MyMess::aktiviere_verborgenes()

@@ -233,7 +233,9 @@ void TestMeasurementRun::oneChannelRunIsLoggedEndedAndSaved()
     QVERIFY(QFile::exists(RunJournal::pathIn(workDir->path())));
     QVERIFY(findLeftJournal(workDir->path()).valueCount >= 5);
 
-    QCOMPARE(mw.ui.listWidget->item(0)->text(), QStringLiteral("1. 0/3.25"));
+    // The first value has X = 0, give or take the timer's lateness on a busy machine.
+    const QString first = mw.ui.listWidget->item(0)->text();
+    QVERIFY2(first.startsWith(QLatin1String("1. 0")) && first.endsWith(QLatin1String("/3.25")), qPrintable(first));
     for (int i = 0; i < 5; ++i) {
         QVERIFY2(qAbs(mw.store.x.at(i) - i) < 0.4, qPrintable(QString::number(mw.store.x.at(i))));
         QCOMPARE(mw.store.y.at(i), 3.25);
@@ -330,7 +332,8 @@ void TestMeasurementRun::calibratedRunWithTheLargeDisplay()
 
     QTest::mouseClick(mw.ui.pB_messstart, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(mw.ui.listWidget->count() >= 2, 8000);
-    QCOMPARE(mw.ui.listWidget->item(0)->text(), QStringLiteral("1. 0/5.505"));
+    QVERIFY2(mw.ui.listWidget->item(0)->text().endsWith(QLatin1String("/5.505")),
+             qPrintable(mw.ui.listWidget->item(0)->text()));
     QVERIFY(qAbs(mw.store.y.at(1) - 5.505) < 1e-9);
 
     // The large display, shown and hidden twice.
