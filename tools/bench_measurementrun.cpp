@@ -29,7 +29,7 @@ int main(int argc, char **argv)
     auto *mess = new MyMess(&mw);
     mw.mess = mess;
     mess->unit = QStringLiteral("pH");
-    mess->idle = false;
+    mess->setState(ControllerState::Running);
     mw.measurementRunning = true;
     mw.run.journal.start(dir.path(), QDateTime::currentDateTime(), QStringLiteral("sec"), QStringLiteral("pH"));
 

@@ -38,11 +38,8 @@ void MyMess::beende_Messung()
     calibration.clear();
     calibEntry = false;
 
-    if (tickTimer)
-        tickTimer->stop();
-    requestTimer->stop();
-    if (port)
-        port->close();
+    // Also after a lost device (state failed): the values stay and are kept.
+    finishRun();
     const bool twoChannel = mw->twoChannelActive || run.twoChannelEnding;
     if (twoChannel) {
         ++run.twoChannelEndCount;

@@ -121,7 +121,7 @@ void MyMess::mess_start()
 {
     const myWidgetClass &ui = mw->ui;
     if (!port || !port->isOpen()) {
-        const QString name = port ? port->portName() : ui.cB_portBox->currentText();
+        const QString name = !portLabel.isEmpty() ? portLabel : port ? port->portName() : ui.cB_portBox->currentText();
         QMessageBox::information(mw, QStringLiteral("Messung nicht möglich"),
                                  QStringLiteral("<b>Die Schnittstelle '") + name
                                      + QStringLiteral("\n' ist nicht geöffnet!</b>"));
@@ -146,8 +146,6 @@ void MyMess::mess_start()
     if (!calibration.inForce())
         calibration.clear();
     mw->statusBar()->showMessage(QStringLiteral("Aufnahme von Messwerten"));
-    requestTimer->stop();
-    idle = false;
 
     const float fx = mw->layout.fx, fy = mw->layout.fy;
     int y = int(508 * fy);
@@ -172,13 +170,7 @@ void MyMess::mess_start()
                                          + mw->run.journal.error() + QLatin1Char(')'));
     }
 
-    stopwatch.start();
-    if (tickTimer)
-        tickTimer->deleteLater();
-    tickTimer = new QTimer(this);
-    send2usb();
-    connect(tickTimer, &QTimer::timeout, this, &MyMess::send2usb);
-    tickTimer->start(interval * 1000);
+    beginRun();
     mywidget_fuer_Messung_vorbereiten();
 }
 

@@ -7,6 +7,7 @@
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
 #include "files/core/measurementfile.h"
+#include "measurement/core/controllerstate.h"
 #include "measurement/core/runjournal.h"
 #include "measurement/core/twochannel.h"
 #include "measurement/gui/largedisplay.h"
@@ -23,6 +24,7 @@
 #include <QToolButton>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
@@ -182,6 +184,7 @@ private slots:
     void startWithoutAnOpenPort();
     void crashedRunComesBackFromTheJournal();
     void twoChannelRunIsWrittenAsTwoFiles();
+    void pulledCableKeepsTheValues();
 
 private:
     std::unique_ptr<ShippedWorkingDir> workDir;
@@ -412,7 +415,7 @@ void TestMeasurementRun::startWithoutAnOpenPort()
     mw.mess->mess_start();
     QCOMPARE(text, QStringLiteral("<b>Die Schnittstelle 'COM1\n' ist nicht geöffnet!</b>"));
     QVERIFY(!mw.measurementRunning);
-    QVERIFY(mw.mess->idle);
+    QCOMPARE(mw.mess->state, ControllerState::Created);
 
     // With curves in the store a measurement is refused.
     mw.mess->abbruch_parameter();
@@ -540,7 +543,8 @@ void TestMeasurementRun::twoChannelRunIsWrittenAsTwoFiles()
     QTRY_VERIFY_WITH_TIMEOUT(!mw.ui.tE_ADWwerte->toPlainText().isEmpty(), 5000);
 
     QTest::mouseClick(mw.ui.pB_messstart, Qt::LeftButton);
-    QVERIFY(!mess1->idle && !mess2->idle);
+    QCOMPARE(mess1->state, ControllerState::Running);
+    QCOMPARE(mess2->state, ControllerState::Running);
     QTRY_VERIFY_WITH_TIMEOUT(mw.ui.listWidget->count() >= 8, 12000);
     QVERIFY(mw.channel2X && mw.channel2X->isVisible());
     QCOMPARE(mw.run.channels.units.value(0), QStringLiteral("pH"));
@@ -581,6 +585,58 @@ void TestMeasurementRun::twoChannelRunIsWrittenAsTwoFiles()
         question->close();
     stopEmulator(first);
     stopEmulator(second);
+}
+
+void TestMeasurementRun::pulledCableKeepsTheValues()
+{
+    QProcess emulator;
+    const QString device = startEmulator(emulator, {"--instrument", "vcme42", "--curve", "constant",
+                                                    "--value", "2.5"});
+    QVERIFY2(device.startsWith(QLatin1String("/dev/")), qPrintable(device));
+    MyWidget mw(1280, 800);
+    mw.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mw));
+    const QString failure = prepareRun(mw, QStringLiteral("vcme42"), device, QStringLiteral("V"));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QTest::mouseClick(mw.ui.pB_messstart, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(mw.ui.listWidget->count() >= 3, 10000);
+
+    // The cable is pulled: the instrument is gone in the middle of the run.
+    stopEmulator(emulator);
+    QTRY_COMPARE_WITH_TIMEOUT(mw.mess->state, ControllerState::Failed, 3000);
+    QVERIFY(mw.statusBar()->currentMessage().contains(QLatin1String("unterbrochen")));
+    QVERIFY(mw.measurementRunning);
+    const int measured = mw.store.x.size();
+    QCOMPARE(mw.store.y.size(), measured);
+    // Nothing is requested or logged any more, and the window stays responsive.
+    QElapsedTimer idle;
+    idle.start();
+    QTest::qWait(2500);
+    QVERIFY(idle.elapsed() < 4000);
+    QCOMPARE(mw.store.x.size(), measured);
+    QCOMPARE(findLeftJournal(workDir->path()).valueCount, measured);
+    QWidget *notice = DialogHelper::activeDialog();
+    QVERIFY(notice);
+    QCOMPARE(notice->windowTitle(), QStringLiteral("Verbindung unterbrochen"));
+    QVERIFY(DialogHelper::pressButton(notice, QStringLiteral("OK")));
+
+    // The user ends the run as usual and saves what was measured.
+    DialogHelper::answerNextModal(QStringLiteral("OK"));
+    QVERIFY(QMetaObject::invokeMethod(mw.mess->endButton, "click"));
+    QVERIFY(!mw.measurementRunning);
+    QCOMPARE(mw.store.x.size(), measured);
+    QWidget *question = visibleTopLevel(QStringLiteral("Speicherung der Messreihe"));
+    QVERIFY(question);
+    for (QRadioButton *r : question->findChildren<QRadioButton *>())
+        if (r->text() == QLatin1String("nein"))
+            r->setChecked(true);
+    const QString saved = workDir->path() + QStringLiteral("/abgebrochen.mwx");
+    FileDialogHelper::chooseInNextFileDialog(saved);
+    DialogHelper::answerNextModal(QStringLiteral("OK"));
+    QVERIFY(DialogHelper::pressButton(question, QStringLiteral("weiter")));
+    QTRY_VERIFY(QFile::exists(saved));
+    QCOMPARE(column(saved, 1), QVector<double>(measured, 2.5));
+    QVERIFY(!QFile::exists(RunJournal::pathIn(workDir->path())));
 }
 
 int main(int argc, char *argv[])
