@@ -29,6 +29,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
+private:
+    // "weiter" of the titration simulation's own input: name and three pK.
+    void takeSimulationOwnInput();
+
 public slots:
     void Ok_geklickt();
     void delete_objekt();

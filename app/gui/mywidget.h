@@ -6,6 +6,7 @@
 #include "app/core/screenlayout.h"
 #include "app/gui/mywidgetform.h"
 #include "chemistry/core/substancetable.h"
+#include "chemistry/gui/simulationstate.h"
 #include "evaluation/gui/evaluation.h"
 #include "measurement/core/runstate.h"
 #include "plot/core/curvestore.h"
@@ -241,6 +242,15 @@ public:
     void openOwnAcidBaseInput();
     void openFormulaWindow();
     void openContentOwnInput(bool standard);
+    // Titration simulation: its state, the input window, the finished curve.
+    SimulationState simulation;
+    void openSimulationInput();
+    void addSimulatedCurve(const chem::TitrationCurve &curve, const QString &infoText);
+    // A run ends (the style buttons work again) when the last of its
+    // windows has gone; endSimulation ends it at once.
+    void watchSimulationWindow(QWidget *window, int run);
+    void endSimulation(int run);
+    void closeSimulationWindows();
 
     // ---- measurement ----
     QPointer<class MyMess> mess;        // current measurement controller

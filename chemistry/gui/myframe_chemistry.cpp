@@ -5,6 +5,7 @@
 #include "chemistry/core/chemnumbers.h"
 #include "chemistry/core/phcalc.h"
 #include "chemistry/gui/chemwindows.h"
+#include "chemistry/gui/simulationwindows.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,7 +73,13 @@ void MyFrame::HA_or_B()
 
 void MyFrame::ha_b_Eingabe()
 {
-    if (text2 != QLatin1String(phOwnInput) || !mainWindow)
+    if (!mainWindow)
+        return;
+    if (objectName() == chemgui::simulationOwnInputName()) {
+        takeSimulationOwnInput();
+        return;
+    }
+    if (text2 != QLatin1String(phOwnInput))
         return;
     const auto *name = findChild<QLineEdit *>(QStringLiteral("lE_name"));
     const auto *pk = findChild<QLineEdit *>(QStringLiteral("lE_pK"));
@@ -110,4 +117,20 @@ void MyFrame::myPuffer_eingabe()
     close();
     deleteLater();
     mainWindow->my_puffersystem();
+}
+
+void MyFrame::takeSimulationOwnInput()
+{
+    auto text = [this](const QString &objectName) {
+        const auto *e = findChild<QLineEdit *>(objectName);
+        return e ? e->text() : QString();
+    };
+    // An empty or unreadable pK field gives 0, an absent step.
+    mainWindow->substanceName = text(QStringLiteral("lE_name"));
+    mainWindow->simulation.pK1 = chem::readNumber(text(QStringLiteral("lE_pK1")));
+    mainWindow->simulation.pK2 = chem::readNumber(text(QStringLiteral("lE_pK2")));
+    mainWindow->simulation.pK3 = chem::readNumber(text(QStringLiteral("lE_pK3")));
+    close();
+    deleteLater();
+    mainWindow->openSimulationInput();
 }

@@ -1,6 +1,6 @@
 // Chemistry calculators: the chooser "Berechnungen", the pH of acid and base
-// solutions and the shared computation slot. Buffer, content determination
-// and molar mass have files of their own.
+// solutions and the shared computation slot. Buffer, content determination,
+// molar mass and the titration simulation have files of their own.
 #include "app/gui/mywidget.h"
 
 #include "app/gui/myframe.h"
@@ -17,19 +17,6 @@
 #include <QTableWidget>
 
 using namespace chemgui;
-
-void MyWidget::pH_simulation()
-{
-}
-
-void MyWidget::Acid_Clicked(int row)
-{
-    Q_UNUSED(row);
-}
-
-void MyWidget::ph_simul_Vorgabe()
-{
-}
 
 void MyWidget::pH_calc_auswahl()
 {

@@ -1,0 +1,292 @@
+// The titration simulation: the question for an acid or a base, the chooser
+// with its table, the input window, and the simulated curve added to the
+// store. The curve itself comes from chemistry/core/titration.
+#include "app/gui/mywidget.h"
+
+#include "app/gui/myframe.h"
+#include "chemistry/core/chemnumbers.h"
+#include "chemistry/core/phcalc.h"
+#include "chemistry/gui/chemwindows.h"
+#include "chemistry/gui/simulationwindows.h"
+#include "plot/core/numberformat.h"
+#include "plot/core/unitcaption.h"
+#include "plot/gui/mylabel.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace chemgui;
+
+namespace {
+
+// "Abbruch", "Säure" or "Base" (empty if the box went without an answer).
+QString askAcidOrBase(QWidget *parent)
+{
+    QMessageBox box(parent);
+    box.setIcon(QMessageBox::Question);
+    box.setWindowTitle(QStringLiteral(" Simulation"));
+    box.setText(QStringLiteral("<b>pH-Kurven-Simulation</b>"));
+    box.setInformativeText(QStringLiteral("Neutralisation einer Säure oder Base?"));
+    // One role for all three keeps them in this order on every platform.
+    QPushButton *cancel = box.addButton(QStringLiteral("Abbruch"), QMessageBox::ActionRole);
+    box.addButton(QStringLiteral("Säure"), QMessageBox::ActionRole);
+    box.addButton(QStringLiteral("Base"), QMessageBox::ActionRole);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() ? box.clickedButton()->text() : QString();
+}
+
+} // namespace
+
+void MyWidget::pH_simulation()
+{
+    // One run at a time: the windows of an earlier run go.
+    closeSimulationWindows();
+    const int run = ++simulation.run;
+    simulation.active = true;
+    simulation.kindName.clear();
+    // Checking the style buttons must not redraw while the run is under way.
+    ui.rB_PunkteKurve->blockSignals(true);
+    ui.rB_PunkteLinienKurve->blockSignals(true);
+
+    if (store.curveCount >= CurveStore::MaxCurves) {
+        QMessageBox::information(this, QStringLiteral("maximal 4 Messkurven"),
+                                 QStringLiteral("Die maximale Anzahl von 4 Messkurven ist erreicht!"));
+        endSimulation(run);
+        return;
+    }
+    const QString kind = askAcidOrBase(this);
+    if (kind != QStringLiteral("Säure") && kind != QLatin1String("Base")) {
+        endSimulation(run);
+        return;
+    }
+    simulation.kind = kind == QLatin1String("Base") ? chem::TitrandKind::Base : chem::TitrandKind::Acid;
+    simulation.wording = chem::simulationWording(simulation.kind);
+    simulation.kindName = simulation.wording.kindName;
+
+    if (ui.listWidget->count() > 0) {
+        const QString answer = askCurveDeletion();
+        if (answer.contains(QLatin1String("nein"))) {
+            infoToolButton->setToolTip(curveSummaryText());
+        } else if (answer.contains(QLatin1String("Abbruch"))) {
+            endSimulation(run);
+            return;
+        } else if (answer.contains(QLatin1String("ja"))) {
+            clearStore();
+            infoToolButton->setToolTip(curveSummaryText());
+        } else if (answer.contains(QLatin1String("einekurve"))) {
+            // As when loading: the user picks the curve to delete, and
+            // starts the simulation again afterwards.
+            endSimulation(run);
+            kurve_verbergen(QStringLiteral("loeschen"));
+            return;
+        }
+    }
+
+    deleteLines();
+    resetEvaluationState();
+    simulationWantsPoints = true;
+
+    const SimulationChooser chooser = buildSimulationChooser(this, simulation.wording);
+    simulation.chooser = chooser.window;
+    simulation.table = chooser.table;
+    watchSimulationWindow(chooser.window, run);
+    if (!setupAcidOrBaseTable(chooser.table, simulation.kind == chem::TitrandKind::Base, chooser.window))
+        return;
+    chooser.table->setGeometry(40, 50, 390, 326);
+    connect(chooser.table, &QTableWidget::cellClicked, this, [this](int row, int) { Acid_Clicked(row); });
+    chooser.window->show();
+}
+
+void MyWidget::Acid_Clicked(int row)
+{
+    const QStringList cells = rowTexts(simulation.table, row);
+    // A row without a name (no line in the file, or an empty line) holds
+    // nothing to simulate: the click is ignored and the chooser stays.
+    if (cells.value(0).trimmed().isEmpty())
+        return;
+    if (!ui.rB_PunkteKurve->isChecked())
+        ui.rB_PunkteKurve->setChecked(true);
+    if (simulation.chooser)
+        simulation.chooser->close();
+    substanceName = cells.value(0);
+    simulation.pK1 = chem::cellNumber(cells.value(1));
+    simulation.pK2 = chem::cellNumber(cells.value(2));
+    simulation.pK3 = chem::cellNumber(cells.value(3));
+    if (substanceName == chem::ownInputName()) {
+        MyFrame *f = buildSimulationOwnInput(this, simulation.wording);
+        simulation.ownInput = f;
+        watchSimulationWindow(f, simulation.run);
+        f->show();
+    } else {
+        openSimulationInput();
+    }
+}
+
+void MyWidget::openSimulationInput()
+{
+    const SimulationInput in = buildSimulationInput(this, substanceName, simulation.wording.titrator);
+    simulation.inputWindow = in.window;
+    simulation.cTitratorField = in.cTitrator;
+    simulation.cTitrandField = in.cTitrand;
+    simulation.titrandMlField = in.titrandMl;
+    simulation.stepBox = in.step;
+    watchSimulationWindow(in.window, simulation.run);
+    connect(in.take, &QPushButton::clicked, this, &MyWidget::ph_simul_Vorgabe);
+    in.window->show();
+    in.take->setDefault(true);
+    in.take->setFocus();
+}
+
+void MyWidget::ph_simul_Vorgabe()
+{
+    if (!ui.rB_PunkteKurve->isChecked())
+        ui.rB_PunkteKurve->setChecked(true);
+    // Only the input window of the current run takes part.
+    if (!simulation.inputWindow || !simulation.cTitratorField || !simulation.cTitrandField
+        || !simulation.titrandMlField || !simulation.stepBox)
+        return;
+    const QList<QLineEdit *> fields = {simulation.cTitratorField, simulation.cTitrandField,
+                                       simulation.titrandMlField};
+    const chem::TitrationEntries entries =
+        chem::readTitrationEntries(fields.at(0)->text(), fields.at(1)->text(), fields.at(2)->text());
+    if (entries.invalidRow >= 0) {
+        const QLineEdit *bad = fields.at(entries.invalidRow);
+        notice(QStringLiteral("pH-Simulation"), chem::invalidEntryText(fieldCaption(bad), bad->text()));
+        return;
+    }
+
+    chem::TitrationSetup setup;
+    setup.kind = simulation.kind;
+    setup.pK1 = simulation.pK1;
+    setup.pK2 = simulation.pK2;
+    setup.pK3 = simulation.pK3;
+    setup.cTitrator = entries.cTitrator;
+    setup.cTitrand = entries.cTitrand;
+    setup.titrandMl = entries.titrandMl;
+    setup.stepMl = chem::readNumber(simulation.stepBox->currentText());
+    const chem::TitrationGrid grid = chem::titrationGrid(setup);
+    if (grid.steps > 0 && !(grid.count <= chem::maxTitrationPoints)) {
+        notice(QStringLiteral("pH-Simulation"),
+               QStringLiteral("Mit diesen Eingaben hätte die Kurve %1 Punkte, möglich sind höchstens %2.\n"
+                              "Vorgang wiederholen!")
+                   .arg(grid.count, 0, 'g', 3)
+                   .arg(chem::maxTitrationPoints));
+        return;
+    }
+
+    const QString info = chem::simulationInfoText(fields.at(2)->text(), substanceName, fields.at(1)->text(),
+                                                  fields.at(0)->text(), simulation.wording.titrator);
+    const int run = simulation.run;
+    simulation.inputWindow->close();
+    if (simulation.chooser)
+        simulation.chooser->close();
+    simulation.cTitratorField = simulation.cTitrandField = simulation.titrandMlField = nullptr;
+    simulation.stepBox = nullptr;
+    // Without a first pK there is nothing to compute and no message.
+    if (grid.steps == 0) {
+        endSimulation(run);
+        return;
+    }
+
+    MyFrame *progress = buildSimulationProgress(this, substanceName, int(grid.count));
+    auto *bar = progress->findChild<QProgressBar *>();
+    progress->show();
+    const chem::TitrationCurve curve = chem::simulateTitration(setup, [bar](int i) { bar->setValue(i); });
+    bar->setValue(bar->maximum());
+    delete progress;
+
+    // The slope method reads the pK of the last calculation.
+    pKS = setup.kind == chem::TitrandKind::Acid ? setup.pK1 : chem::noPkS;
+    pKB = setup.kind == chem::TitrandKind::Base ? setup.pK1 : chem::noPkB;
+    addSimulatedCurve(curve, info);
+    endSimulation(run);
+}
+
+void MyWidget::addSimulatedCurve(const chem::TitrationCurve &curve, const QString &infoText)
+{
+    const bool secondCurve = store.curveEnds.size() == 1;
+    QStringList rows;
+    const int firstNumber = ui.listWidget->count() + 1;
+    for (int i = 0; i < curve.volumeMl.size(); ++i) {
+        store.appendValue(curve.volumeMl.at(i), curve.ph.at(i));
+        rows << valueRowText(firstNumber + i, curve.volumeMl.at(i), curve.ph.at(i));
+    }
+    ui.listWidget->addItems(rows);
+    statusBar()->showMessage(substanceName + QStringLiteral(": simulierte pH-Kurve"));
+    shownFileName = substanceName;
+
+    store.finishCurve();
+    store.xUnits.append(QStringLiteral("ml"));
+    store.yUnits.append(QStringLiteral("pH"));
+    if (secondCurve) {
+        placeCurve2Labels();
+        // Below curve 1's captions.
+        const bool shortScreen = layout.fy < 1.0f;
+        yUnitLabel2->move(yUnitLabel->x(), yUnitLabel->y() + 22);
+        xUnitLabel2->move(xUnitLabel->x(), xUnitLabel->y() + (shortScreen ? 16 : 22));
+        const QString green = QStringLiteral("darkGreen");
+        xUnitLabel2->setText(colouredUnit(store.xUnits.value(1), green));
+        yUnitLabel2->setText(colouredUnit(store.yUnits.value(1), green));
+        xUnitLabel2->show();
+        yUnitLabel2->show();
+    } else {
+        xUnitLabel->setText(store.xUnits.value(0));
+        yUnitLabel->setText(store.yUnits.value(0));
+        xUnitLabel->show();
+        yUnitLabel->show();
+    }
+    store.currentInfo = infoText;
+    store.infoTexts.append(infoText);
+
+    store.copyToRaw();
+    store.computeBounds();
+    store.clearPixels();
+    store.curveRanges.clear();
+    if (!ui.rB_PunkteKurve->isChecked())
+        ui.rB_PunkteKurve->setChecked(true);
+    store.rangesValid = false;
+    store.splitEnd = 0;
+    store.splitStart = 0;
+    pB_zeichnenClicked();
+}
+
+void MyWidget::watchSimulationWindow(QWidget *window, int run)
+{
+    // When the last window of a run has gone without a curve (cancelled,
+    // closed, or discarded for a missing table), the run ends. Checked
+    // once control is back in the event loop, when the next window of the
+    // run is already open.
+    connect(window, &QObject::destroyed, this, [this, run]() {
+        QTimer::singleShot(0, this, [this, run]() {
+            if (!simulation.chooser && !simulation.ownInput && !simulation.inputWindow)
+                endSimulation(run);
+        });
+    });
+}
+
+void MyWidget::endSimulation(int run)
+{
+    if (run != simulation.run || !simulation.active)
+        return;
+    simulation.active = false;
+    ui.rB_PunkteKurve->blockSignals(false);
+    ui.rB_PunkteLinienKurve->blockSignals(false);
+}
+
+void MyWidget::closeSimulationWindows()
+{
+    for (QWidget *w : {simulation.chooser.data(), simulation.ownInput.data(), simulation.inputWindow.data()}) {
+        if (w)
+            w->close();
+    }
+}
