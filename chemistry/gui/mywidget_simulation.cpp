@@ -28,8 +28,9 @@ using namespace chemgui;
 
 namespace {
 
-// "Abbruch", "Säure" or "Base" (empty if the box went without an answer).
-QString askAcidOrBase(QWidget *parent)
+enum class KindAnswer { Cancel, Acid, Base };
+
+KindAnswer askAcidOrBase(QWidget *parent)
 {
     QMessageBox box(parent);
     box.setIcon(QMessageBox::Question);
@@ -38,11 +39,15 @@ QString askAcidOrBase(QWidget *parent)
     box.setInformativeText(QStringLiteral("Neutralisation einer Säure oder Base?"));
     // One role for all three keeps them in this order on every platform.
     QPushButton *cancel = box.addButton(QStringLiteral("Abbruch"), QMessageBox::ActionRole);
-    box.addButton(QStringLiteral("Säure"), QMessageBox::ActionRole);
-    box.addButton(QStringLiteral("Base"), QMessageBox::ActionRole);
+    QPushButton *acid = box.addButton(QStringLiteral("Säure"), QMessageBox::ActionRole);
+    QPushButton *base = box.addButton(QStringLiteral("Base"), QMessageBox::ActionRole);
     box.setEscapeButton(cancel);
     box.exec();
-    return box.clickedButton() ? box.clickedButton()->text() : QString();
+    if (box.clickedButton() == acid)
+        return KindAnswer::Acid;
+    if (box.clickedButton() == base)
+        return KindAnswer::Base;
+    return KindAnswer::Cancel;
 }
 
 } // namespace
@@ -64,12 +69,12 @@ void MyWidget::pH_simulation()
         endSimulation(run);
         return;
     }
-    const QString kind = askAcidOrBase(this);
-    if (kind != QStringLiteral("Säure") && kind != QLatin1String("Base")) {
+    const KindAnswer kind = askAcidOrBase(this);
+    if (kind == KindAnswer::Cancel) {
         endSimulation(run);
         return;
     }
-    simulation.kind = kind == QLatin1String("Base") ? chem::TitrandKind::Base : chem::TitrandKind::Acid;
+    simulation.kind = kind == KindAnswer::Base ? chem::TitrandKind::Base : chem::TitrandKind::Acid;
     simulation.wording = chem::simulationWording(simulation.kind);
     simulation.kindName = simulation.wording.kindName;
 
