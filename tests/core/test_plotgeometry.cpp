@@ -201,9 +201,9 @@ void TestPlotGeometry::placePoints_data()
     QTest::newRow("1680x1050 size 10") << QSize(1680, 1050) << 10.0 << 0 << automatic << automatic << range(0, 11);
     QTest::newRow("curve 2 hidden") << QSize(1440, 900) << 5.0 << 2 << automatic << automatic << range(0, 8);
     QTest::newRow("curve 1 hidden") << QSize(1366, 768) << 5.0 << 1 << automatic << automatic << range(9, 11);
-    // X bounds 1..7 by hand: X 0 and X 8 fall outside; X 7.5 of curve 2 too.
+    // X bounds 1..7 by hand: X 0 and X 8 fall outside; X 0.5 and X 7.5 of curve 2 too.
     QTest::newRow("zoomed in") << QSize(1440, 900) << 5.0 << 0 << 1.0 << 7.0
-                               << (QVector<int>{1, 2, 3, 4, 5, 6, 7, 9, 10});
+                               << (QVector<int>{1, 2, 3, 4, 5, 6, 7, 10});
 }
 
 void TestPlotGeometry::placePoints()
