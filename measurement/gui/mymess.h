@@ -54,6 +54,7 @@ public:
     QList<QComboBox *> adwBoxes;
 
     QSerialPort *port = nullptr;
+    QString openFailure;               // the system's reason of the last failed open
     QString portLabel;                // the port name as the user chose it
     QTimer *requestTimer = nullptr;   // repeats the request before the start
     QTimer *tickTimer = nullptr;      // interval timer of the run

@@ -122,9 +122,11 @@ void MyMess::mess_start()
     const myWidgetClass &ui = mw->ui;
     if (!port || !port->isOpen()) {
         const QString name = !portLabel.isEmpty() ? portLabel : port ? port->portName() : ui.cB_portBox->currentText();
-        QMessageBox::information(mw, QStringLiteral("Messung nicht möglich"),
-                                 QStringLiteral("<b>Die Schnittstelle '") + name
-                                     + QStringLiteral("\n' ist nicht geöffnet!</b>"));
+        QString text = QStringLiteral("<b>Die Schnittstelle '") + name + QStringLiteral("\n' ist nicht geöffnet!</b>");
+        // Below the box's own text: why the last open failed, as the system says.
+        if (!openFailure.isEmpty())
+            text += QStringLiteral("<br>") + openFailure.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+        QMessageBox::information(mw, QStringLiteral("Messung nicht möglich"), text);
         return;
     }
     mw->store.curveEnds.clear();
@@ -181,6 +183,9 @@ void MyMess::mywidget_fuer_Messung_vorbereiten()
     for (QWidget *w : QWidgetList{ui.lE_Xaktuell, ui.lE_Yaktuell, ui.l_Xaktuell, ui.l_Yaktuell})
         w->show();
     blockCommandsDuringRun(mw, true);
+    // Every row is one line of text: the list need not measure all its rows
+    // again for each new value (at 3600 values that took most of a tick).
+    ui.listWidget->setUniformItemSizes(true);
 }
 
 void MyMess::schreibe_werte2list()

@@ -107,12 +107,18 @@ void MyMess::portError(QSerialPort::SerialPortError error)
 void MyMess::reportFailedOpen()
 {
     const QString reason = port->errorString();
+    openFailure = reason;
+    // Serial ports belong to a group of their own; a user outside it may
+    // not open them, whatever port is chosen.
+    if (port->error() == QSerialPort::PermissionError)
+        openFailure += QStringLiteral(".\nDer Benutzer muss der Gruppe angehören, der die seriellen "
+                                      "Schnittstellen gehören (unter Debian und Ubuntu 'dialout')");
     port->clearError();
     offerPortChoice();
     mw->notice(QStringLiteral("Schnittstelle nicht geöffnet"),
                QStringLiteral("Die Schnittstelle '%1'\nlässt sich nicht öffnen (%2).\n"
                               "Bitte eine andere Schnittstelle auswählen.")
-                   .arg(portLabel, reason));
+                   .arg(portLabel, openFailure));
 }
 
 void MyMess::showPortNotice(const QString &title, const QString &text)

@@ -415,6 +415,19 @@ void TestMeasurementRun::startWithoutAnOpenPort()
     mw.mess->mess_start();
     QCOMPARE(text, QStringLiteral("<b>Die Schnittstelle 'COM1\n' ist nicht geöffnet!</b>"));
     QVERIFY(!mw.measurementRunning);
+
+    // A port that does not open: the start's box also says why.
+    QTest::mouseClick(mw.ui.pB_zeigeUSB, Qt::LeftButton);
+    mw.ui.cB_portBox->setEditText(QStringLiteral("/dev/gibt-es-nicht"));
+    DialogHelper::answerNextModal(QStringLiteral("OK"));
+    QTest::mouseClick(mw.ui.pB_openttyusb, Qt::LeftButton);
+    QVERIFY(!mw.mess->openFailure.isEmpty());
+    DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) { text = DialogHelper::messageText(d); });
+    mw.mess->mess_start();
+    QVERIFY2(text.startsWith(QStringLiteral("<b>Die Schnittstelle '/dev/gibt-es-nicht\n' ist nicht geöffnet!</b><br>")),
+             qPrintable(text));
+    QVERIFY(text.endsWith(mw.mess->openFailure.toHtmlEscaped()));
+    QVERIFY(!mw.measurementRunning);
     QCOMPARE(mw.mess->state, ControllerState::Created);
 
     // With curves in the store a measurement is refused.
