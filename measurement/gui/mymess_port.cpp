@@ -175,7 +175,9 @@ void MyMess::handleFrames(const QList<QByteArray> &frames)
         case FrameReading::Kind::Number:
             currentReading = reading.value * factor;
             readingAvailable = true;
-            showLine(formatGeneral(currentReading));
+            // After a calibration and before the start the display shows
+            // the calibrated value (the line applies only when in force).
+            showLine(formatGeneral(calibEntry ? calibration.apply(currentReading) : currentReading));
             emit readingTaken(currentReading);
             break;
         case FrameReading::Kind::Overload:

@@ -332,6 +332,8 @@ void TestMeasurementRun::calibratedRunWithTheLargeDisplay()
     QVERIFY(mw.mess->calibration.inForce());
     QVERIFY(qAbs(mw.mess->calibration.slope() - 0.996667) < 1e-6);
     QVERIFY(qAbs(mw.mess->calibration.offset() - 0.023333) < 1e-6);
+    // Until the start the running display shows calibrated readings.
+    QTRY_VERIFY_WITH_TIMEOUT(mw.ui.tE_ADWwerte->toPlainText().endsWith(QLatin1String("\n5.505\n")), 3000);
 
     QTest::mouseClick(mw.ui.pB_messstart, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(mw.ui.listWidget->count() >= 2, 8000);
