@@ -2,6 +2,13 @@
 
 #include "measurement/core/tickx.h"
 
+#include <QtGlobal>
+
+double staleReadingSeconds(int intervalSeconds)
+{
+    return qMax(5.0, 3.0 * intervalSeconds);
+}
+
 TickPlan planTick(const TickInput &in)
 {
     TickPlan plan;
@@ -11,6 +18,7 @@ TickPlan planTick(const TickInput &in)
         return plan;
     plan.takeX = true;
     plan.x = tickX(in.elapsedSeconds, in.intervalSeconds, in.constantFlowBurette, in.seconds100ml);
-    plan.logPair = !in.keyPressMode;
+    plan.readingStale = in.readingAgeSeconds > staleReadingSeconds(in.intervalSeconds);
+    plan.logPair = !in.keyPressMode && !plan.readingStale;
     return plan;
 }

@@ -10,6 +10,7 @@ struct TickInput {
     ControllerState state = ControllerState::Created;
     bool continuous = false;        // the instrument sends unasked: never write to it
     bool readingAvailable = false;  // a number has arrived since the start, and no overload since
+    double readingAgeSeconds = 0;   // time since that number arrived
     bool keyPressMode = false;      // values are taken by key presses, not by ticks
     double elapsedSeconds = 0;      // stopwatch of the run
     int intervalSeconds = 1;
@@ -22,7 +23,13 @@ struct TickPlan {
     bool repeatRequest = false;  // before the start: the next request follows after one interval
     bool takeX = false;          // the elapsed X of this tick is known (x)
     bool logPair = false;        // append x and the current reading as one pair
+    bool readingStale = false;   // running, but the instrument has sent no number for too long
     double x = 0;                // seconds after the first interval, or ml of the burette
 };
+
+// A reading older than this is not logged again: a meter that falls
+// silent (a loose cable, a flat battery) must not draw a flat line of one
+// old value. Three intervals, but never less than five seconds.
+double staleReadingSeconds(int intervalSeconds);
 
 TickPlan planTick(const TickInput &in);

@@ -72,6 +72,8 @@ public:
     // A number has arrived since the start of the run and no overload
     // since: only then does a tick log a value pair.
     bool readingAvailable = false;
+    QElapsedTimer readingClock;       // restarted by every number
+    bool silenceShown = false;        // the status bar says that no numbers come
     // The other controller of a two-channel run; ending one ends both.
     QPointer<MyMess> partner;
     int channel = 0;                  // 1 or 2 in a two-channel run

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSerialPort>
 #include <QSerialPortInfo>
+#include <QStatusBar>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
@@ -105,6 +106,7 @@ void MyMess::send2usb()
     in.state = state;
     in.continuous = isContinuous();
     in.readingAvailable = readingAvailable;
+    in.readingAgeSeconds = readingClock.isValid() ? readingClock.elapsed() / 1000.0 : 0.0;
     in.keyPressMode = mw->keyPressMode;
     in.elapsedSeconds = stopwatch.isValid() ? stopwatch.elapsed() / 1000.0 : 0.0;
     in.intervalSeconds = interval;
@@ -121,6 +123,13 @@ void MyMess::send2usb()
         requestTimer->start(qMax(interval * 1000, minRequestGapMs));
     if (plan.takeX)
         elapsedX = plan.x;
+    if (plan.readingStale != silenceShown) {
+        silenceShown = plan.readingStale;
+        mw->statusBar()->showMessage(
+            silenceShown ? QStringLiteral("Keine neuen Messwerte vom Messgerät an '%1': es wird nichts aufgezeichnet")
+                               .arg(portLabel)
+                         : QStringLiteral("Aufnahme von Messwerten"));
+    }
     if (plan.logPair) {
         // X and Y of one tick go into the store together.
         mw->store.x.append(plan.x);
@@ -175,6 +184,7 @@ void MyMess::handleFrames(const QList<QByteArray> &frames)
         case FrameReading::Kind::Number:
             currentReading = reading.value * factor;
             readingAvailable = true;
+            readingClock.start();
             // After a calibration and before the start the display shows
             // the calibrated value (the line applies only when in force).
             showLine(formatGeneral(calibEntry ? calibration.apply(currentReading) : currentReading));

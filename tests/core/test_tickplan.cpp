@@ -16,6 +16,8 @@ private slots:
     void plan();
     void xFollowsTheStopwatch_data();
     void xFollowsTheStopwatch();
+    void silentInstrumentLogsNothing_data();
+    void silentInstrumentLogsNothing();
 };
 
 void TestTickPlan::plan_data()
@@ -103,6 +105,39 @@ void TestTickPlan::xFollowsTheStopwatch()
     const TickPlan plan = planTick(in);
     QVERIFY(plan.logPair);
     QVERIFY(qAbs(plan.x - x) < 1e-9);
+}
+
+void TestTickPlan::silentInstrumentLogsNothing_data()
+{
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<double>("age");
+    QTest::addColumn<bool>("keyPress");
+    QTest::addColumn<bool>("stale");
+    QTest::addColumn<bool>("logPair");
+    QTest::newRow("interval 1, last number 4.9 s ago") << 1 << 4.9 << false << false << true;
+    QTest::newRow("interval 1, last number 5.1 s ago") << 1 << 5.1 << false << true << false;
+    QTest::newRow("interval 10, three intervals") << 10 << 29.0 << false << false << true;
+    QTest::newRow("interval 10, more than three intervals") << 10 << 31.0 << false << true << false;
+    QTest::newRow("interval 0, five seconds") << 0 << 5.5 << false << true << false;
+    QTest::newRow("key-press mode, silent") << 1 << 9.0 << true << true << false;
+}
+
+void TestTickPlan::silentInstrumentLogsNothing()
+{
+    QFETCH(int, interval);
+    QFETCH(double, age);
+    QFETCH(bool, keyPress);
+    TickInput in;
+    in.state = ControllerState::Running;
+    in.readingAvailable = true;
+    in.readingAgeSeconds = age;
+    in.keyPressMode = keyPress;
+    in.intervalSeconds = interval;
+    in.elapsedSeconds = 40;
+    const TickPlan plan = planTick(in);
+    QTEST(plan.readingStale, "stale");
+    QTEST(plan.logPair, "logPair");
+    QVERIFY(plan.takeX);
 }
 
 QTEST_GUILESS_MAIN(TestTickPlan)

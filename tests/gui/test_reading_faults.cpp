@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 #include <QTextEdit>
 #include <QThread>
@@ -53,6 +54,7 @@ private slots:
     void floodOfZeroBytes();
     void overloadIsShownNotLogged_data();
     void overloadIsShownNotLogged();
+    void silentMeterDrawsNoFlatLine();
 
 private:
     // A main window with the instrument's port open on a new pseudo-terminal.
@@ -225,6 +227,32 @@ void TestReadingFaults::overloadIsShownNotLogged()
     QTRY_COMPARE_WITH_TIMEOUT(readings.count(), 2, 2000);
     QVERIFY(mess->readingAvailable);
     QTRY_VERIFY_WITH_TIMEOUT(mw->store.x.size() > logged, 2500);
+}
+
+// During a run the meter falls silent (its optical link is covered): after
+// five seconds without a number the ticks stop logging the old value and
+// the status bar says so; the next number resumes the logging.
+void TestReadingFaults::silentMeterDrawsNoFlatLine()
+{
+    QVERIFY(setUp(QStringLiteral("vc820")));
+    MyMess *mess = mw->mess;
+    mess->beginRun();
+    QSignalSpy readings(mess, &MyMess::readingTaken);
+    QVERIFY(pty->write(FrameEncoder::vc820(1.5)));
+    QTRY_COMPARE_WITH_TIMEOUT(readings.count(), 1, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!mw->store.x.isEmpty(), 2500);
+
+    QTRY_VERIFY_WITH_TIMEOUT(mess->silenceShown, 8000);
+    QVERIFY(mw->statusBar()->currentMessage().contains(pty->slavePath()));
+    const int logged = mw->store.x.size();
+    QVERIFY2(logged <= 6, qPrintable(QString::number(logged)));   // five seconds at most
+    QTest::qWait(2200);
+    QCOMPARE(mw->store.x.size(), logged);
+
+    QVERIFY(pty->write(FrameEncoder::vc820(2.5)));
+    QTRY_VERIFY_WITH_TIMEOUT(mw->store.x.size() > logged, 2500);
+    QVERIFY(!mess->silenceShown);
+    QCOMPARE(mw->statusBar()->currentMessage(), QStringLiteral("Aufnahme von Messwerten"));
 }
 
 QTEST_MAIN(TestReadingFaults)
