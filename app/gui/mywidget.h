@@ -156,7 +156,13 @@ public:
     void evaluationDialogCancelled(BoundKind kind);
     void addEvaluationBound(int valueIndex);
     void finishThreeLineEvaluation();
+    // Deletes the regression lines and the evaluation markers.
+    void clearLineEvaluation();
     void paintBoundDiscs(QPainter &painter);
+    // Slope method on curve 1 or 2 (1 for a single curve).
+    void showSlopeEvaluation(int curve);
+    void finishPeakAreas();
+    void paintPeakHatching(QPainter &painter);
 
     // ---- files: measurement file reading ----
     // Reads an opened file at `path` as a measurement file (or takes the

@@ -4,6 +4,9 @@
 #pragma once
 
 #include "evaluation/core/boundselection.h"
+#include "evaluation/core/peakareas.h"
+
+#include <QLineF>
 
 #include <QString>
 #include <QVector>
@@ -17,6 +20,14 @@ struct EvaluationState {
     QVector<int> bounds;             // clicked value indexes, in click order
     QVector<int> boundDiscs;         // bound points outlined in the next paint only
     QString equations;               // equations of the last three-line evaluation
+
+    bool slopeDisplay = false;       // the slope curve is drawn until the next redraw
+    bool curve1Chosen = false;       // the curve choice of a two-channel series
+    bool curve2Chosen = false;
+    QVector<QLineF> slopeSegments;   // the slope curve in window pixels
+
+    PeakAreas areas;                 // the last peak areas
+    QVector<QVector<QLineF>> hatching;  // per area, in window pixels
 
     BoundKind kind() const { return areaMode ? BoundKind::Areas : BoundKind::Lines; }
     bool selectionComplete() const { return ::selectionComplete(bounds.size(), count); }

@@ -3,6 +3,7 @@
 #include "app/gui/dialogwidgets.h"
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "evaluation/core/peakareas.h"
 #include "evaluation/gui/evaluation.h"
 
 #include <QButtonGroup>
@@ -28,6 +29,25 @@ static void addYesNo(MyFrame *f, const QString &caption, int y, const char *yesN
     group->addButton(ja);
     group->addButton(nein);
     (yes ? ja : nein)->setChecked(true);
+}
+
+bool evaluationPointsMissing(MyWidget *w)
+{
+    if (w->pointsDrawn)
+        return false;
+    w->notice(QStringLiteral("Es liegen keine Messwerte vor!"), QStringLiteral("Zuerst eine Datei mit Messwerten laden!"));
+    return true;
+}
+
+void openCountDialog(MyWidget *w, BoundKind kind)
+{
+    Evaluation &e = w->evaluation;
+    if (e.dialog)
+        e.dialog->close();
+    e.dialog = buildCountDialog(w, kind);
+    e.dialogKind = kind;
+    QObject::connect(e.dialog.data(), &QDialog::rejected, w, [w, kind]() { w->evaluationDialogCancelled(kind); });
+    e.dialog->show();
 }
 
 MyFrame *buildCountDialog(MyWidget *mainWindow, BoundKind kind)
@@ -122,4 +142,32 @@ void logEquations(Evaluation &e, const QStringList &lines)
         e.logText->resize(220, e.logText->height() + 24);
         e.logWindow->resize(240, e.logText->height() + 32);
     }
+}
+
+QWidget *buildPeakAreaWindow(MyWidget *mainWindow, const PeakAreas &areas)
+{
+    static const int heights[] = {90, 115, 150, 175, 205};
+    static const int okTops[] = {55, 80, 115, 140, 170};
+    const int n = qBound(1, int(areas.areas.size()), 5);
+    auto *w = new QWidget(mainWindow, Qt::Window);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowTitle(QStringLiteral("rel. Flächeneinheiten FE"));
+    w->move(520, 300);
+    w->resize(320, heights[n - 1]);
+    for (int k = 0; k < areas.areas.size(); ++k) {
+        const int y = 8 + 32 * k;
+        auto *swatch = new QLabel(w);
+        swatch->setGeometry(38, y + 8, 30, 11);
+        swatch->setAutoFillBackground(true);
+        QPalette pal = swatch->palette();
+        pal.setColor(QPalette::Window, QColor(peakTextColour(k)));
+        swatch->setPalette(pal);
+        addLabel(w, peakAreaText(areas, k), QRect(88, y, 180, 25));
+    }
+    QPushButton *ok = addButton(w, QStringLiteral("Ok"), QRect(165, okTops[n - 1], 95, 20));
+    QObject::connect(ok, &QPushButton::clicked, w, [w, mainWindow]() {
+        w->close();
+        mainWindow->GC_repaint();
+    });
+    return w;
 }

@@ -11,6 +11,7 @@ class MyFrame;
 class MyWidget;
 class QWidget;
 struct Evaluation;
+struct PeakAreas;
 
 namespace EvaluationNames {
 inline const char *count = "lE_anzahl";
@@ -21,9 +22,16 @@ inline const char *equationsNo = "rB_gleichungen_nein";
 inline const char *logText = "tE_grenzen";
 }
 
+// Shows the no-values notice when no points are drawn to click on.
+bool evaluationPointsMissing(MyWidget *mainWindow);
+
 // "Ausgleichsgeraden, ÄP-Anzeige" or "GC-Flächenbestimmung", centred over
 // the main window, non-modal; "abbrechen" and "weiter" are connected.
 MyFrame *buildCountDialog(MyWidget *mainWindow, BoundKind kind);
+
+// Builds and shows the count dialog; every way of closing it without
+// "weiter" takes the click mode back from the points.
+void openCountDialog(MyWidget *mainWindow, BoundKind kind);
 
 // The window asking for 2·count bounds, at (90, 220).
 QWidget *buildBoundHintWindow(MyWidget *mainWindow, BoundKind kind, int count);
@@ -34,3 +42,7 @@ void createBoundLog(MyWidget *mainWindow, Evaluation &evaluation);
 void logBound(Evaluation &evaluation, int m, int valueNumber);
 // Appends the equations below the bounds, growing the window to fit.
 void logEquations(Evaluation &evaluation, const QStringList &lines);
+
+// "rel. Flächeneinheiten FE": a colour swatch and the text of each area,
+// "Ok" closes it and ends the area display (GC_repaint).
+QWidget *buildPeakAreaWindow(MyWidget *mainWindow, const PeakAreas &areas);

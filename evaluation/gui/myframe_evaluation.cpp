@@ -4,6 +4,7 @@
 #include "app/gui/mywidget.h"
 #include "evaluation/core/boundselection.h"
 #include "evaluation/gui/evaluationwindows.h"
+#include "plot/gui/curvedialogs.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -37,4 +38,10 @@ void MyFrame::Ok_geklickt()
 
 void MyFrame::ok_aep_kurve()
 {
+    MyWidget *w = mainWindow;
+    const int k = checkedCurve(this);
+    if (!w || (k != 1 && k != 2))
+        return;
+    (k == 1 ? w->evaluation.state.curve1Chosen : w->evaluation.state.curve2Chosen) = true;
+    w->showSlopeEvaluation(k);
 }

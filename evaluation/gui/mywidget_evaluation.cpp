@@ -1,5 +1,5 @@
-// Curve evaluation commands: the three-line method with its bound
-// selection (shared with the peak areas), the slope method, peak areas.
+// The three-line method with its bound selection (shared with the peak
+// areas), and what the evaluations reset when the store is cleared.
 #include "app/gui/mywidget.h"
 
 #include "app/gui/myframe.h"
@@ -13,15 +13,6 @@
 #include <QPainter>
 #include <QRadioButton>
 
-// The evaluations need drawn points to click on.
-static bool pointsMissing(MyWidget *w)
-{
-    if (w->pointsDrawn)
-        return false;
-    w->notice(QStringLiteral("Es liegen keine Messwerte vor!"), QStringLiteral("Zuerst eine Datei mit Messwerten laden!"));
-    return true;
-}
-
 void MyWidget::setBoundClickMode(BoundKind kind, bool on)
 {
     for (MyPunkt *p : qAsConst(punkte)) {
@@ -32,23 +23,10 @@ void MyWidget::setBoundClickMode(BoundKind kind, bool on)
     }
 }
 
-static void openCountDialog(MyWidget *w, BoundKind kind)
-{
-    Evaluation &e = w->evaluation;
-    if (e.dialog)
-        e.dialog->close();
-    e.dialog = buildCountDialog(w, kind);
-    e.dialogKind = kind;
-    // Every way of closing it without "weiter" (its button, Escape, the
-    // close button) takes the click mode back from the points.
-    QObject::connect(e.dialog.data(), &QDialog::rejected, w, [w, kind]() { w->evaluationDialogCancelled(kind); });
-    e.dialog->show();
-}
-
 void MyWidget::dreigeraden_methode()
 {
     EvaluationState &s = evaluation.state;
-    if (pointsMissing(this)) {
+    if (evaluationPointsMissing(this)) {
         s.threeLineMode = false;
         return;
     }
@@ -62,14 +40,20 @@ void MyWidget::dreigeraden_methode()
     s.areaMode = false;
     s.count = 0;
     s.bounds.clear();
+    clearLineEvaluation();
+    setBoundClickMode(BoundKind::Lines, true);
+    openCountDialog(this, BoundKind::Lines);
+}
+
+void MyWidget::clearLineEvaluation()
+{
     qDeleteAll(regressionLines);
     regressionLines.clear();
     // A marker leaves the list when it is deleted: take the list first.
     const QList<MyPunkt *> markers = evaluationMarkers;
     evaluationMarkers.clear();
     qDeleteAll(markers);
-    setBoundClickMode(BoundKind::Lines, true);
-    openCountDialog(this, BoundKind::Lines);
+    update();
 }
 
 void MyWidget::evaluationCountAccepted(int count, bool showEquivalencePoint, bool showEquations)
@@ -105,8 +89,12 @@ void MyWidget::addEvaluationBound(int valueIndex)
     }
     s.bounds << valueIndex;
     logBound(evaluation, s.bounds.size(), valueIndex + 1);
-    if (s.threeLineMode && s.selectionComplete())
+    if (!s.selectionComplete())
+        return;
+    if (s.threeLineMode)
         finishThreeLineEvaluation();
+    else
+        finishPeakAreas();
 }
 
 void MyWidget::finishThreeLineEvaluation()
@@ -189,20 +177,6 @@ void MyWidget::GeradenGleichungen_anzeigen()
     QMessageBox::information(this, QStringLiteral("Gleichungen der Ausgleichsgeraden"),
                              text.isEmpty() ? QStringLiteral("Es liegen keine Gleichungen von Ausgleichsgeraden vor!")
                                             : text);
-}
-
-void MyWidget::Flaechen_Integration()
-{
-    // Needs loaded values.
-    noValuesNotice();
-}
-
-void MyWidget::GC_repaint()
-{
-}
-
-void MyWidget::aep_steigung()
-{
 }
 
 void MyWidget::resetEvaluationState()

@@ -11,21 +11,20 @@ void MyWidget::punktBoundClickedHook(int valueIndex)
 
 void MyWidget::plotRedrawStartingHook()
 {
+    EvaluationState &s = evaluation.state;
+    s.slopeDisplay = false;
+    s.slopeSegments.clear();
     if (evaluation.logWindow)
         evaluation.logWindow->close();
     closePeakAreaWindowHook();
-}
-
-void MyWidget::closePeakAreaWindowHook()
-{
-}
-
-void MyWidget::paintSlopeCurveHook(QPainter &painter)
-{
-    Q_UNUSED(painter);
+    // The hatching was computed for the old pixel positions: a finished
+    // area display ends with the redraw, as "Ok" of the result window ends it.
+    if (s.areaMode && s.selectionComplete())
+        s.areaMode = false;
 }
 
 void MyWidget::paintEvaluationHook(QPainter &painter)
 {
     paintBoundDiscs(painter);
+    paintPeakHatching(painter);
 }

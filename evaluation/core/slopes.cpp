@@ -1,0 +1,73 @@
+#include "evaluation/core/slopes.h"
+
+#include "plot/core/displayformat.h"
+
+#include <QtGlobal>
+#include <cmath>
+
+SlopeResult computeSlopes(const QVector<double> &x, const QVector<double> &y, int first, int last,
+                          int firstQualifyingStep)
+{
+    SlopeResult r;
+    const int n = qMin(x.size(), y.size());
+    r.slopes = QVector<double>(n, 0.0);
+    first = qMax(first, 0);
+    last = qMin(last, n - 1);
+    r.first = first;
+    r.last = last;
+    double previous = 0, steepest = 0;
+    for (int i = first; i < last; ++i) {
+        const double dx = std::fabs(x.at(i + 1) - x.at(i));
+        const double dy = std::fabs(y.at(i + 1) - y.at(i));
+        double g = dx != 0 ? dy / dx : previous;
+        if (!std::isfinite(g))
+            g = previous;
+        previous = g;
+        g = -g;
+        r.slopes[i + 1] = g;
+        if (i >= firstQualifyingStep && g < steepest) {
+            steepest = g;
+            r.resultIndex = i + 1;
+            r.found = true;
+        }
+    }
+    return r;
+}
+
+QStringList slopeReport(double x, double y)
+{
+    return {QStringLiteral("----------------------"), QStringLiteral("ÄP (Steigung):"),
+            QStringLiteral(" X:  ") + displayFormat(x, 2), QStringLiteral(" Y:  ") + displayFormat(y, 2)};
+}
+
+SlopeCurve slopeCurve(const SlopeResult &r, const QVector<double> &x, const QVector<double> &pixelX,
+                      const PlotArea &area, bool weakAcid, double shift)
+{
+    SlopeCurve c;
+    if (r.last <= r.first)
+        return c;
+    const int length = r.last - r.first + 1;
+    const int searchStart = weakAcid ? r.first + length / 10 : r.first + 1;
+    for (int k = qMax(searchStart, r.first + 1); k <= r.last; ++k)
+        c.steepest = qMin(c.steepest, r.slopes.at(k));
+    if (!(c.steepest < 0))
+        return c;
+    const double base = 480, top = area.y0 + 42;
+    if (base + c.steepest > top) {
+        // The first factor of 11, 21, 31, ... that lifts the steepest slope
+        // to the top; the scale is one less, a multiple of 10.
+        const double needed = (base - top) / -c.steepest;
+        const double factor = 11 + 10 * qMax(0.0, std::ceil((needed - 11) / 10));
+        c.scale = factor - 1;
+    } else {
+        c.scale = (base - top) / -c.steepest;
+    }
+    const int start = r.first + (weakAcid ? 5 : 3);
+    for (int b = qMax(start, r.first + 1); b <= r.last && b < pixelX.size(); ++b) {
+        if (x.at(b - 1) > x.at(b))
+            continue;
+        c.segments << QLineF(area.x0 + pixelX.at(b) + shift, area.y0 + base + r.slopes.at(b) * c.scale,
+                             area.x0 + pixelX.at(b - 1) + shift, area.y0 + base + r.slopes.at(b - 1) * c.scale);
+    }
+    return c;
+}

@@ -1,0 +1,46 @@
+// The slope method: the absolute slope of every step of one curve, the
+// steepest step as the equivalence point, and the slope curve drawn below
+// the plot.
+#pragma once
+
+#include "plot/core/plotmapping.h"
+
+#include <QLineF>
+#include <QStringList>
+#include <QVector>
+
+struct SlopeResult {
+    // One entry per value index of the lists: minus the absolute slope of the
+    // step that ends at that value; 0 outside the evaluated curve and at its
+    // first value.
+    QVector<double> slopes;
+    int first = 0, last = -1;     // the evaluated curve's value indexes
+    int resultIndex = -1;         // value at the end of the steepest step
+    bool found = false;           // false: no qualifying step with a slope
+};
+
+// Slopes of the steps first..last. Only steps starting at index
+// `firstQualifyingStep` or later can be the steepest (the first steps of a
+// titration are often disturbed); of equally steep steps the first wins.
+// A step without X difference repeats the previous step's slope (0 for the
+// first step).
+SlopeResult computeSlopes(const QVector<double> &x, const QVector<double> &y, int first, int last,
+                          int firstQualifyingStep);
+
+// "----------------------", "ÄP (Steigung):", " X:  ...", " Y:  ..."
+QStringList slopeReport(double x, double y);
+
+struct SlopeCurve {
+    QVector<QLineF> segments;     // window pixels
+    double steepest = 0;
+    double scale = 0;             // pixels per slope unit
+};
+
+// The slope curve: its base line lies 480 pixels below the top of the plot
+// and the steepest slope rises to about 42 pixels below it (magnified by a
+// multiple of 10, or shrunk when it would rise higher unmagnified).
+// `weakAcid` (a pKS above 6) leaves the first tenth of the curve out of the
+// search for the steepest slope and starts the curve later. Steps whose X
+// falls are not drawn. `shift` moves the curve sideways.
+SlopeCurve slopeCurve(const SlopeResult &r, const QVector<double> &x, const QVector<double> &pixelX,
+                      const PlotArea &area, bool weakAcid, double shift);

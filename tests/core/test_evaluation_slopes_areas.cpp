@@ -1,0 +1,240 @@
+// Slope method and peak areas: slopes of known curves, the steepest step,
+// the slope curve's scale, Simpson's rule on polynomials and on a Gaussian
+// peak, percentages and hatching.
+#include "evaluation/core/peakareas.h"
+#include "evaluation/core/slopes.h"
+#include "plot/core/plotmapping.h"
+
+#include <QTest>
+#include <cmath>
+
+Q_DECLARE_METATYPE(QVector<double>)
+
+class TestEvaluationSlopesAreas : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void slopes_data();
+    void slopes();
+    void slopesOfSecondCurveKeepValueIndexes();
+    void slopeCurveScale_data();
+    void slopeCurveScale();
+    void slopeCurveSkipsFallingX();
+    void simpsonOnPolynomials_data();
+    void simpsonOnPolynomials();
+    void simpsonOnGaussianPeak();
+    void simpsonReversedAndDegenerate();
+    void percentages_data();
+    void percentages();
+    void hatchingReachesEachValue();
+};
+
+void TestEvaluationSlopesAreas::slopes_data()
+{
+    QTest::addColumn<QVector<double>>("x");
+    QTest::addColumn<QVector<double>>("y");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QVector<double>>("slopes");
+    // Every step equally steep: the first qualifying step (i = 4) wins.
+    QTest::newRow("straight line") << QVector<double>{0, 1, 2, 3, 4, 5, 6, 7} << QVector<double>{0, 2, 4, 6, 8, 10, 12, 14}
+                                   << true << 5 << QVector<double>{0, -2, -2, -2, -2, -2, -2, -2};
+    // The steep second step is among the first four and does not count.
+    QTest::newRow("early jump ignored") << QVector<double>{0, 1, 2, 3, 4, 5, 6, 7} << QVector<double>{0, 0, 9, 9, 9, 9, 12, 13}
+                                        << true << 6 << QVector<double>{0, 0, -9, 0, 0, 0, -3, -1};
+    // Falling Y counts by its absolute slope; X steps of 0.5.
+    QTest::newRow("falling") << QVector<double>{0, 0.5, 1, 1.5, 2, 2.5, 3, 3.5} << QVector<double>{10, 10, 10, 10, 10, 9, 5, 4.5}
+                             << true << 6 << QVector<double>{0, 0, 0, 0, 0, -2, -8, -1};
+    // A step without X difference repeats the slope before it; a first one is 0.
+    QTest::newRow("equal X") << QVector<double>{0, 0, 1, 2, 3, 4, 4, 5} << QVector<double>{1, 3, 4, 5, 6, 8, 9, 9}
+                             << true << 5 << QVector<double>{0, 0, -1, -1, -1, -2, -2, 0};
+    QTest::newRow("too short") << QVector<double>{0, 1, 2, 3, 4} << QVector<double>{0, 1, 5, 6, 7}
+                               << false << -1 << QVector<double>{0, -1, -4, -1, -1};
+    QTest::newRow("flat") << QVector<double>{0, 1, 2, 3, 4, 5, 6} << QVector<double>(7, 3.0)
+                          << false << -1 << QVector<double>(7, 0.0);
+}
+
+void TestEvaluationSlopesAreas::slopes()
+{
+    QFETCH(QVector<double>, x);
+    QFETCH(QVector<double>, y);
+    QFETCH(bool, found);
+    QFETCH(int, result);
+    QFETCH(QVector<double>, slopes);
+    const SlopeResult r = computeSlopes(x, y, 0, x.size() - 1, 4);
+    QCOMPARE(r.found, found);
+    QCOMPARE(r.resultIndex, result);
+    QCOMPARE(r.slopes, slopes);
+}
+
+void TestEvaluationSlopesAreas::slopesOfSecondCurveKeepValueIndexes()
+{
+    // Curve 1 is values 0..3, curve 2 values 4..9 with its steepest step 7 -> 8.
+    const QVector<double> x{0, 1, 2, 3, 0, 1, 2, 3, 4, 5};
+    const QVector<double> y{0, 50, 0, 50, 1, 1, 2, 3, 13, 14};
+    const SlopeResult r = computeSlopes(x, y, 4, 9, 4);
+    QVERIFY(r.found);
+    QCOMPARE(r.resultIndex, 8);
+    QCOMPARE(r.slopes.at(8), -10.0);
+    QCOMPARE(r.slopes.at(3), 0.0);   // curve 1 is left alone
+    QCOMPARE(r.slopes.at(4), 0.0);   // the jump between the curves is no step
+}
+
+void TestEvaluationSlopesAreas::slopeCurveScale_data()
+{
+    QTest::addColumn<double>("steepest");
+    QTest::addColumn<double>("scale");
+    // 480 - 4.76 f <= 86 + 42 first for f = 81: scale 80.
+    QTest::newRow("titration") << -4.76 << 80.0;
+    QTest::newRow("needs factor 11") << -40.0 << 10.0;
+    QTest::newRow("gentle") << -0.5 << 710.0;
+    // Too steep to magnify: shrunk so that it rises to the same height.
+    QTest::newRow("very steep") << -704.0 << 0.5;
+}
+
+void TestEvaluationSlopesAreas::slopeCurveScale()
+{
+    QFETCH(double, steepest);
+    QFETCH(double, scale);
+    QVector<double> x, y;
+    for (int i = 0; i < 12; ++i) {
+        x << i;
+        y << (i == 8 ? -steepest : 0);   // one steep step 7 -> 8 and back
+    }
+    const SlopeResult r = computeSlopes(x, y, 0, 11, 4);
+    const QVector<double> pixelX = x;
+    const SlopeCurve c = slopeCurve(r, x, pixelX, PlotArea(), false, 0);
+    QCOMPARE(c.steepest, steepest);
+    QVERIFY(std::fabs(c.scale - scale) < 1e-9);
+    // The steepest step is the highest point; it stays inside the window's
+    // plot height above the base line 480 pixels below the plot top.
+    double top = 1e9;
+    for (const QLineF &l : c.segments)
+        top = qMin(top, qMin(l.y1(), l.y2()));
+    QVERIFY(std::fabs(top - (PlotArea().y0 + 480 + steepest * scale)) < 1e-9);
+    QVERIFY(top > PlotArea().y0);
+}
+
+void TestEvaluationSlopesAreas::slopeCurveSkipsFallingX()
+{
+    const QVector<double> x{0, 1, 2, 3, 4, 3.5, 5, 6};
+    const QVector<double> y{0, 1, 2, 3, 4, 5, 6, 7};
+    const SlopeResult r = computeSlopes(x, y, 0, 7, 4);
+    const SlopeCurve c = slopeCurve(r, x, x, PlotArea(), false, 0);
+    // Segments end at values 3..7 except 5 (X falls from 4 to 3.5).
+    QCOMPARE(c.segments.size(), 4);
+    for (const QLineF &l : c.segments)
+        QVERIFY(l.x1() != PlotArea().x0 + 3.5);
+}
+
+void TestEvaluationSlopesAreas::simpsonOnPolynomials_data()
+{
+    QTest::addColumn<int>("degree");
+    QTest::addColumn<int>("steps");
+    for (int degree = 0; degree <= 3; ++degree) {
+        for (int steps : {1, 2, 3, 5, 8, 9}) {
+            if (steps == 1 && degree > 1)
+                continue;   // a single step is a trapezoid: exact up to straight lines
+            QTest::addRow("degree %d, %d steps", degree, steps) << degree << steps;
+        }
+    }
+}
+
+void TestEvaluationSlopesAreas::simpsonOnPolynomials()
+{
+    QFETCH(int, degree);
+    QFETCH(int, steps);
+    // p(x) = 1 + 2x + 3x^2 + 4x^3 up to `degree`, on [0.5, 2.5], base 0.25.
+    const double c[] = {1, 2, 3, 4};
+    auto p = [&](double v) {
+        double s = 0;
+        for (int d = 0; d <= degree; ++d)
+            s += c[d] * std::pow(v, d);
+        return s;
+    };
+    auto primitive = [&](double v) {
+        double s = 0;
+        for (int d = 0; d <= degree; ++d)
+            s += c[d] * std::pow(v, d + 1) / (d + 1);
+        return s;
+    };
+    const double a = 0.5, b = 2.5, base = 0.25;
+    QVector<double> x, y;
+    for (int k = 0; k <= steps; ++k) {
+        x << a + (b - a) * k / steps;
+        y << p(x.last());
+    }
+    const double exact = primitive(b) - primitive(a) - base * (b - a);
+    QVERIFY(std::fabs(simpsonArea(x, y, 0, steps, base) - exact) < 1e-9);
+}
+
+void TestEvaluationSlopesAreas::simpsonOnGaussianPeak()
+{
+    // Height 5, sigma 0.2 min, centre 3 min, sampled every 0.05 min over +-5 sigma:
+    // area = 5 * 0.2 * sqrt(2 pi).
+    QVector<double> x, y;
+    for (int k = 0; k <= 40; ++k) {
+        x << 2.0 + 0.05 * k;
+        y << 5 * std::exp(-0.5 * std::pow((x.last() - 3) / 0.2, 2));
+    }
+    const double known = 5 * 0.2 * std::sqrt(2 * M_PI);
+    QVERIFY(std::fabs(simpsonArea(x, y, 0, 40, 0) - known) < 1e-4 * known);
+}
+
+void TestEvaluationSlopesAreas::simpsonReversedAndDegenerate()
+{
+    const QVector<double> x{0, 1, 2, 3, 4};
+    const QVector<double> y{1, 4, 9, 16, 25};
+    QCOMPARE(simpsonArea(x, y, 4, 0, 0), simpsonArea(x, y, 0, 4, 0));
+    QCOMPARE(simpsonArea(x, y, 2, 2, 0), 0.0);
+    // Below the base the area counts negative.
+    QVERIFY(simpsonArea(x, y, 0, 4, 30) < 0);
+}
+
+void TestEvaluationSlopesAreas::percentages_data()
+{
+    QTest::addColumn<QVector<double>>("heights");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("one area") << QVector<double>{3} << QStringList{QStringLiteral("12.00 FE  (100.00%)")};
+    QTest::newRow("one to three") << QVector<double>{1, 3}
+                                  << QStringList{QStringLiteral(" 4.00 FE  (25.00%)"), QStringLiteral("12.00 FE  (75.00%)")};
+    QTest::newRow("sum zero") << QVector<double>{1, -1}
+                              << QStringList{QStringLiteral(" 4.00 FE  (--%)"), QStringLiteral("-4.00 FE  (--%)")};
+}
+
+void TestEvaluationSlopesAreas::percentages()
+{
+    QFETCH(QVector<double>, heights);
+    QFETCH(QStringList, texts);
+    // One flat block per area, 4 wide: area = 4 * height.
+    QVector<double> x, y;
+    QVector<int> bounds;
+    for (int k = 0; k < heights.size(); ++k) {
+        bounds << x.size();
+        for (int j = 0; j <= 4; ++j) {
+            x << 10 * k + j;
+            y << heights.at(k);
+        }
+        bounds << x.size() - 1;
+    }
+    const PeakAreas p = computePeakAreas(x, y, bounds, heights.size(), 0);
+    QStringList shown;
+    for (int k = 0; k < heights.size(); ++k)
+        shown << peakAreaText(p, k);
+    QCOMPARE(shown, texts);
+}
+
+void TestEvaluationSlopesAreas::hatchingReachesEachValue()
+{
+    const QVector<double> px{0, 10, 20, 30, 40};
+    const QVector<double> py{100, 50, 20, 50, 100};
+    const PlotArea a;
+    const QVector<QVector<QLineF>> h = peakHatching({3, 1}, 1, px, py, a);
+    QCOMPARE(h.size(), 1);
+    QCOMPARE(h.at(0).size(), 3);
+    QCOMPARE(h.at(0).at(1), QLineF(a.x0 + 20, a.y0 + a.height, a.x0 + 20, a.y0 + 20));
+}
+
+QTEST_GUILESS_MAIN(TestEvaluationSlopesAreas)
+#include "test_evaluation_slopes_areas.moc"
