@@ -41,6 +41,8 @@ private slots:
     void degenerateLinesAreReportedNotPlaced();
     void lineEndsMoveToTheEdgeTheyCross();
     void equationsOnlyWhenAsked();
+    void equivalencePointBoundsFollowLine3_data();
+    void equivalencePointBoundsFollowLine3();
 };
 
 // A store holding the given values as one curve, with its pixel positions
@@ -433,6 +435,31 @@ void TestEvaluationLines::equationsOnlyWhenAsked()
                               + QStringLiteral("X -22.00"));
     QCOMPARE(r.logLines.first(), QStringLiteral("Geradengleichungen:"));
     QCOMPARE(r.logLines.size(), 3);
+}
+
+void TestEvaluationLines::equivalencePointBoundsFollowLine3_data()
+{
+    QTest::addColumn<bool>("rightAxis");
+    QTest::addColumn<QVector<int>>("bounds");
+    QTest::addColumn<double>("yMax");
+    // Curve 1 is values 0..9, curve 2 values 10..20.
+    QTest::newRow("one axis") << false << QVector<int>{10, 12, 13, 15, 16, 18} << 10.0;
+    QTest::newRow("right axis, line 3 on curve 1") << true << QVector<int>{0, 2, 3, 5, 6, 8} << 14.0;
+    QTest::newRow("right axis, line 3 on curve 2") << true << QVector<int>{0, 2, 3, 5, 16, 18} << 200.0;
+}
+
+void TestEvaluationLines::equivalencePointBoundsFollowLine3()
+{
+    QFETCH(bool, rightAxis);
+    QFETCH(QVector<int>, bounds);
+    QFETCH(double, yMax);
+    CurveStore s;
+    s.rightAxis = rightAxis;
+    s.bounds.yMax = 10;
+    s.curve1Bounds.yMax = 14;
+    s.rightBounds.yMax = 200;
+    s.curveRanges = {0, 9, 10, 21};
+    QCOMPARE(equivalencePointBounds(s, bounds).yMax, yMax);
 }
 
 QTEST_GUILESS_MAIN(TestEvaluationLines)

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -32,6 +33,7 @@ private slots:
     void equationsOnRequest_data();
     void equationsOnRequest();
     void redrawRemovesTheEvaluation();
+    void countZeroNeverCompletes();
     void noCurveGivesNotice();
 };
 
@@ -273,6 +275,25 @@ void TestEvaluationLinesGui::redrawRemovesTheEvaluation()
     QVERIFY(mw.regressionLines.isEmpty());
     QVERIFY(mw.evaluationMarkers.isEmpty());
     QTRY_VERIFY(!topLevel(QStringLiteral("2 Grenzen, 1 Gerade")));
+}
+
+void TestEvaluationLinesGui::countZeroNeverCompletes()
+{
+    MyWidget mw(1280, 800);
+    loadTitration(mw);
+    const int rows = mw.ui.listWidget->count();
+    startEvaluation(mw, QStringLiteral("0"), true, false);
+    QWidget *hint = topLevel(QStringLiteral("Grenzen der Ausgleichsgeraden"));
+    QVERIFY(hint);
+    QVERIFY(hint->findChild<QLabel *>()->text().startsWith(QStringLiteral("0 Grenzen durch LMT-Klick auf")));
+    for (int index : {5, 10, 15})
+        clickPoint(mw, index);
+    QWidget *log = topLevel(QStringLiteral("0 Grenzen, 0 Gerade"));
+    QVERIFY(log);
+    QVERIFY(log->findChild<QTextEdit *>()->toPlainText().endsWith(QStringLiteral("2. Ausgleichsgerade:\n\t1. Grenze: Messwert 16")));
+    QVERIFY(mw.regressionLines.isEmpty());
+    QCOMPARE(mw.ui.listWidget->count(), rows);
+    QVERIFY(mw.punkte.first()->regressionMode);
 }
 
 void TestEvaluationLinesGui::noCurveGivesNotice()
