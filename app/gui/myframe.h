@@ -22,6 +22,8 @@ public:
     bool flag1 = false;
     bool flag2 = false;
     bool flag3 = false;
+    // Input dialog of a value conversion: "f_mal_x", "Kehrwert_Y", "XFormel", ...
+    QString conversionKindName;
 
     // Centres the dialog over the main window.
     void centreOverMainWindow();

@@ -10,6 +10,7 @@
 #include "evaluation/gui/evaluation.h"
 #include "measurement/core/runstate.h"
 #include "plot/core/curvestore.h"
+#include "transform/gui/transformstate.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -33,6 +34,7 @@ class QLabel;
 class QLineEdit;
 class QTableWidget;
 class CalcGehalt;
+namespace transform { enum class ConversionKind; }
 
 class MyWidget : public QMainWindow
 {
@@ -197,6 +199,18 @@ public:
     void openSaveDialog();
     // Writes the area of the window as PNG after asking for a name.
     void captureBitmap(const QRect &area);
+
+    // ---- value conversions, time to volume, deleting values ----
+    TransformState transform;
+    // Converts every X ('X') or Y ('Y') value of the store; refusals show
+    // their message and restore the raw values.
+    void applyConversion(transform::ConversionKind kind, QChar axis, double number, const QString &formula);
+    // The red caption of an axis, created when missing.
+    class QLabel *conversionCaption(QChar axis);
+    // The question and deletion of value index i.
+    void askAndDeleteValue(int index);
+    // The range deletion of the range dialog, bounds as typed (value numbers).
+    void deleteValueRange(int lower, int upper);
 
     // ---- curve units, visibility and deletion ----
     MyLabel *yUnitLabel2 = nullptr;     // captions of curve 2, created on demand

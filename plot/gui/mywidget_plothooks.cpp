@@ -1,20 +1,7 @@
-// Places where the conversion windows and the bitmap export join the plot:
-// point clicks in delete mode, conversion dialogs a redraw closes, and what
-// the paint handler draws for them. In this version they have nothing to do.
+// Where the bitmap export joins the plot: what the paint handler draws for
+// it. In this version it has nothing to do. (The evaluations, conversions
+// and deletions define their hooks in their own folders.)
 #include "app/gui/mywidget.h"
-
-void MyWidget::punktDeleteClickedHook(int valueIndex)
-{
-    Q_UNUSED(valueIndex);
-}
-
-void MyWidget::closeConversionDialogsHook()
-{
-}
-
-void MyWidget::rawValuesRestoredHook()
-{
-}
 
 void MyWidget::paintBitmapSelectionHook(QPainter &painter)
 {

@@ -209,11 +209,12 @@ void TestPlotWindow::pointClickByMode_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<bool>("valueBox");
     QTest::addColumn<bool>("turnsRed");
-    QTest::newRow("plain point") << "" << true << true;
-    QTest::newRow("regression mode") << "regression" << false << true;
-    QTest::newRow("area mode") << "area" << false << true;
-    QTest::newRow("delete mode") << "delete" << false << true;
-    QTest::newRow("while measuring") << "measuring" << false << false;
+    QTest::addColumn<QString>("question");   // title of a question instead of the value box
+    QTest::newRow("plain point") << "" << true << true << "";
+    QTest::newRow("regression mode") << "regression" << false << true << "";
+    QTest::newRow("area mode") << "area" << false << true << "";
+    QTest::newRow("delete mode") << "delete" << false << true << "Messwert löschen";
+    QTest::newRow("while measuring") << "measuring" << false << false << "";
 }
 
 void TestPlotWindow::pointClickByMode()
@@ -221,6 +222,7 @@ void TestPlotWindow::pointClickByMode()
     QFETCH(QString, mode);
     QFETCH(bool, valueBox);
     QFETCH(bool, turnsRed);
+    QFETCH(QString, question);
     MyWidget mw(1280, 800);
     addCurve(mw, curve1());
     showWindow(mw);
@@ -235,14 +237,16 @@ void TestPlotWindow::pointClickByMode()
 
     QString title, text;
     bool opened = false;
-    DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) {
+    DialogHelper::answerNextModal(question.isEmpty() ? QStringLiteral("OK") : QStringLiteral("Nein"), [&](QWidget *d) {
         opened = true;
         title = d->windowTitle();
         text = DialogHelper::messageText(d);
     }, 600);
     QTest::mouseClick(&mw, Qt::LeftButton, {}, pos);
     QTest::qWait(700);
-    QCOMPARE(opened, valueBox);
+    QCOMPARE(opened, valueBox || !question.isEmpty());
+    if (!question.isEmpty())
+        QCOMPARE(title, question);
     if (valueBox) {
         QCOMPARE(title, QStringLiteral("Messwerte: "));
         QCOMPARE(text, QStringLiteral("3. Messwert\n\nX: 2  Y: 7.5"));
