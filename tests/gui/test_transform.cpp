@@ -626,12 +626,16 @@ void TestTransform::twoChannelSingleDeletion()
     const QString info = QStringLiteral("2-Kanalmessung vom 03.02.2026 10:15, 10 Messwerte: %1. Messreihe");
     MyWidget mw(1280, 800);
     showWindow(mw);
+    // Falling, so that no point of curve 2 covers one of curve 1 on the right axis.
     Pairs second;
     for (int i = 1; i <= 10; ++i)
-        second << QPointF(i, 5 + i);
+        second << QPointF(i, 20 - i);
     CurveFixtures::loadThroughDialog(mw, writeSeries(QStringLiteral("k1.mwx"), firstTen(), info.arg(1)));
     CurveFixtures::loadThroughDialog(mw, writeSeries(QStringLiteral("k2.mwx"), second, info.arg(2)));
     QCOMPARE(mw.store.curveCount, 2);
+    // A two-channel series is looked at with its right axis.
+    mw.daten_rechteY_Achse();
+    QVERIFY(mw.store.rightAxis);
 
     Answer hint, yes;
     answer(hint, QStringLiteral("OK"));
