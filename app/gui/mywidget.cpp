@@ -5,6 +5,7 @@
 #include "plot/gui/mylabel.h"
 #include "plot/gui/mypunkt.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -233,9 +234,7 @@ void MyWidget::buildToolBar()
 void MyWidget::createCaptionLabels()
 {
     auto makeLabel = [this](const QRect &r) {
-        auto *l = new MyLabel(this);
-        l->set_mainwin_ptr(this);
-        l->setAlignment(Qt::AlignCenter);
+        MyLabel *l = newCaptionLabel(this);
         l->setGeometry(r);
         return l;
     };
@@ -295,6 +294,18 @@ void MyWidget::connectWidgets()
     connect(ui.pB_grossanzeige, &QPushButton::clicked, this, &MyWidget::pB_GrossanzeigeKlick);
     connect(ui.rB_PunkteKurve, &QRadioButton::toggled, this, &MyWidget::pB_zeichnenClicked);
     connect(ui.rB_PunkteLinienKurve, &QRadioButton::toggled, this, &MyWidget::pB_zeichnenClicked);
+
+    // The three drawing styles are offered while the value list has rows.
+    auto showStyles = [this]() {
+        const bool values = ui.listWidget->count() > 0;
+        for (QRadioButton *b : {ui.rB_PunkteKurve, ui.rB_LinienKurve, ui.rB_PunkteLinienKurve})
+            b->setVisible(values);
+    };
+    const QAbstractItemModel *rows = ui.listWidget->model();
+    connect(rows, &QAbstractItemModel::rowsInserted, this, showStyles);
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, showStyles);
+    connect(rows, &QAbstractItemModel::modelReset, this, showStyles);
+    showStyles();
 }
 
 void MyWidget::notice(const QString &title, const QString &text)

@@ -10,6 +10,7 @@
 #include "evaluation/gui/evaluation.h"
 #include "measurement/core/runstate.h"
 #include "plot/core/curvestore.h"
+#include "plot/gui/curvedialogs.h"
 #include "transform/gui/transformstate.h"
 
 #include <QList>
@@ -216,7 +217,7 @@ public:
     MyLabel *yUnitLabel2 = nullptr;     // captions of curve 2, created on demand
     MyLabel *xUnitLabel2 = nullptr;
     MyLabel *lastClickedLabel = nullptr;
-    QPointer<MyFrame> curveChoiceDialog;  // open curve choice dialog, if any
+    CurveDialogs curveDialogs;          // open choice and units dialogs
     // "Anzahl Messkurven: ..." text of the "Infos" tool button.
     QString curveSummaryText() const;
     // Asks whether to delete all curves, none or one; returns "nein", "ja",
@@ -225,6 +226,11 @@ public:
     // Removes curve k (1-based) with its texts and units and redraws.
     void deleteCurve(int k);
     void hideCurve(int k);
+    // True if `dialog` is the open curve choice dialog and the store still
+    // lets it hide or delete curve k (see curveRequestAllowed).
+    bool curveChoiceAllows(const MyFrame *dialog, CurveRequestKind kind, int k) const;
+    // Sets the captions of curve 1 or 2 from the units dialog's fields.
+    void setCurveUnits(int curve, const QString &xUnit, const QString &yUnit);
 
     // ---- chemistry calculators ----
     // Selection shared by the pH, buffer, content and simulation calculators.

@@ -59,16 +59,10 @@ static bool holdsValueLine(QIODevice &file)
 
 void MyWidget::placeCurve2Labels()
 {
-    auto makeLabel = [this]() {
-        auto *l = new MyLabel(this);
-        l->set_mainwin_ptr(this);
-        l->setAlignment(Qt::AlignCenter);
-        return l;
-    };
     if (!yUnitLabel2)
-        yUnitLabel2 = makeLabel();
+        yUnitLabel2 = newCaptionLabel(this);
     if (!xUnitLabel2)
-        xUnitLabel2 = makeLabel();
+        xUnitLabel2 = newCaptionLabel(this);
     const bool shortScreen = layout.fy < 1.0f;
     yUnitLabel2->setGeometry(int(200 * layout.fx), shortScreen ? 143 : int(149 * layout.fy), 81, 21);
     xUnitLabel2->setGeometry(int(780 * layout.fx), shortScreen ? 471 : int(477 * layout.fy), 81, 21);

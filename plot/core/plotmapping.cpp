@@ -95,19 +95,21 @@ void computePixels(CurveStore &store, const PlotArea &area)
     }
 }
 
-void completePixels(CurveStore &store, const PlotArea &area)
+PixelLists completedPixels(const CurveStore &store, const PlotArea &area)
 {
+    PixelLists pixels{store.pixelX, store.pixelY};
     const int n = qMin(store.n, qMin(store.x.size(), store.y.size()));
-    const int known = qMin(store.pixelX.size(), store.pixelY.size());
+    const int known = qMin(pixels.x.size(), pixels.y.size());
     if (known >= n)
-        return;
+        return pixels;
     const PlotMapping m(store.bounds, area);
-    store.pixelX.resize(n);
-    store.pixelY.resize(n);
+    pixels.x.resize(n);
+    pixels.y.resize(n);
     for (int c = known; c < n; ++c) {
-        store.pixelX[c] = m.px(store.x.at(c));
-        store.pixelY[c] = m.py(store.y.at(c));
+        pixels.x[c] = m.px(store.x.at(c));
+        pixels.y[c] = m.py(store.y.at(c));
     }
+    return pixels;
 }
 
 QPoint pointCorner(double px, double py, const PlotArea &area, double diameter)

@@ -47,9 +47,15 @@ void splitRightAxisCurves(CurveStore &store);
 // widened bounds are kept. Also fills the pixel lists of curve 1's copies.
 void computePixels(CurveStore &store, const PlotArea &area);
 
-// Computes the pixel positions the lists do not hold yet, with the plot
-// bounds (values added since the last redraw, for example while measuring).
-void completePixels(CurveStore &store, const PlotArea &area);
+struct PixelLists {
+    QVector<double> x;
+    QVector<double> y;
+};
+
+// The pixel lists of the store, completed by the positions they do not
+// hold yet, computed with the plot bounds (values added since the last
+// redraw, for example while measuring). The store is not changed.
+PixelLists completedPixels(const CurveStore &store, const PlotArea &area);
 
 // Top left corner of a point of `diameter` centred on the pixel offsets,
 // in whole window pixels (truncated).

@@ -1,14 +1,25 @@
 #include "plot/gui/curvedialogs.h"
 
+#include "app/gui/dialogwidgets.h"
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
 #include "plot/core/unitcaption.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
+
+void CurveDialogs::closeAll()
+{
+    for (MyFrame *d : {choice.data(), units.data()}) {
+        if (d)
+            d->close();
+    }
+    choice.clear();
+    units.clear();
+    unitsCurve = 0;
+}
 
 MyFrame *buildUnitsDialog(MyWidget *mainWindow, const QString &xCaption, const QString &yCaption,
                           bool focusX)
@@ -20,8 +31,7 @@ MyFrame *buildUnitsDialog(MyWidget *mainWindow, const QString &xCaption, const Q
     frame->resize(300, 200);
 
     auto row = [frame](const QString &text, const QString &value, const char *name, int y) {
-        auto *label = new QLabel(text, frame);
-        label->setGeometry(20, y, 130, 25);
+        addLabel(frame, text, QRect(20, y, 130, 25));
         auto *edit = new QLineEdit(value, frame);
         edit->setObjectName(QLatin1String(name));
         edit->setGeometry(150, y, 120, 25);
@@ -30,10 +40,8 @@ MyFrame *buildUnitsDialog(MyWidget *mainWindow, const QString &xCaption, const Q
     QLineEdit *x = row(QStringLiteral("Einheit X-Werte:"), unitWithoutMarkup(xCaption), CurveDialogNames::unitX, 30);
     QLineEdit *y = row(QStringLiteral("Einheit Y-Werte:"), unitWithoutMarkup(yCaption), CurveDialogNames::unitY, 75);
 
-    auto *cancel = new QPushButton(QStringLiteral("abbrechen"), frame);
-    cancel->setGeometry(30, 140, 100, 28);
-    auto *ok = new QPushButton(QStringLiteral("Ok"), frame);
-    ok->setGeometry(170, 140, 100, 28);
+    QPushButton *cancel = addButton(frame, QStringLiteral("abbrechen"), QRect(30, 140, 100, 28));
+    QPushButton *ok = addButton(frame, QStringLiteral("Ok"), QRect(170, 140, 100, 28));
     ok->setAutoDefault(true);
     ok->setDefault(true);
     QObject::connect(cancel, &QPushButton::clicked, frame, &QWidget::close);
@@ -75,8 +83,7 @@ MyFrame *buildCurveChoiceDialog(MyWidget *mainWindow, CurveChoiceMode mode)
     }
     frame->setWindowTitle(title);
     frame->resize(size);
-    auto *label = new QLabel(top, frame);
-    label->setGeometry(20, 10, 250, 34);
+    addLabel(frame, top, QRect(20, 10, 250, 34));
 
     // One parent for all radio buttons: at most one is checked, none at first.
     const int curves = mode == CurveChoiceMode::Choose ? 2 : CurveStore::MaxCurves;
@@ -89,10 +96,8 @@ MyFrame *buildCurveChoiceDialog(MyWidget *mainWindow, CurveChoiceMode mode)
     }
 
     const int buttonY = mode == CurveChoiceMode::Choose ? 125 : 175;
-    auto *cancel = new QPushButton(QStringLiteral("abbrechen"), frame);
-    cancel->setGeometry(30, buttonY, 100, 28);
-    auto *right = new QPushButton(rightText, frame);
-    right->setGeometry(180, buttonY, 100, 28);
+    QPushButton *cancel = addButton(frame, QStringLiteral("abbrechen"), QRect(30, buttonY, 100, 28));
+    QPushButton *right = addButton(frame, rightText, QRect(180, buttonY, 100, 28));
     QObject::connect(cancel, &QPushButton::clicked, frame, &MyFrame::auswahl_abbrechen);
     QObject::connect(right, &QPushButton::clicked, frame, [frame, mode]() {
         switch (mode) {

@@ -1,6 +1,9 @@
 // Dialogs of the unit captions and of the curve choice.
 #pragma once
 
+#include "plot/core/curverequest.h"
+
+#include <QPointer>
 #include <QString>
 
 class MyFrame;
@@ -13,6 +16,17 @@ inline const char *unitY = "lE_einheitY";
 }
 
 enum class CurveChoiceMode { Hide, Delete, Choose };
+
+// The curve dialogs the main window has open, and what each was opened for.
+// At most one of each kind is open; clearing the store closes both.
+struct CurveDialogs {
+    QPointer<MyFrame> choice;       // curve choice dialog
+    CurveLayoutStamp choiceOpened;  // the store's curves when it opened
+    QPointer<MyFrame> units;        // "Einheiten der Messwerte"
+    int unitsCurve = 0;             // the curve (1 or 2) whose captions it edits
+
+    void closeAll();
+};
 
 // "Einheiten der Messwerte" filled from the captions xCaption and yCaption;
 // the field of the clicked axis gets the focus.

@@ -1,13 +1,23 @@
 #include "plot/gui/mylabel.h"
 
 #include "app/gui/mywidget.h"
+#include "plot/gui/mypunkt.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 
 MyLabel::MyLabel(QWidget *parent)
     : QLabel(parent), self(this)
 {
     setToolTip(QStringLiteral("LMT-Klick ermöglicht Eingaben"));
+}
+
+MyLabel *newCaptionLabel(MyWidget *mainWindow)
+{
+    auto *l = new MyLabel(mainWindow);
+    l->set_mainwin_ptr(mainWindow);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
 }
 
 void MyLabel::set_mainwin_ptr(MyWidget *w_ptr)
@@ -19,6 +29,10 @@ void MyLabel::mousePressEvent(QMouseEvent *event)
 {
     if (!mainWindow)
         return;
+    if (MyPunkt *p = mainWindow->punktAt(mainWindow->mapFromGlobal(mapToGlobal(event->pos())))) {
+        p->mousePressEvent(event->button());
+        return;
+    }
     mainWindow->lastClickedLabel = self;
     if (toolTip().contains(QLatin1String("skalieren"))) {
         if (!mainWindow->measurementRunning && !mainWindow->store.isEmpty())
@@ -27,4 +41,14 @@ void MyLabel::mousePressEvent(QMouseEvent *event)
     }
     if (event->button() == Qt::LeftButton)
         mainWindow->XYeinheit_label();
+}
+
+bool MyLabel::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && mainWindow) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        if (mainWindow->showPunktToolTip(mainWindow->mapFromGlobal(help->globalPos()), help->globalPos()))
+            return true;
+    }
+    return QLabel::event(event);
 }

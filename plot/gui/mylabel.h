@@ -19,5 +19,12 @@ public slots:
     void set_mainwin_ptr(MyWidget *w_ptr);
 
 protected:
+    // A point of the plot under the label takes clicks and tool tips first:
+    // the scale label and the captions lie over the plot's edges.
     void mousePressEvent(QMouseEvent *event) override;
+    bool event(QEvent *event) override;
 };
+
+// A caption of the main window: child of it, calling back into it, text
+// centred (the unit captions and the scale label).
+MyLabel *newCaptionLabel(MyWidget *mainWindow);

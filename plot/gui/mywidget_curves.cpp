@@ -4,6 +4,7 @@
 #include "app/gui/myframe.h"
 #include "plot/core/curveremoval.h"
 #include "plot/core/numberformat.h"
+#include "plot/core/unitcaption.h"
 #include "plot/gui/curvedialogs.h"
 #include "plot/gui/mylabel.h"
 
@@ -110,11 +111,18 @@ void MyWidget::kurve_verbergen(QString hide_del)
         mode = CurveChoiceMode::Choose;
     else
         return;
-    if (curveChoiceDialog)
-        curveChoiceDialog->close();
-    curveChoiceDialog = buildCurveChoiceDialog(this, mode);
-    curveChoiceDialog->show();
-    curveChoiceDialog->activateWindow();
+    if (curveDialogs.choice)
+        curveDialogs.choice->close();
+    curveDialogs.choice = buildCurveChoiceDialog(this, mode);
+    curveDialogs.choiceOpened = curveLayoutStamp(store);
+    curveDialogs.choice->show();
+    curveDialogs.choice->activateWindow();
+}
+
+bool MyWidget::curveChoiceAllows(const MyFrame *dialog, CurveRequestKind kind, int k) const
+{
+    return dialog && dialog == curveDialogs.choice
+        && curveRequestAllowed(store, curveDialogs.choiceOpened, kind, k);
 }
 
 void MyWidget::hideCurve(int k)
@@ -128,9 +136,13 @@ void MyWidget::hideCurve(int k)
 
 void MyWidget::kurve_anzeigen()
 {
-    for (bool &h : store.hidden)
+    bool cleared = false;
+    for (bool &h : store.hidden) {
+        cleared = cleared || h;
         h = false;
-    if (store.x.isEmpty() || store.curveCount == 1)
+    }
+    // A curve that was hidden is drawn again, even if it is the only one.
+    if (store.x.isEmpty() || (store.curveCount == 1 && !cleared))
         return;
     hideWerte_inListWidget_einausblenden();
     pB_zeichnenClicked();
@@ -181,7 +193,22 @@ void MyWidget::XYeinheit_label()
     const bool focusX = lastClickedLabel == xUnitLabel || lastClickedLabel == xUnitLabel2;
     MyLabel *xCaption = curve2 ? xUnitLabel2 : xUnitLabel;
     MyLabel *yCaption = curve2 ? yUnitLabel2 : yUnitLabel;
-    MyFrame *dialog = buildUnitsDialog(this, xCaption->text(), yCaption->text(), focusX);
-    dialog->show();
-    dialog->activateWindow();
+    // One units dialog at a time: a new one replaces the open one.
+    if (curveDialogs.units)
+        curveDialogs.units->close();
+    curveDialogs.units = buildUnitsDialog(this, xCaption->text(), yCaption->text(), focusX);
+    curveDialogs.unitsCurve = curve2 ? 2 : 1;
+    curveDialogs.units->show();
+    curveDialogs.units->activateWindow();
+}
+
+void MyWidget::setCurveUnits(int curve, const QString &xUnit, const QString &yUnit)
+{
+    if (curve == 1) {
+        xUnitLabel->setText(colouredUnit(xUnit, QStringLiteral("darkblue")));
+        yUnitLabel->setText(colouredUnit(yUnit, QStringLiteral("darkblue")));
+    } else if (curve == 2 && store.curveCount >= 2 && xUnitLabel2 && yUnitLabel2) {
+        xUnitLabel2->setText(colouredUnit(xUnit, QStringLiteral("darkgreen")));
+        yUnitLabel2->setText(colouredUnit(yUnit, QStringLiteral("darkgreen")));
+    }
 }

@@ -86,8 +86,13 @@ void MyWidget::rebuildCurveRanges()
 
 void MyWidget::pB_zeichnenClicked()
 {
-    if (noValuesNotice())
+    if (ui.listWidget->count() == 0) {
+        // Nothing left to show: no point of old values may stay clickable.
+        deleteAllPunkte();
+        deleteLines();
+        noValuesNotice();
         return;
+    }
     plotRedrawStartingHook();
     deleteAllPunkte();
     deleteLines();
@@ -154,6 +159,8 @@ void MyWidget::resetPlotState()
     deleteLines();
     pointsDrawn = false;
     savedBounds = PlotBounds();
+    // Dialogs opened for curves that are gone now must not act on new ones.
+    curveDialogs.closeAll();
     // The sliders scale values; without values they have nothing to do.
     resetSliders(true);
     update();
@@ -164,18 +171,9 @@ void MyWidget::paintPlot(QPainter &painter)
     // The paint event's region, in window coordinates (also while grabbing).
     const QRect exposed = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : rect();
     painter.setPen(Qt::black);
-    QRadioButton *styles[] = {ui.rB_PunkteKurve, ui.rB_LinienKurve, ui.rB_PunkteLinienKurve};
     if (ui.listWidget->count() == 0) {
-        for (QRadioButton *b : styles) {
-            if (b->isVisible())
-                b->hide();
-        }
         paintEmptyTitle(painter, size());
         return;
-    }
-    for (QRadioButton *b : styles) {
-        if (b->isHidden())
-            b->show();
     }
 
     const PlotArea area = plotArea();
@@ -184,9 +182,9 @@ void MyWidget::paintPlot(QPainter &painter)
     paintBitmapSelectionHook(painter);
     paintSlopeCurveHook(painter);
     if (ui.rB_LinienKurve->isChecked() || ui.rB_PunkteLinienKurve->isChecked()) {
-        completePixels(store, area);
+        const PixelLists pixels = completedPixels(store, area);
         const double d = pointDiameter;
-        paintLineSegments(painter, lineSegments(store, alternatingChannels), store.pixelX, store.pixelY,
+        paintLineSegments(painter, lineSegments(store, alternatingChannels), pixels.x, pixels.y,
                           area, QRectF(area.x0, area.y0 - d / 2, area.width + d / 2, area.height + d / 2));
     }
     paintEvaluationHook(painter);

@@ -1,11 +1,11 @@
 // The point size dialog "Messpunktgröße".
 #include "app/gui/mywidget.h"
 
+#include "app/gui/dialogwidgets.h"
 #include "app/gui/myframe.h"
 #include "plot/core/numberformat.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QPushButton>
 
 void MyWidget::radius_groesse()
@@ -18,9 +18,9 @@ void MyWidget::radius_groesse()
     f->setFixedSize(320, 160);
     f->centreOverMainWindow();
 
-    auto *label = new QLabel(QStringLiteral("aktuelle Messpunktgröße: %1").arg(formatGeneral(pointDiameter))
-                                 + QStringLiteral("\n\n") + QStringLiteral("neue Größe auswählen: "), f);
-    label->setGeometry(25, 20, 264, 50);
+    addLabel(f, QStringLiteral("aktuelle Messpunktgröße: %1").arg(formatGeneral(pointDiameter))
+                    + QStringLiteral("\n\n") + QStringLiteral("neue Größe auswählen: "),
+             QRect(25, 20, 264, 50));
     auto *combo = new QComboBox(f);
     combo->setObjectName(QStringLiteral("cB_radius"));
     combo->setGeometry(220, 50, 50, 25);
@@ -31,12 +31,10 @@ void MyWidget::radius_groesse()
     if (current >= 0)
         combo->setCurrentIndex(current);
 
-    auto *take = new QPushButton(QStringLiteral("übernehmen"), f);
-    take->setGeometry(185, 105, 110, 25);
-    connect(take, &QPushButton::clicked, this, &MyWidget::ok_radius);
-    auto *cancel = new QPushButton(QStringLiteral("abbrechen"), f);
-    cancel->setGeometry(35, 105, 110, 25);
-    connect(cancel, &QPushButton::clicked, f, &MyFrame::schliesse_fueber);
+    connect(addButton(f, QStringLiteral("übernehmen"), QRect(185, 105, 110, 25)),
+            &QPushButton::clicked, this, &MyWidget::ok_radius);
+    connect(addButton(f, QStringLiteral("abbrechen"), QRect(35, 105, 110, 25)),
+            &QPushButton::clicked, f, &MyFrame::schliesse_fueber);
 
     pointSizeDialog = f;
     f->show();

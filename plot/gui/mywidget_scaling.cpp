@@ -62,9 +62,8 @@ void MyWidget::KoorSystemVeraendern()
     const int rowY[] = {10, 60, 110, 160};
     for (int i = 0; i < rows.size(); ++i) {
         const BoundRow &r = rows.at(i);
-        auto *l = new QLabel(r.caption + formatGeneral(store.bounds.*r.bound), f);
+        QLabel *l = addLabel(f, r.caption + formatGeneral(store.bounds.*r.bound), QRect(20, rowY[i], 200, 28));
         l->setObjectName(QString::fromLatin1(r.labelName));
-        l->setGeometry(20, rowY[i], 200, 28);
         QPushButton *b = addButton(f, r.button, QRect(260, rowY[i], 160, 28));
         connect(b, &QPushButton::clicked, this, r.slot);
     }

@@ -1,6 +1,7 @@
 // Curve store: ranges from end counts and from the explicit split, curve
 // lookup, bounds, min/max, restore after conversion.
 #include "plot/core/curveremoval.h"
+#include "plot/core/curverequest.h"
 #include "plot/core/curvestore.h"
 
 #include <QTest>
@@ -21,6 +22,8 @@ private slots:
     void clearReturnsToEmpty();
     void removingACurveMovesHiddenFlags_data();
     void removingACurveMovesHiddenFlags();
+    void curveRequestCheckedAgainstStore_data();
+    void curveRequestCheckedAgainstStore();
 };
 
 static CurveStore storeWith(const QVector<int> &curveSizes)
@@ -138,14 +141,49 @@ void TestCurveStore::restoreAfterConversion()
 
 void TestCurveStore::clearReturnsToEmpty()
 {
-    CurveStore s = storeWith({3, 3});
+    // Everything a store can hold is set before it is cleared.
+    CurveStore s = storeWith({3, 3, 2});
+    s.rebuildRanges();
+    s.rangesValid = true;
+    s.splitEnd = 2;
+    s.splitStart = 4;
     s.hidden[1] = true;
     s.rightAxis = true;
+    s.xUnits << "sec";
+    s.yUnits << "pH";
+    s.infoTexts << "Info";
+    s.currentInfo = QStringLiteral("Info");
+    s.rightBounds = PlotBounds{1, 2, 3, 4};
+    s.curve1Bounds = PlotBounds{5, 6, 7, 8};
+    s.curve1X = {1};
+    s.curve1Y = {2};
+    s.curve1PixelX = {3};
+    s.curve1PixelY = {4};
+    s.pixelX = {5};
+    s.pixelY = {6};
+    QCOMPARE(s.curveCount, 3);
+    QVERIFY(s.bounds.xMax > 0);
+
     s.clear();
-    QVERIFY(s.x.isEmpty() && s.rawY.isEmpty() && s.curveEnds.isEmpty());
+    QVERIFY(s.x.isEmpty() && s.y.isEmpty() && s.rawX.isEmpty() && s.rawY.isEmpty());
+    QCOMPARE(s.n, 0);
+    QVERIFY(s.curveEnds.isEmpty() && s.curveRanges.isEmpty());
+    QVERIFY(!s.rangesValid);
     QCOMPARE(s.curveCount, 0);
-    QVERIFY(!s.hidden[1]);
+    QCOMPARE(s.splitEnd, 0);
+    QCOMPARE(s.splitStart, 0);
+    for (bool h : s.hidden)
+        QVERIFY(!h);
     QVERIFY(!s.rightAxis);
+    QVERIFY(s.xUnits.isEmpty() && s.yUnits.isEmpty() && s.infoTexts.isEmpty() && s.currentInfo.isEmpty());
+    for (const PlotBounds &b : {s.bounds, s.rightBounds, s.curve1Bounds}) {
+        QCOMPARE(b.xMin, 0.0);
+        QCOMPARE(b.xMax, 0.0);
+        QCOMPARE(b.yMin, 0.0);
+        QCOMPARE(b.yMax, 0.0);
+    }
+    QVERIFY(s.curve1X.isEmpty() && s.curve1Y.isEmpty() && s.curve1PixelX.isEmpty() && s.curve1PixelY.isEmpty());
+    QVERIFY(s.pixelX.isEmpty() && s.pixelY.isEmpty());
 }
 
 // Hidden flags as text, one character per curve slot: 'h' hidden, '-' shown.
@@ -186,6 +224,47 @@ void TestCurveStore::removingACurveMovesHiddenFlags()
         s.hidden[i] = before.at(i) == QLatin1Char('h');
     QCOMPARE(removeCurve(s, k), removed);
     QCOMPARE(flags(s), after);
+}
+
+void TestCurveStore::curveRequestCheckedAgainstStore_data()
+{
+    QTest::addColumn<QVector<int>>("sizes");
+    QTest::addColumn<QString>("hidden");
+    QTest::addColumn<QVector<int>>("sizesWhenOpened");   // empty: as now
+    QTest::addColumn<bool>("deleteRequest");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<bool>("allowed");
+    const QVector<int> same;
+    QTest::newRow("hide curve 2 of 2") << QVector<int>{4, 3} << "----" << same << false << 2 << true;
+    QTest::newRow("hide the last visible one") << QVector<int>{4, 3} << "h---" << same << false << 2 << false;
+    QTest::newRow("hide a hidden curve") << QVector<int>{4, 3, 5} << "-h--" << same << false << 2 << false;
+    QTest::newRow("hide curve 3 of 2") << QVector<int>{4, 3} << "----" << same << false << 3 << false;
+    QTest::newRow("hide the only curve") << QVector<int>{9} << "----" << same << false << 1 << false;
+    QTest::newRow("hide, store had 2 curves") << QVector<int>{9} << "----" << QVector<int>{4, 3} << false << 1 << false;
+    QTest::newRow("hide, a curve was added") << QVector<int>{4, 3, 5} << "----" << QVector<int>{4, 3} << false << 1 << false;
+    QTest::newRow("delete curve 2 of 2, 1 hidden") << QVector<int>{4, 3} << "h---" << same << true << 2 << true;
+    QTest::newRow("delete a hidden curve") << QVector<int>{4, 3} << "h---" << same << true << 1 << false;
+    QTest::newRow("delete the only curve") << QVector<int>{9} << "----" << same << true << 1 << false;
+    QTest::newRow("delete, store had 2 curves") << QVector<int>{9} << "----" << QVector<int>{4, 5} << true << 1 << false;
+    QTest::newRow("delete curve 0") << QVector<int>{4, 3} << "----" << same << true << 0 << false;
+}
+
+void TestCurveStore::curveRequestCheckedAgainstStore()
+{
+    QFETCH(QVector<int>, sizes);
+    QFETCH(QString, hidden);
+    QFETCH(QVector<int>, sizesWhenOpened);
+    QFETCH(bool, deleteRequest);
+    QFETCH(int, k);
+    QFETCH(bool, allowed);
+    CurveStore s = storeWith(sizesWhenOpened.isEmpty() ? sizes : sizesWhenOpened);
+    const CurveLayoutStamp opened = curveLayoutStamp(s);
+    s = storeWith(sizes);
+    s.rebuildRanges();
+    for (int i = 0; i < CurveStore::MaxCurves; ++i)
+        s.hidden[i] = hidden.at(i) == QLatin1Char('h');
+    const auto kind = deleteRequest ? CurveRequestKind::Delete : CurveRequestKind::Hide;
+    QCOMPARE(curveRequestAllowed(s, opened, kind, k), allowed);
 }
 
 QTEST_GUILESS_MAIN(TestCurveStore)

@@ -4,14 +4,17 @@
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
 #include "plot/gui/mylabel.h"
+#include "plot/gui/punktlayer.h"
 #include "support/curvefixtures.h"
 #include "support/dialoghelper.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -41,6 +44,14 @@ private slots:
     void unitsDialogWithoutValues();
     void unitsOfCurveTwo();
     void dialogsAreDeletedAfterUse();
+    void choiceDialogGoesWithClearedStore_data();
+    void choiceDialogGoesWithClearedStore();
+    void staleChoiceDialogDoesNotAct_data();
+    void staleChoiceDialogDoesNotAct();
+    void onlyCurveLeftIsShownAgain();
+    void showingHiddenCurvesRedrawsTheOnlyCurve();
+    void redrawOfEmptyListRemovesPoints();
+    void unitsDialogEditsTheCurveItWasOpenedFor();
 
 private:
     QTemporaryDir *dir = nullptr;
@@ -69,7 +80,7 @@ MyFrame *visibleUnitsDialog()
 
 MyFrame *choiceDialog(MyWidget &mw)
 {
-    return mw.curveChoiceDialog.data();
+    return mw.curveDialogs.choice.data();
 }
 
 void chooseCurve(MyFrame *dialog, int k, const QString &button)
@@ -251,18 +262,18 @@ void TestCurves::hidingStopsAtOneVisibleCurve()
     QVERIFY(!second->findChild<QRadioButton *>(QStringLiteral("rB_kurve4"))->isEnabled());
     chooseCurve(second, 2, QStringLiteral("verbergen"));
     QCOMPARE(mw.ui.listWidget->count(), 5);
-    QTRY_VERIFY(!mw.curveChoiceDialog);
+    QTRY_VERIFY(!mw.curveDialogs.choice);
 
     // One visible curve left: no dialog.
     mw.kurve_verbergen_0();
-    QVERIFY(!mw.curveChoiceDialog);
+    QVERIFY(!mw.curveDialogs.choice);
 
     mw.kurve_anzeigen();
     QVERIFY(!mw.store.hidden[0] && !mw.store.hidden[1]);
     QCOMPARE(mw.ui.listWidget->count(), 12);
     mw.kurve_verbergen_0();
-    QVERIFY(mw.curveChoiceDialog);
-    mw.curveChoiceDialog->close();
+    QVERIFY(mw.curveDialogs.choice);
+    mw.curveDialogs.choice->close();
 }
 
 void TestCurves::hiddenFlagsGoWithDeleteAll()
@@ -274,15 +285,15 @@ void TestCurves::hiddenFlagsGoWithDeleteAll()
     QVERIFY(mw.store.hidden[1]);
     // One visible curve of two: hiding is refused.
     mw.kurve_verbergen_0();
-    QTRY_VERIFY(!mw.curveChoiceDialog);
+    QTRY_VERIFY(!mw.curveDialogs.choice);
 
     DialogHelper::answerNextModal(QStringLiteral("alle Kurven"));
     mw.pB_loeschenClicked();
     QVERIFY(mw.store.isEmpty());
     loadCurves(mw, {4, 3});
     mw.kurve_verbergen_0();
-    QVERIFY(mw.curveChoiceDialog);
-    mw.curveChoiceDialog->close();
+    QVERIFY(mw.curveDialogs.choice);
+    mw.curveDialogs.choice->close();
 }
 
 void TestCurves::choiceModeOffersCurvesOneAndTwo()
@@ -437,6 +448,155 @@ void TestCurves::dialogsAreDeletedAfterUse()
         QTest::keyClick(visibleUnitsDialog(), Qt::Key_Escape);
         QCOMPARE(settledCount(), before);
     }
+}
+
+void TestCurves::choiceDialogGoesWithClearedStore_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("hide") << "verbergen";
+    QTest::newRow("delete") << "loeschen";
+}
+
+void TestCurves::choiceDialogGoesWithClearedStore()
+{
+    // A choice dialog for two curves, all curves deleted, one new curve
+    // loaded: the old dialog must not hide or delete the new curve.
+    QFETCH(QString, mode);
+    MyWidget mw(1280, 800);
+    loadCurves(mw, {4, 3});
+    mw.kurve_verbergen(mode);
+    QPointer<MyFrame> dialog = choiceDialog(mw);
+    QVERIFY(dialog && dialog->isVisible());
+    DialogHelper::answerNextModal(QStringLiteral("alle Kurven"));
+    mw.pB_loeschenClicked();
+    QVERIFY(mw.store.isEmpty());
+    QTRY_VERIFY(!dialog);
+    QVERIFY(!mw.curveDialogs.choice);
+
+    loadCurves(mw, {9});
+    QCOMPARE(mw.store.x.size(), 9);
+    QCOMPARE(mw.ui.listWidget->count(), 9);
+    QCOMPARE(mw.punkte.size(), 9);
+}
+
+void TestCurves::staleChoiceDialogDoesNotAct_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("hide") << "verbergen" << "verbergen";
+    QTest::newRow("delete") << "loeschen" << "löschen";
+}
+
+void TestCurves::staleChoiceDialogDoesNotAct()
+{
+    // The store gains a curve while the dialog is open: its choice was made
+    // for other curves, so pressing its button changes nothing.
+    QFETCH(QString, mode);
+    QFETCH(QString, button);
+    MyWidget mw(1280, 800);
+    loadCurves(mw, {4, 3});
+    mw.kurve_verbergen(mode);
+    QPointer<MyFrame> dialog = choiceDialog(mw);
+    QVERIFY(dialog);
+    const QString third = QDir::current().absoluteFilePath(QStringLiteral("dritte.mwx"));
+    CurveFixtures::writeMeasurementFile(third, QStringLiteral("Info 3"), "x3", "y3", 5, 3);
+    CurveFixtures::loadThroughDialog(mw, third);
+    QCOMPARE(mw.store.curveCount, 3);
+
+    chooseCurve(dialog, 1, button);
+    QCOMPARE(mw.store.curveCount, 3);
+    QCOMPARE(mw.store.x.size(), 12);
+    QVERIFY(!mw.store.hidden[0]);
+    QCOMPARE(mw.ui.listWidget->count(), 12);
+    QCOMPARE(mw.punkte.size(), 12);
+    QTRY_VERIFY(!dialog);
+}
+
+void TestCurves::onlyCurveLeftIsShownAgain()
+{
+    // Curve 1 hidden, curve 2 deleted: the remaining curve is visible.
+    MyWidget mw(1280, 800);
+    loadCurves(mw, {4, 3});
+    mw.kurve_verbergen_0();
+    chooseCurve(choiceDialog(mw), 1, QStringLiteral("verbergen"));
+    QCOMPARE(mw.punkte.size(), 3);
+    DialogHelper::answerNextModal(QStringLiteral("eine Kurve"));
+    mw.pB_loeschenClicked();
+    chooseCurve(choiceDialog(mw), 2, QStringLiteral("löschen"));
+    QCOMPARE(mw.store.curveCount, 1);
+    QVERIFY(!mw.store.hidden[0]);
+    QCOMPARE(mw.ui.listWidget->count(), 4);
+    QCOMPARE(mw.punkte.size(), 4);
+}
+
+void TestCurves::showingHiddenCurvesRedrawsTheOnlyCurve()
+{
+    MyWidget mw(1280, 800);
+    loadCurves(mw, {5});
+    // A hidden only curve, as deleting the visible one of two used to leave it.
+    mw.store.hidden[0] = true;
+    mw.pB_zeichnenClicked();
+    mw.hideWerte_inListWidget_einausblenden();
+    QVERIFY(mw.punkte.isEmpty());
+    QCOMPARE(mw.ui.listWidget->count(), 0);
+    QAction *show = nullptr;
+    for (QAction *a : mw.actionList)
+        if (a->shortcut() == QKeySequence(QStringLiteral("Ctrl+8")))
+            show = a;
+    QVERIFY(show);
+    show->trigger();
+    QVERIFY(!mw.store.hidden[0]);
+    QCOMPARE(mw.ui.listWidget->count(), 5);
+    QCOMPARE(mw.punkte.size(), 5);
+}
+
+void TestCurves::redrawOfEmptyListRemovesPoints()
+{
+    MyWidget mw(1280, 800);
+    loadCurves(mw, {5});
+    QCOMPARE(mw.punkte.size(), 5);
+    mw.ui.listWidget->clear();
+    QString title;
+    DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) { title = d->windowTitle(); });
+    mw.pB_zeichnenClicked();
+    QCOMPARE(title, QStringLiteral("Es liegen keine Messwerte vor!"));
+    QVERIFY(mw.punkte.isEmpty());
+    QVERIFY(mw.punktLayer().points().empty());
+}
+
+void TestCurves::unitsDialogEditsTheCurveItWasOpenedFor()
+{
+    MyWidget mw(1280, 800);
+    loadCurves(mw, {5, 4});
+    auto fill = [](MyFrame *dialog, const QString &x, const QString &y) {
+        dialog->findChild<QLineEdit *>(QStringLiteral("lE_einheitX"))->setText(x);
+        dialog->findChild<QLineEdit *>(QStringLiteral("lE_einheitY"))->setText(y);
+    };
+
+    // Opened for curve 2, then for curve 1: one dialog, the one of curve 1.
+    QTest::mouseClick(mw.yUnitLabel2, Qt::LeftButton);
+    QPointer<MyFrame> forCurve2 = visibleUnitsDialog();
+    QVERIFY(forCurve2);
+    QTest::mouseClick(mw.xUnitLabel, Qt::LeftButton);
+    QTRY_VERIFY(!forCurve2);
+    MyFrame *forCurve1 = visibleUnitsDialog();
+    QVERIFY(forCurve1);
+    fill(forCurve1, QStringLiteral("ml"), QStringLiteral("pH"));
+    QVERIFY(DialogHelper::pressButton(forCurve1, QStringLiteral("Ok")));
+    QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("<font color=darkblue>ml</font>"));
+    QCOMPARE(mw.xUnitLabel2->text(), QStringLiteral("<font color=darkGreen>x2</font>"));
+
+    // Opened for curve 2; another label clicked before "Ok": still curve 2.
+    QTest::mouseClick(mw.xUnitLabel2, Qt::LeftButton);
+    MyFrame *again = visibleUnitsDialog();
+    QVERIFY(again);
+    QTest::mouseClick(mw.scaleLabel, Qt::LeftButton);
+    QCOMPARE(mw.lastClickedLabel, mw.scaleLabel);
+    fill(again, QStringLiteral("s"), QStringLiteral("mV"));
+    QVERIFY(DialogHelper::pressButton(again, QStringLiteral("Ok")));
+    QCOMPARE(mw.xUnitLabel2->text(), QStringLiteral("<font color=darkgreen>s</font>"));
+    QCOMPARE(mw.yUnitLabel2->text(), QStringLiteral("<font color=darkgreen>mV</font>"));
+    QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("<font color=darkblue>ml</font>"));
 }
 
 QTEST_MAIN(TestCurves)

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QSlider>
 #include <QListWidget>
@@ -30,6 +31,8 @@ private slots:
     void scaling_data();
     void scaling();
     void menusAndActions();
+    void menuEntry_data();
+    void menuEntry();
     void toolBar();
     void startState();
     void escapeClosesDialogUnlessMeasuring();
@@ -117,16 +120,119 @@ void TestMainWindow::menusAndActions()
     QCOMPARE(mw.actionList.at(4)->text(), QStringLiteral("alle Werte &anzeigen"));
     QCOMPARE(mw.actionList.at(5)->text(), QStringLiteral("&keine Werte anzeigen"));
     QCOMPARE(mw.actionList.last()->text(), QStringLiteral("über &Lumetra"));
-    QCOMPARE(mw.actOpen->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
-    // The Ctrl+Ä entry is found by its text.
-    bool found = false;
-    for (QAction *a : mw.actionList)
-        if (a->text() == QStringLiteral("Messpunktgröße &ändern")) {
-            QCOMPARE(a->shortcut(), QKeySequence(QStringLiteral("Ctrl+Ä")));
-            QCOMPARE(a->statusTip(), QStringLiteral("Messpunktgröße verändern"));
-            found = true;
+    QVERIFY(!mw.actionList.contains(mw.actOpen));
+}
+
+using Slot = void (MyWidget::*)();
+
+// The slots of the menu entries by name.
+static Slot menuSlot(const QString &name)
+{
+    static const QHash<QString, Slot> slots = {
+        {"pB_einlesenClicked", &MyWidget::pB_einlesenClicked},
+        {"infos_speichern", &MyWidget::infos_speichern},
+        {"pB_beendenClicked", &MyWidget::pB_beendenClicked},
+        {"pB_zeichnenClicked", &MyWidget::pB_zeichnenClicked},
+        {"alleWerteAnzeigen", &MyWidget::alleWerteAnzeigen},
+        {"alleWerteAusblenden", &MyWidget::alleWerteAusblenden},
+        {"vertauscheMesswerte", &MyWidget::vertauscheMesswerte},
+        {"Messwerte_umrechnen", &MyWidget::Messwerte_umrechnen},
+        {"sec2ml", &MyWidget::sec2ml},
+        {"UrMesswerteHolen", &MyWidget::UrMesswerteHolen},
+        {"loesche_Messwert", &MyWidget::loesche_Messwert},
+        {"delete_messwerte", &MyWidget::delete_messwerte},
+        {"KoorSystemVeraendern", &MyWidget::KoorSystemVeraendern},
+        {"alteKoorSysGrenzen", &MyWidget::alteKoorSysGrenzen},
+        {"daten_rechteY_Achse", &MyWidget::daten_rechteY_Achse},
+        {"hide_rechteYachse", &MyWidget::hide_rechteYachse},
+        {"dreigeraden_methode", &MyWidget::dreigeraden_methode},
+        {"aep_steigung", &MyWidget::aep_steigung},
+        {"radius_groesse", &MyWidget::radius_groesse},
+        {"XYeinheit_label", &MyWidget::XYeinheit_label},
+        {"Flaechen_Integration", &MyWidget::Flaechen_Integration},
+        {"Infos_Messreihe", &MyWidget::Infos_Messreihe},
+        {"pB_loeschenClicked", &MyWidget::pB_loeschenClicked},
+        {"GeradenGleichungen_anzeigen", &MyWidget::GeradenGleichungen_anzeigen},
+        {"kurve_verbergen_0", &MyWidget::kurve_verbergen_0},
+        {"kurve_anzeigen", &MyWidget::kurve_anzeigen},
+        {"onlinehilfe", &MyWidget::onlinehilfe},
+        {"about_pro", &MyWidget::about_pro},
+    };
+    return slots.value(name, nullptr);
+}
+
+void TestMainWindow::menuEntry_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<QString>("statusTip");
+    QTest::addColumn<QString>("slot");
+    auto row = [](const char *menu, const char *text, const char *key, const char *tip, const char *slot) {
+        QTest::newRow(text) << QString::fromUtf8(menu) << QString::fromUtf8(text)
+                            << QStringLiteral("Ctrl+") + QString::fromUtf8(key) << QString::fromUtf8(tip)
+                            << QString::fromLatin1(slot);
+    };
+    row("Datei", "Datei &öffnen...", "O", "Öffnet eine Datei mit Messwerten", "pB_einlesenClicked");
+    row("Datei", "Datei &speichern...", "S", "Speichert eine Datei mit Messwerten", "infos_speichern");
+    row("Datei", "Beenden", "Q", "Programm beenden", "pB_beendenClicked");
+    row("Messwerte", "Messwerte &laden", "L", "neue Messwerte einlesen", "pB_einlesenClicked");
+    row("Messwerte", "Messkurve &zeichnen", "Z", "Messwerte grafisch darstellen", "pB_zeichnenClicked");
+    row("Messwerte", "alle Werte &anzeigen", "A", "alle Messwerte anzeigen", "alleWerteAnzeigen");
+    row("Messwerte", "&keine Werte anzeigen", "K", "sämtliche Messwerte ausblenden", "alleWerteAusblenden");
+    row("Messwerte", "Messwerte ver&tauschen", "T", "die X-Werte werden zu Y-Werten und umgekehrt", "vertauscheMesswerte");
+    row("Messwerte", "Messwerte um&rechnen", "R", "Kehrwerte, Logarithmen u.a. der Messwerte ermitteln", "Messwerte_umrechnen");
+    row("Messwerte", "X-Werte in ml-Werte umrechnen", "2", "X-sec-Werte in ml-Werte umwandeln", "sec2ml");
+    row("Messwerte", "&ursprüngliche Messwerte", "U", "Laden der ursprünglichen Messwerte (ohne die gelöschten Werte!)", "UrMesswerteHolen");
+    row("Messwerte", "Messwert löschen", "D", "einen Messwert entfernen", "loesche_Messwert");
+    row("Messwerte", "Messwert&bereich löschen", "B", "mehrere aufeinander folgende Messwerte entfernen", "delete_messwerte");
+    row("Koordinatensystem", "Koordinatensystem &verändern", "V", "Grenzen des Koordinatensystems verändern", "KoorSystemVeraendern");
+    row("Koordinatensystem", "ursprüngliche Koordinaten&werte", "W", "ursprüngliche Grenzen des Koordinatensystems zurückholen", "alteKoorSysGrenzen");
+    row("Koordinatensystem", "rechte &Y-Achse einblenden", "Y", "es werden zwei y-Achsen angezeigt", "daten_rechteY_Achse");
+    row("Koordinatensystem", "rechte Y-Achse ausblenden", "X", "es wird nur die linke y-Achse angezeigt", "hide_rechteYachse");
+    row("Messkurve", "Äquivalenzpunkt: &3-Geradenmethode", "3", "Bestimmung des Äquivalenzpunktes mittels 3 Ausgleichsgeraden", "dreigeraden_methode");
+    row("Messkurve", "Äquival&enzpunkt: Steigung", "E", "Bestimmung des Äquivalenzpunktes über Messwertsteigung", "aep_steigung");
+    row("Messkurve", "Messpunktgröße &ändern", "Ä", "Messpunktgröße verändern", "radius_groesse");
+    row("Messkurve", "&Messwerteinheiten setzen", "M", "Einheiten der Messwerte", "XYeinheit_label");
+    row("Messkurve", "&Flächeninhalte bestimmen", "F", "Flächen eines GC-Spektrums ermitteln", "Flaechen_Integration");
+    row("Messkurve", "&Informationen zur Messreihe", "I", "Messreihe: zusätzliche Informationen", "Infos_Messreihe");
+    row("Messkurve", "Messkurve lösche&n", "N", "Löschen der Messkurve", "pB_loeschenClicked");
+    row("Messkurve", "&Geradengleichung/en anzeigen", "G", "Anzeige der Gleichung(en) der Ausgleichsgeraden", "GeradenGleichungen_anzeigen");
+    row("Messkurve", "Kurve verbergen", "7", "Messkurve verbergen", "kurve_verbergen_0");
+    row("Messkurve", "verborgene Kurven anzeigen", "8", "verborgene Messkurven anzeigen", "kurve_anzeigen");
+    row("Hilfe", "&Hilfe", "H", "Lumetra - Online-Hilfe", "onlinehilfe");
+    row("Hilfe", "über &Lumetra", "P", "Information über Lumetra", "about_pro");
+}
+
+void TestMainWindow::menuEntry()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, text);
+    QFETCH(QString, shortcut);
+    QFETCH(QString, statusTip);
+    QFETCH(QString, slot);
+    MyWidget mw(1280, 800);
+    QAction *action = nullptr;
+    QString foundIn;
+    for (QAction *m : mw.menuBar()->actions()) {
+        for (QAction *a : m->menu()->actions()) {
+            if (a->text() == text) {
+                QVERIFY2(!action, "entry found twice");
+                action = a;
+                foundIn = m->text();
+            }
         }
-    QVERIFY(found);
+    }
+    QVERIFY(action);
+    QCOMPARE(foundIn, menu);
+    QCOMPARE(action->shortcut(), QKeySequence(shortcut));
+    QCOMPARE(action->statusTip(), statusTip);
+    QCOMPARE(action->isEnabled(), true);
+    // Triggering it reaches the slot: exactly that connection exists.
+    const Slot target = menuSlot(slot);
+    QVERIFY2(target, qPrintable(slot));
+    QVERIFY(QObject::disconnect(action, &QAction::triggered, &mw, target));
+    QVERIFY(!QObject::disconnect(action, &QAction::triggered, &mw, target));
 }
 
 void TestMainWindow::toolBar()

@@ -49,6 +49,10 @@ private slots:
     void rightAxisOnAndOff();
     void pointSizeDialog();
     void loadTwoFilesAndRender();
+    void pointsOnTheBoundsOnEveryScreen_data();
+    void pointsOnTheBoundsOnEveryScreen();
+    void pointUnderTheScaleLabel();
+    void cancelledDeletionKeepsStyleAndZoom();
 
 private:
     static Values curve1();
@@ -640,6 +644,99 @@ void TestPlotWindow::loadTwoFilesAndRender()
     const QImage right = mw.grab().toImage();
     QVERIFY(right.save(QDir::temp().filePath(QStringLiteral("lumetra_plot_right_axis.png"))));
     QVERIFY(countPixels(right, QRect(900, 80, 70, 380), QColor(Qt::darkGreen)) > 20);
+}
+
+void TestPlotWindow::pointsOnTheBoundsOnEveryScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<double>("diameter");
+    QTest::newRow("1280x800 size 6") << QSize(1280, 800) << 6.0;
+    QTest::newRow("1280x800 size 5") << QSize(1280, 800) << 5.0;
+    QTest::newRow("1440x900 size 6") << QSize(1440, 900) << 6.0;
+    QTest::newRow("1366x768 size 6") << QSize(1366, 768) << 6.0;
+    QTest::newRow("1920x1080 size 6") << QSize(1920, 1080) << 6.0;
+    QTest::newRow("1024x768 size 5") << QSize(1024, 768) << 5.0;
+}
+
+void TestPlotWindow::pointsOnTheBoundsOnEveryScreen()
+{
+    // The first value lies on Xmin and Ymin, the last on Xmax and Ymax:
+    // every value keeps its point whatever the screen makes of the plot.
+    QFETCH(QSize, screen);
+    QFETCH(double, diameter);
+    MyWidget mw(screen.width(), screen.height());
+    addCurve(mw, curve1());
+    mw.pointDiameter = diameter;
+    mw.pB_zeichnenClicked();
+    QCOMPARE(mw.punkte.size(), 9);
+    QCOMPARE(mw.punkte.first()->number, 1);
+    QCOMPARE(mw.punkte.last()->number, 9);
+    showWindow(mw);
+    // The last point answers at its centre, the plot's upper right corner.
+    const QPoint corner(int(mw.layout.plotX0 + mw.layout.plotWidth), int(mw.layout.plotY0));
+    QCOMPARE(mw.punktAt(corner), mw.punkte.last());
+}
+
+// The tool tip a user gets at `pos`: the widget under the mouse is asked.
+static QString userToolTipAt(MyWidget &mw, const QPoint &pos)
+{
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000))
+        return QStringLiteral("(the previous tip did not go)");
+    QWidget *target = mw.childAt(pos);
+    if (!target)
+        target = &mw;
+    const QPoint local = target->mapFrom(&mw, pos);
+    QHelpEvent e(QEvent::ToolTip, local, target->mapToGlobal(local));
+    QApplication::sendEvent(target, &e);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+void TestPlotWindow::pointUnderTheScaleLabel()
+{
+    MyWidget mw(1280, 800);
+    addCurve(mw, curve1());
+    showWindow(mw);
+    // The right half of the point (8, 13) at the upper right corner of the plot.
+    const QPoint pos = posOfCurve1(8, 13) + QPoint(2, 1);
+    QCOMPARE(mw.childAt(pos), static_cast<QWidget *>(mw.scaleLabel));
+    QCOMPARE(userToolTipAt(mw, pos), QStringLiteral("9. Messwert\n    X-Wert: 8\n    Y-Wert: 13"));
+
+    QString text;
+    DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) { text = DialogHelper::messageText(d); });
+    userClick(mw, pos);
+    QCOMPARE(text, QStringLiteral("9. Messwert\n\nX: 8  Y: 13"));
+    QVERIFY(mw.ui.slider_Xachse->isHidden());
+    QVERIFY(mw.ui.slider_Yachse->isHidden());
+    QCOMPARE(mw.punkte.last()->marked, true);
+
+    // Beside the points the label keeps its own tip and click.
+    const QPoint free = mw.scaleLabel->geometry().center();
+    QVERIFY(userToolTipAt(mw, free).contains(QLatin1String("skalieren")));
+    userClick(mw, free);
+    QVERIFY(!mw.ui.slider_Xachse->isHidden());
+}
+
+void TestPlotWindow::cancelledDeletionKeepsStyleAndZoom()
+{
+    MyWidget mw(1280, 800);
+    addCurve(mw, curve1());
+    showWindow(mw);
+    mw.showhide_XYslider();
+    mw.ui.slider_Xachse->setValue(5);
+    QCOMPARE(mw.store.bounds.xMin, 1.0);
+    mw.ui.rB_LinienKurve->setChecked(true);
+    QVERIFY(mw.punkte.isEmpty());
+
+    DialogHelper::answerNextModal(QStringLiteral("Abbruch"));
+    QTest::mouseClick(mw.ui.pB_loeschen, Qt::LeftButton);
+    // Sliders back to 0 and hidden, quietly: no style change, no redraw.
+    QCOMPARE(mw.ui.slider_Xachse->value(), 0);
+    QVERIFY(mw.ui.slider_Xachse->isHidden());
+    QVERIFY(mw.ui.rB_LinienKurve->isChecked());
+    QVERIFY(mw.punkte.isEmpty());
+    QCOMPARE(mw.store.bounds.xMin, 1.0);
+    QCOMPARE(mw.store.x.size(), 9);
 }
 
 QTEST_MAIN(TestPlotWindow)
