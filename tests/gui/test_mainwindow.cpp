@@ -128,7 +128,7 @@ using Slot = void (MyWidget::*)();
 // The slots of the menu entries by name.
 static Slot menuSlot(const QString &name)
 {
-    static const QHash<QString, Slot> slots = {
+    static const QHash<QString, Slot> byName = {
         {"pB_einlesenClicked", &MyWidget::pB_einlesenClicked},
         {"infos_speichern", &MyWidget::infos_speichern},
         {"pB_beendenClicked", &MyWidget::pB_beendenClicked},
@@ -158,7 +158,7 @@ static Slot menuSlot(const QString &name)
         {"onlinehilfe", &MyWidget::onlinehilfe},
         {"about_pro", &MyWidget::about_pro},
     };
-    return slots.value(name, nullptr);
+    return byName.value(name, nullptr);
 }
 
 void TestMainWindow::menuEntry_data()
