@@ -75,7 +75,7 @@ int main(int argc, char **argv)
     MyWidget mw(1280, 800);
     const long windowKiB = peakKiB();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly))
         return 1;
     timer.restart();
     mw.readMeasurementFile(file, path);
@@ -86,11 +86,10 @@ int main(int argc, char **argv)
     // then finishing the curve with its redraw.
     MyWidget split(1280, 800);
     QFile again(path);
-    if (!again.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!again.open(QIODevice::ReadOnly))
         return 1;
-    QTextStream stream(&again);
     timer.restart();
-    split.readValueLines(stream, false);
+    split.readValueLines(again, false);
     const qint64 valueLinesMs = timer.elapsed();
     timer.restart();
     split.finishCurve();

@@ -25,7 +25,6 @@ class QKeyEvent;
 class QPaintEvent;
 class QPainter;
 class QIODevice;
-class QTextStream;
 class QToolBar;
 class QToolButton;
 class MyFrame;
@@ -173,7 +172,7 @@ public:
     void readMeasurementFile(QIODevice &file, const QString &path);
     // Reads information, unit and value lines from a stream into the store.
     // `twoChannelReload`: captions go to the unit lists, not the labels.
-    void readValueLines(QTextStream &stream, bool twoChannelReload);
+    void readValueLines(QIODevice &device, bool twoChannelReload);
     // Shows the units just appended to the unit lists: in the curve-2
     // captions when this load adds the second curve, else curve 1's units.
     void showLoadedUnits(bool secondCurve);

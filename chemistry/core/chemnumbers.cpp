@@ -4,15 +4,19 @@
 
 namespace chem {
 
-double readNumber(const QString &text, bool *ok)
+PkInput readPk(const QString &typed)
 {
-    QString t = text.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool good = false;
-    const double v = t.toDouble(&good);
-    if (ok)
-        *ok = good;
-    return good ? v : 0.0;
+    PkInput p;
+    bool ok = false;
+    p.value = readNumber(typed, &ok);
+    p.valid = ok && std::fabs(p.value) <= pKLimit;
+    return p;
+}
+
+QString pkRefusal(const QString &fieldName, const QString &typed)
+{
+    return fieldName + QStringLiteral(" '") + typed.trimmed()
+        + QStringLiteral("' Eingabe nicht korrekt (erlaubt: -100 bis 100).\nEingabe wiederholen!");
 }
 
 Concentration readConcentration(const QString &typed)

@@ -1,13 +1,27 @@
 // Reading numbers and concentrations typed with a decimal comma.
 #pragma once
 
+#include "app/core/numberreader.h"
+
 #include <QString>
 
 namespace chem {
 
-// Reads a typed number: blanks around it are ignored and commas become
-// points. Text that is not a number gives 0 and *ok = false.
-double readNumber(const QString &text, bool *ok = nullptr);
+// The calculators handle pK values from -100 to 100: beyond about ±308 the
+// constant 10^-pK is no longer a number of its own (0 or infinite) and the
+// pH would read "nan".
+constexpr double pKLimit = 100.0;
+
+// A typed pK: readable and within the limit.
+struct PkInput
+{
+    double value = 0.0;
+    bool valid = false;
+};
+PkInput readPk(const QString &typed);
+
+// The message that refuses a pK typed into the field `fieldName`.
+QString pkRefusal(const QString &fieldName, const QString &typed);
 
 // A concentration as typed: commas become points and a leading letter gets
 // a "1" in front, so "e-3" means 1e-3. `valid` is false for text that is

@@ -1,5 +1,8 @@
 #include "chemistry/core/substancetable.h"
 
+#include "app/core/numberreader.h"
+#include "files/core/textfile.h"
+
 #include <QIODevice>
 
 namespace chem {
@@ -55,11 +58,13 @@ QVector<QStringList> readTableRows(QIODevice &device, int rows, int columns)
 {
     QVector<QStringList> result(qMax(0, rows));
     int r = 0;
-    while (r < rows && !device.atEnd()) {
-        QByteArray line = device.readLine();
-        if (r == 0 && line.startsWith("\xEF\xBB\xBF"))
-            line.remove(0, 3);
-        QStringList fields = splitTableLine(line);
+    // Lines may end with CR LF, LF or CR alone.
+    TextLineReader lines(device, CodePage::Utf8);
+    QString text;
+    while (r < rows && lines.next(text)) {
+        if (r == 0 && text.startsWith(QChar(0xFEFF)))
+            text.remove(0, 1);
+        QStringList fields = splitTableLine(text.toUtf8());
         if (fields.size() > columns)
             fields.erase(fields.begin() + columns, fields.end());
         result[r] = fields;
@@ -70,9 +75,7 @@ QVector<QStringList> readTableRows(QIODevice &device, int rows, int columns)
 
 double cellNumber(const QString &cell)
 {
-    bool ok = false;
-    const double v = cell.trimmed().toDouble(&ok);
-    return ok ? v : 0.0;
+    return readNumber(cell, nullptr, DecimalSeparator::Point);
 }
 
 } // namespace chem

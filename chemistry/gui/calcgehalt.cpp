@@ -111,7 +111,7 @@ void CalcGehalt::chooseStandard(const QString &name, const QString &basicityText
 void CalcGehalt::chooseSample(const QString &name, const QString &molarMassText,
                               const QString &basicityText, const QString &pKsText)
 {
-    sampleMolarMass = chem::readNumber(molarMassText);
+    sampleMolarMass = readNumber(molarMassText);
     if (!chem::readBasicity(basicityText, &zSample))
         zSample = 0;
     l_probelsg->setText(name);
@@ -197,11 +197,15 @@ void CalcGehalt::berechne_Gehalt()
     }
     // A quotient of a zero or unreadable entry would be shown as inf or nan:
     // such an entry is refused, naming its row.
-    const QList<QLineEdit *> fields = {lE_konzentration, lE_verbrauch, lE_probevolumen, lE_molmasse};
+    // c(Probe) needs no molar mass: without one only the Gehalt line stays empty.
+    const bool withMolarMass = !lE_molmasse->text().trimmed().isEmpty();
+    QList<QLineEdit *> fields = {lE_konzentration, lE_verbrauch, lE_probevolumen};
+    if (withMolarMass)
+        fields << lE_molmasse;
     QList<double> values;
     for (QLineEdit *f : fields) {
         bool ok = false;
-        const double v = chem::readNumber(f->text(), &ok);
+        const double v = readNumber(f->text(), &ok);
         if (!ok || !(v > 0.0) || !qIsFinite(v)) {
             QMessageBox::warning(this, QStringLiteral("Gehaltsberechnung"),
                                  QStringLiteral("<b>") + fieldCaption(f) + QStringLiteral(" '") + f->text()
@@ -213,7 +217,7 @@ void CalcGehalt::berechne_Gehalt()
     }
     const double c = chem::sampleConcentration(zStandard, values.at(1), values.at(0), zSample, values.at(2));
     l_ergebnis1->setText(chem::concentrationLine(c));
-    l_ergebnis2->setText(chem::contentLine(chem::sampleContent(values.at(3), c)));
+    l_ergebnis2->setText(withMolarMass ? chem::contentLine(chem::sampleContent(values.at(3), c)) : QString());
     connect(lE_probevolumen, &QLineEdit::returnPressed, this, &CalcGehalt::berechne_Gehalt,
             Qt::UniqueConnection);
 }

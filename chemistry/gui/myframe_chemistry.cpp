@@ -87,7 +87,12 @@ void MyFrame::ha_b_Eingabe()
         return;
     const bool acid = text1 == QStringLiteral("Säure");
     const QString pkText = pk->text().trimmed();
-    const double value = chem::readNumber(pkText);
+    const chem::PkInput typed = chem::readPk(pkText);
+    if (!pkText.isEmpty() && !typed.valid) {
+        mainWindow->notice(windowTitle(), chem::pkRefusal(acid ? QStringLiteral("pKS") : QStringLiteral("pKB"), pkText));
+        return;
+    }
+    const double value = typed.value;
     mainWindow->substanceName = name->text();
     mainWindow->pKS = (acid && !pkText.isEmpty()) ? value : chem::noPkS;
     mainWindow->pKB = (!acid && !pkText.isEmpty()) ? value : chem::noPkB;
@@ -110,10 +115,19 @@ void MyFrame::myPuffer_eingabe()
         mainWindow->notice(windowTitle(), QStringLiteral("Der Name der Pufferbase fehlt.\nEingabe wiederholen!"));
         return;
     }
+    // An empty pK counts as 0, as before; anything else must be usable.
+    const struct { const char *field; const char *caption; } pks[] = {{"lE_pKB", "pKB"}, {"lE_pKS", "pKS"}};
+    for (const auto &pk : pks) {
+        const QString typed = text(pk.field);
+        if (!typed.trimmed().isEmpty() && !chem::readPk(typed).valid) {
+            mainWindow->notice(windowTitle(), chem::pkRefusal(QLatin1String(pk.caption), typed));
+            return;
+        }
+    }
     mainWindow->bufferBaseName = base;
-    mainWindow->bufferBasePkB = chem::readNumber(text("lE_pKB"));
+    mainWindow->bufferBasePkB = chem::readPk(text("lE_pKB")).value;
     mainWindow->bufferAcidName = text("lE_puffersaeure");
-    mainWindow->bufferAcidPkS = chem::readNumber(text("lE_pKS"));
+    mainWindow->bufferAcidPkS = chem::readPk(text("lE_pKS")).value;
     close();
     deleteLater();
     mainWindow->my_puffersystem();

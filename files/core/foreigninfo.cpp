@@ -1,8 +1,8 @@
 #include "files/core/foreigninfo.h"
 
-#include <QRegularExpression>
+#include "files/core/textfile.h"
+
 #include <QStringList>
-#include <QTextCodec>
 
 ForeignInfoSource foreignInfoSource(const QString &fileType)
 {
@@ -20,12 +20,6 @@ ForeignInfoSource foreignInfoSource(const QString &fileType)
 }
 
 namespace {
-
-QString ibm850(const QByteArray &bytes)
-{
-    QTextCodec *codec = QTextCodec::codecForName("IBM 850");
-    return codec ? codec->toUnicode(bytes) : QString::fromLatin1(bytes);
-}
 
 QString wordRuleYUnit(const QString &unit)
 {
@@ -45,8 +39,7 @@ QString wordRuleYUnit(const QString &unit)
 ForeignInfo readWordRuleInfo(const QByteArray &bytes, const QString &xUnitBefore,
                              const QString &yUnitBefore)
 {
-    static const QRegularExpression space(QStringLiteral("\\s+"));
-    const QStringList words = ibm850(bytes).split(space, Qt::SkipEmptyParts);
+    const QStringList words = ibm850Words(bytes);
     ForeignInfo r{QString(), xUnitBefore, yUnitBefore};
     if (words.size() > 1)
         r.xUnit = words.at(1);
@@ -68,9 +61,7 @@ ForeignInfo readWordRuleInfo(const QByteArray &bytes, const QString &xUnitBefore
 ForeignInfo readLineRuleInfo(const QByteArray &bytes, const QString &xUnitBefore,
                              const QString &yUnitBefore)
 {
-    QString text = ibm850(bytes);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    const QStringList lines = text.split(QLatin1Char('\n'));
+    const QStringList lines = splitLines(decodeText(bytes, CodePage::Ibm850));
     auto line = [&lines](int i) { return i < lines.size() ? lines.at(i) : QString(); };
 
     ForeignInfo r{line(0) + QStringLiteral(", ") + line(14), xUnitBefore, yUnitBefore};

@@ -1,5 +1,6 @@
 #include "files/core/importextract.h"
 
+#include "app/core/numberreader.h"
 #include "plot/core/numberformat.h"
 
 #include <QTime>
@@ -75,10 +76,10 @@ QVector<ImportedValue> extractValues(const QVector<QStringList> &rows,
             v.x = elapsed;
             v.xText = formatGeneral(elapsed);
         } else {
-            v.x = xCell.toDouble();
+            v.x = readNumber(xCell);
             v.xText = xCell;
         }
-        v.y = yCell.toDouble();
+        v.y = readNumber(yCell);
         v.yText = yCell;
         values.append(v);
     }

@@ -1,7 +1,6 @@
 #include "files/core/importpreview.h"
 
-#include <QRegularExpression>
-#include <QTextCodec>
+#include "files/core/textfile.h"
 
 QString previewText(const QByteArray &bytes)
 {
@@ -25,10 +24,7 @@ QVector<QStringList> previewRows(const QByteArray &bytes, int columnCount)
     QVector<QStringList> rows;
     if (columnCount < 1)
         return rows;
-    QTextCodec *codec = QTextCodec::codecForName("IBM 850");
-    const QString text = codec ? codec->toUnicode(bytes) : QString::fromLatin1(bytes);
-    static const QRegularExpression space(QStringLiteral("\\s+"));
-    const QStringList words = text.split(space, Qt::SkipEmptyParts);
+    const QStringList words = ibm850Words(bytes);
     for (int i = 0; i < words.size(); i += columnCount) {
         QStringList row = words.mid(i, columnCount);
         for (QString &w : row)

@@ -1,15 +1,14 @@
 #include "files/core/measurementfile.h"
 
+#include "app/core/numberreader.h"
 #include "plot/core/numberformat.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextStream>
 #include <QtMath>
-
-const char *const MeasurementFileCodec = "Windows-1250";
-const char *const ParFileCodec = "IBM 850";
 
 bool containsLetter(const QString &text)
 {
@@ -36,12 +35,16 @@ bool containsLetter(const QString &text)
     return false;
 }
 
-double valueTextToDouble(const QString &text)
+bool isNumberPairLine(const QString &line)
 {
-    bool ok = false;
-    const double v = text.toDouble(&ok);
-    // Overflowing digit strings would give infinity and wreck the bounds.
-    return ok && qIsFinite(v) ? v : 0.0;
+    const QString t = line.trimmed();
+    const int tab = t.indexOf(QLatin1Char('\t'));
+    if (tab < 0 || t.indexOf(QLatin1Char('\t'), tab + 1) >= 0 || containsLetter(t))
+        return false;
+    bool xOk = false, yOk = false;
+    readNumber(t.left(tab), &xOk);
+    readNumber(t.mid(tab + 1), &yOk);
+    return xOk && yOk;
 }
 
 std::optional<ValueLine> parseValueLine(const QString &line)
@@ -60,8 +63,9 @@ std::optional<ValueLine> parseValueLine(const QString &line)
         v.xText = t.left(space);
         v.yText = t.mid(space + 1).trimmed();
     }
-    v.x = valueTextToDouble(v.xText);
-    v.y = valueTextToDouble(v.yText);
+    // Not a number, or not a finite one: 0.
+    v.x = readNumber(v.xText);
+    v.y = readNumber(v.yText);
     return v;
 }
 
@@ -82,26 +86,66 @@ UnitPair splitUnitsAtFirstTab(const QString &line)
     return splitUnitsAt(line, line.indexOf(QLatin1Char('\t')));
 }
 
-ValueLineReader::ValueLineReader(QTextStream &stream)
-    : m_stream(stream)
+ValueLineReader::ValueLineReader(QIODevice &device)
+    : m_lines(device, CodePage::Windows1250)
 {
-    m_stream.setCodec(MeasurementFileCodec);
 }
 
 bool ValueLineReader::next()
 {
-    if (!m_stream.readLineInto(&m_line))
+    if (!m_lines.next(m_line))
         return false;
     m_line = m_line.trimmed();
     ++m_lineNumber;
+    if (m_lineNumber == 0)
+        m_startsWithValues = isNumberPairLine(m_line);
     return true;
 }
 
-QStringList readSplitLines(QTextStream &stream, int width, int maxLines)
+std::optional<ValueLine> ValueLineReader::value() const
+{
+    // An information or unit line is never a value, even without a letter
+    // (a date, "---").
+    if (isInfoLine() || isUnitLine())
+        return std::nullopt;
+    return parseValueLine(m_line);
+}
+
+bool holdsValueLine(QIODevice &device)
+{
+    if (device.isSequential())
+        return true;
+    const qint64 start = device.pos();
+    bool found = false;
+    {
+        ValueLineReader reader(device);
+        while (!found && reader.next())
+            found = reader.value().has_value();
+    }
+    return device.seek(start) && found;
+}
+
+LoadSources loadSources(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString suffix = info.suffix();
+    const bool isMwx = suffix.compare(QLatin1String("mwx"), Qt::CaseInsensitive) == 0;
+    const bool isDat = suffix.compare(QLatin1String("dat"), Qt::CaseInsensitive) == 0;
+    const QString base = suffix.isEmpty() ? path : path.left(path.size() - suffix.size() - 1);
+    LoadSources s;
+    s.measurementFile = isMwx;
+    if (!isMwx)
+        s.parPath = base + QStringLiteral(".par");
+    s.headerPath = isMwx || isDat ? path : base + QStringLiteral(".txt");
+    return s;
+}
+
+QStringList splitLongLines(const QStringList &lines, int width, int maxLines)
 {
     QStringList out;
-    QString line;
-    while (out.size() < maxLines && stream.readLineInto(&line)) {
+    for (const QString &line : lines) {
+        if (out.size() >= maxLines)
+            break;
         if (line.isEmpty()) {
             out << QString();
             continue;
@@ -112,16 +156,27 @@ QStringList readSplitLines(QTextStream &stream, int width, int maxLines)
     return out;
 }
 
+// The first maxLines lines of a file, as long lines split into pieces.
+static QStringList firstSplitLines(QIODevice &device, CodePage page, int width, int maxLines)
+{
+    TextLineReader reader(device, page);
+    QStringList lines;
+    QString line;
+    while (lines.size() < maxLines && reader.next(line))
+        lines << line;
+    return splitLongLines(lines, width, maxLines);
+}
+
 HeaderFile readHeaderFile(const QString &path)
 {
     HeaderFile h;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return h;
-    QTextStream stream(&file);
-    stream.setCodec(MeasurementFileCodec);
-    const QStringList lines = readSplitLines(stream, HeaderLineWidth, 2);
     h.read = true;
+    const QStringList lines = firstSplitLines(file, CodePage::Windows1250, HeaderLineWidth, 2);
+    if (!lines.isEmpty() && isNumberPairLine(lines.first()))
+        return h;
     h.lineCount = lines.size();
     h.info = lines.value(0);
     if (lines.size() > 1) {
@@ -192,28 +247,39 @@ ParFile readParFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return ParFile();
-    QTextStream stream(&file);
-    stream.setCodec(ParFileCodec);
     // Lines after the fifth are not used.
-    return parseParLines(readSplitLines(stream, ParLineWidth, 5));
+    return parseParLines(firstSplitLines(file, CodePage::Ibm850, ParLineWidth, 5));
 }
 
 QString fileNumberText(double value)
 {
+    // The store holds finite values only; anything else is read back as 0.
+    if (!qIsFinite(value))
+        return QStringLiteral("0");
     const QString general = formatGeneral(value);
     const int e = general.indexOf(QLatin1Char('e'));
     if (e < 0)
         return general;
-    // Rounded to six significant digits first, then written positionally.
+    // The six significant digits of the exponent form, written out by
+    // position: the digits themselves, then zeros. (Printing the double with
+    // as many places would show the binary value's own digits: 1e300 has
+    // 301 of them, most of them noise.)
+    QString mantissa = general.left(e);
     const int exponent = general.mid(e + 1).toInt();
-    QString fixed = QString::number(general.toDouble(), 'f', qMax(0, 5 - exponent));
-    if (fixed.contains(QLatin1Char('.'))) {
-        while (fixed.endsWith(QLatin1Char('0')))
-            fixed.chop(1);
-        if (fixed.endsWith(QLatin1Char('.')))
-            fixed.chop(1);
-    }
-    return fixed;
+    const bool negative = mantissa.startsWith(QLatin1Char('-'));
+    if (negative)
+        mantissa.remove(0, 1);
+    QString digits = mantissa;
+    digits.remove(QLatin1Char('.'));
+    const int point = exponent + 1;   // digits before the decimal point
+    QString text;
+    if (point <= 0)
+        text = QStringLiteral("0.") + QString(-point, QLatin1Char('0')) + digits;
+    else if (point >= digits.size())
+        text = digits + QString(point - digits.size(), QLatin1Char('0'));
+    else
+        text = digits.left(point) + QLatin1Char('.') + digits.mid(point);
+    return negative ? QLatin1Char('-') + text : text;
 }
 
 WriteResult writeMeasurementFile(const QString &path, const MeasurementSeries &series)
@@ -230,13 +296,15 @@ WriteResult writeMeasurementFile(const QString &path, const MeasurementSeries &s
         return r;
     }
     QTextStream out(&file);
-    out.setCodec(MeasurementFileCodec);
+    out.setCodec(codePageName(CodePage::Windows1250));
     // CR LF on every system: the files move between school computers.
     const QLatin1String eol("\r\n");
     QString info = series.info;
     info.replace(QLatin1String("\r\n"), QLatin1String(" "));
     info.replace(QLatin1Char('\n'), QLatin1Char(' '));
     info.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    // A tab would let a text of two numbers pass for a value line.
+    info.replace(QLatin1Char('\t'), QLatin1Char(' '));
     out << info << eol << series.xUnit << '\t' << series.yUnit << eol;
     for (int i = 0; i < series.x.size(); ++i)
         out << fileNumberText(series.x.at(i)) << '\t' << fileNumberText(series.y.at(i)) << eol;

@@ -5,17 +5,15 @@
 // moves the results into its store and widgets.
 #pragma once
 
+#include "files/core/textfile.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 #include <optional>
 
-class QTextStream;
-
-// Code pages of measurement files and of the companion .par files.
-extern const char *const MeasurementFileCodec;   // "Windows-1250"
-extern const char *const ParFileCodec;           // "IBM 850"
+class QIODevice;
 
 // Header and .par lines longer than these are split, the rest counting as
 // the next line (the files come from fixed-width DOS era programs).
@@ -39,40 +37,64 @@ bool containsLetter(const QString &text);
 // with an exponent, such as 1.5e+06, is not one). The line is trimmed first.
 std::optional<ValueLine> parseValueLine(const QString &line);
 
-// The number of a value text; anything that is not a finite number gives 0.
-double valueTextToDouble(const QString &text);
+// A line that reads whole as a pair of numbers "X<tab>Y". A file written
+// without information and unit lines starts with such a line; the writer
+// never puts a tab into the information line, so its information text,
+// whatever it holds, is never taken for a value.
+bool isNumberPairLine(const QString &line);
 
 // Unit captions of a line: before and after its last (or first) tab.
 // A line without a tab is all X caption.
 UnitPair splitUnitsAtLastTab(const QString &line);
 UnitPair splitUnitsAtFirstTab(const QString &line);
 
-// Reads a measurement file's lines one by one from an open stream (which it
-// sets to Windows-1250). Lines are trimmed; lineNumber counts from 0.
+// Reads a measurement file's lines one by one from a device opened in
+// binary (Windows-1250; CR LF, LF or CR end a line). Lines are trimmed;
+// lineNumber counts from 0. Lines 0 and 1 are the information and unit
+// lines, unless line 0 is a number pair: then the file has neither and
+// every line is read as a value line.
 class ValueLineReader
 {
 public:
-    explicit ValueLineReader(QTextStream &stream);
+    explicit ValueLineReader(QIODevice &device);
 
-    // Reads the next line; false at the end of the stream.
+    // Reads the next line; false at the end of the device.
     bool next();
     int lineNumber() const { return m_lineNumber; }
     const QString &line() const { return m_line; }
+    bool isInfoLine() const { return m_lineNumber == 0 && !m_startsWithValues; }
+    bool isUnitLine() const { return m_lineNumber == 1 && !m_startsWithValues; }
     // The value of the current line, if it is a value line.
-    std::optional<ValueLine> value() const { return parseValueLine(m_line); }
+    std::optional<ValueLine> value() const;
 
 private:
-    QTextStream &m_stream;
+    TextLineReader m_lines;
     QString m_line;
     int m_lineNumber = -1;
+    bool m_startsWithValues = false;
 };
 
-// Reads at most maxLines lines of `width` characters from the stream; a
-// longer line is split and its rest counts as the next line(s).
-QStringList readSplitLines(QTextStream &stream, int width, int maxLines);
+// True if the device holds at least one value line. Reads from the current
+// position and goes back there; stops at the first value line found. A
+// sequential device cannot go back and is taken to hold values.
+bool holdsValueLine(QIODevice &device);
+
+// The files a load reads for one chosen file.
+struct LoadSources {
+    bool measurementFile = false;   // an .mwx: values, information and units in the file itself
+    QString parPath;                // any other file: the .par beside it
+    QString headerPath;             // the file with information and unit lines: the
+                                    // file itself (.mwx, .dat) or the .txt beside it
+};
+LoadSources loadSources(const QString &path);
+
+// Cuts lines into pieces of at most `width` characters, each piece counting
+// as a line of its own, and keeps the first maxLines of them.
+QStringList splitLongLines(const QStringList &lines, int width, int maxLines);
 
 // The header of a measurement file (or the .txt/.dat beside an import):
 // line 0 is the information text, line 1 the units (split at the first tab).
+// A file that starts with a number pair has no header: nothing is read.
 struct HeaderFile {
     bool read = false;          // the file existed and opened
     int lineCount = 0;          // split lines read (at most two)
@@ -116,6 +138,6 @@ struct WriteResult {
     QString error;              // German reason, with the system's text
 };
 // Writes the series atomically in Windows-1250: information line (line
-// breaks become spaces), unit line and value lines, each ended by CR LF on
+// breaks and tabs become spaces), unit line and value lines, each ended by CR LF on
 // every system. A failed write leaves any existing file as it was.
 WriteResult writeMeasurementFile(const QString &path, const MeasurementSeries &series);

@@ -1,14 +1,12 @@
 #include "files/core/twochannelinfo.h"
 
+#include "files/core/textfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
-#include <QTextCodec>
-#include <QTextStream>
 
 namespace {
-
-const char *const InfoCodec = "Windows-1250";
 
 QString pathIn(const QString &directory)
 {
@@ -32,8 +30,7 @@ bool writeTwoChannelInfo(const QString &directory, const QString &text)
     QSaveFile file(pathIn(directory));
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    QTextCodec *codec = QTextCodec::codecForName(InfoCodec);
-    const QByteArray bytes = codec ? codec->fromUnicode(text) : text.toLatin1();
+    const QByteArray bytes = encodeText(text, CodePage::Windows1250);
     return file.write(bytes) == bytes.size() && file.commit();
 }
 
@@ -45,12 +42,12 @@ bool twoChannelInfoExists(const QString &directory)
 QString readTwoChannelInfo(const QString &directory)
 {
     QFile file(pathIn(directory));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly))
         return QString();
-    QTextStream in(&file);
-    in.setCodec(InfoCodec);
-    QString last;
-    while (!in.atEnd())
-        last = in.readLine(81);
+    TextLineReader lines(file, CodePage::Windows1250);
+    QString line, last;
+    // Lines are read in pieces of at most 81 characters; the last piece counts.
+    while (lines.next(line))
+        last = line.size() <= 81 ? line : line.mid((line.size() - 1) / 81 * 81);
     return last;
 }

@@ -14,7 +14,6 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QStatusBar>
-#include <QTextStream>
 
 void MyWidget::speichereDatei(QString fileName)
 {
@@ -38,23 +37,6 @@ void MyWidget::speichereDatei(QString fileName)
                              QStringLiteral("<b>Die Daten wurden als '") + name
                                  + QStringLiteral("'\nim aktuellen Pfad gespeichert.</b>"));
     statusBar()->showMessage(QStringLiteral("Die Messwerte wurden gespeichert!"));
-}
-
-// True if the file holds at least one value line. Reads from the current
-// position and goes back there; stops at the first value line found.
-static bool holdsValueLine(QIODevice &file)
-{
-    if (file.isSequential())
-        return true;
-    const qint64 start = file.pos();
-    bool found = false;
-    {
-        QTextStream stream(&file);
-        ValueLineReader reader(stream);
-        while (!found && reader.next())
-            found = reader.value().has_value();
-    }
-    return file.seek(start) && found;
 }
 
 void MyWidget::placeCurve2Labels()
@@ -86,10 +68,8 @@ void MyWidget::showLoadedUnits(bool secondCurve)
 void MyWidget::readMeasurementFile(QIODevice &file, const QString &path)
 {
     const QFileInfo info(path);
-    const QString suffix = info.suffix();
-    const bool isMwx = suffix.compare(QLatin1String("mwx"), Qt::CaseInsensitive) == 0;
-    const bool isDat = suffix.compare(QLatin1String("dat"), Qt::CaseInsensitive) == 0;
-    const QString base = suffix.isEmpty() ? path : path.left(path.size() - suffix.size() - 1);
+    const LoadSources sources = loadSources(path);
+    const bool isMwx = sources.measurementFile;
     const bool secondCurve = store.curveEnds.size() == 1 || store.rightAxis;
 
     // A measurement file without values would add a curve without values:
@@ -106,7 +86,7 @@ void MyWidget::readMeasurementFile(QIODevice &file, const QString &path)
     // file's lines are numbered after them and so bring nothing.
     int parLines = 0;
     if (!isMwx) {
-        const ParFile par = readParFile(base + QStringLiteral(".par"));
+        const ParFile par = readParFile(sources.parPath);
         if (par.read) {
             parLines = par.lineCount;
             store.currentInfo = par.info;
@@ -118,8 +98,7 @@ void MyWidget::readMeasurementFile(QIODevice &file, const QString &path)
     }
 
     if (parLines == 0) {
-        const QString headerPath = isMwx || isDat ? path : base + QStringLiteral(".txt");
-        const HeaderFile header = readHeaderFile(headerPath);
+        const HeaderFile header = readHeaderFile(sources.headerPath);
         if (header.lineCount > 0)
             store.currentInfo = header.info;
         if (isMwx && header.hasUnits) {
@@ -143,8 +122,7 @@ void MyWidget::readMeasurementFile(QIODevice &file, const QString &path)
     yUnitLabel->show();
 
     if (isMwx) {
-        QTextStream stream(&file);
-        readValueLines(stream, false);
+        readValueLines(file, false);
         finishCurve();
         file.close();
     } else {
@@ -153,15 +131,19 @@ void MyWidget::readMeasurementFile(QIODevice &file, const QString &path)
     }
 }
 
-void MyWidget::readValueLines(QTextStream &stream, bool twoChannelReload)
+void MyWidget::readValueLines(QIODevice &device, bool twoChannelReload)
 {
-    ValueLineReader reader(stream);
+    ValueLineReader reader(device);
     QStringList rows;
     const int firstNumber = ui.listWidget->count() + 1;
+    bool infoLine = false, unitLine = false;
     while (reader.next()) {
-        if (reader.lineNumber() == 0)
+        if (reader.isInfoLine()) {
+            infoLine = true;
             store.infoTexts.append(reader.line());
-        if (reader.lineNumber() == 1) {
+        }
+        if (reader.isUnitLine()) {
+            unitLine = true;
             const UnitPair units = splitUnitsAtLastTab(reader.line());
             if (twoChannelReload) {
                 store.xUnits.append(units.x);
@@ -177,10 +159,11 @@ void MyWidget::readValueLines(QTextStream &stream, bool twoChannelReload)
         rows.append(valueRowText(firstNumber + rows.size(), v->xText, v->yText));
         store.appendValue(v->x, v->y);
     }
-    // An empty file still gets its entries, one per curve.
-    if (reader.lineNumber() < 0)
+    // A file without them (empty, or values only) still gets its entries,
+    // one per curve.
+    if (!infoLine)
         store.infoTexts.append(QString());
-    if (reader.lineNumber() < 1 && twoChannelReload) {
+    if (!unitLine && twoChannelReload) {
         store.xUnits.append(QString());
         store.yUnits.append(QString());
     }

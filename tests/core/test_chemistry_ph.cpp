@@ -100,9 +100,12 @@ void TestChemistryPh::reportLines()
                                                      chem::noPkS, 4.75);
     QCOMPARE(base.header, QStringLiteral("Ammoniak: c = 1e-2 mol/l,  pKB = 4.75\n"));
     // Base results are written without padding of decimals.
-    const chem::PhReport padded = chem::acidBaseReport(QStringLiteral("B"), QStringLiteral("0.1"), 0.1,
-                                                       chem::noPkS, 1.2);
-    QVERIFY(!padded.result.contains(QLatin1String("13.00")));
+    // A strong base: pOH 2.000 to three decimals, so the pH is 12 exactly
+    // and is written "12", not "12.000".
+    const chem::PhReport padded = chem::acidBaseReport(QStringLiteral("B"), QStringLiteral("0.01"), 0.01,
+                                                       chem::noPkS, -1.74);
+    QVERIFY2(padded.result.contains(QLatin1String("pH = 12  (quadratische Gleichung)")), qPrintable(padded.result));
+    QVERIFY2(padded.result.contains(QLatin1String("pH = 12  (Gleichung 3. Grades)")), qPrintable(padded.result));
 }
 
 void TestChemistryPh::cubicRootSolvesEquation_data()

@@ -1,6 +1,7 @@
 // Measurement files: value lines, header and .par companion files, writing
 // with CR LF in Windows-1250, atomic saves and files that are broken.
 #include "files/core/measurementfile.h"
+#include "plot/core/numberformat.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <QTextStream>
 
+#include <cmath>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -28,8 +30,7 @@ struct ReadResult {
 static ReadResult readAll(QIODevice &device)
 {
     ReadResult r;
-    QTextStream stream(&device);
-    ValueLineReader reader(stream);
+    ValueLineReader reader(device);
     while (reader.next()) {
         if (reader.lineNumber() < 2)
             r.lines << reader.line();
@@ -59,6 +60,9 @@ private slots:
     void readerFixtures_data();
     void readerFixtures();
     void splitLines();
+    void lineEnds_data();
+    void lineEnds();
+    void savedSeriesReadBackAlike();
     void headerFile_data();
     void headerFile();
     void parYUnit_data();
@@ -166,7 +170,10 @@ void TestMeasurementFile::readerFixtures_data()
     QTest::newRow("titration") << "titration.mwx" << "Titration HCl mit NaOH"
                                << QStringList{"0/3.1", "0.5/3.25", "1.0/3.4", "1.5/3.6", "2/2"};
     QTest::newRow("information line without letters")
-        << "date_info.mwx" << "12.05.2013" << QStringList{"12.05.2013/12.05.2013", "---/---", "1/2"};
+        << "date_info.mwx" << "12.05.2013" << QStringList{"1/2"};
+    // A file written without information and unit lines: all values.
+    QTest::newRow("values only") << "values_only.mwx" << "0\t1.5" << QStringList{"0/1.5", "2/2.5", "4/3"};
+    QTest::newRow("CR line ends") << "cr_only.mwx" << "Titration" << QStringList{"0/3.1", "5/3.25"};
     QTest::newRow("LF line ends") << "lf_only.mwx" << "Zeilenende LF" << QStringList{"1/2", "3/4"};
     QTest::newRow("Windows-1250 text") << "umlaut.mwx" << "Säure über Nacht"
                                        << QStringList{"0/21.5", "60/22"};
@@ -192,15 +199,107 @@ void TestMeasurementFile::readerFixtures()
 
 void TestMeasurementFile::splitLines()
 {
-    QByteArray text = QByteArray(80, 'a') + "\r\n" + QByteArray(100, 'b') + "\r\n\r\nc\r\n";
-    QBuffer buffer(&text);
-    QVERIFY(buffer.open(QIODevice::ReadOnly));
-    QTextStream stream(&buffer);
-    const QStringList lines = readSplitLines(stream, 80, 10);
+    const QString text = QString(80, 'a') + "\r\n" + QString(100, 'b') + "\r\n\r\nc\r\n";
+    const QStringList lines = splitLongLines(::splitLines(text), 80, 10);
     // A line of exactly the width stays one line; an empty line is kept.
     const QStringList expected = {QString(80, 'a'), QString(80, 'b'), QString(20, 'b'), QString(),
                                   QStringLiteral("c")};
     QCOMPARE(lines, expected);
+}
+
+void TestMeasurementFile::lineEnds_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
+    QTest::newRow("LF") << QByteArray("a\nb\n") << QStringList{"a", "b"};
+    QTest::newRow("CR alone") << QByteArray("1 2\r3 4\r5 6\r") << QStringList{"1 2", "3 4", "5 6"};
+    QTest::newRow("no end at the end") << QByteArray("a\rb") << QStringList{"a", "b"};
+    QTest::newRow("mixed") << QByteArray("a\rb\nc\r\nd") << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("empty lines") << QByteArray("a\r\r\nb\n\nc") << QStringList{"a", "", "b", "", "c"};
+    QTest::newRow("CR LF split by a CR") << QByteArray("a\r\r\n") << QStringList{"a", ""};
+    QTest::newRow("nothing") << QByteArray() << QStringList{};
+}
+
+void TestMeasurementFile::lineEnds()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QCOMPARE(::splitLines(QString::fromLatin1(bytes)), lines);
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    TextLineReader reader(buffer, CodePage::Windows1250);
+    QStringList got;
+    QString line;
+    while (reader.next(line))
+        got << line;
+    QCOMPARE(got, lines);
+}
+
+// Series with random values of every size, and captions and information
+// texts with and without letters, come back from the file as they went in:
+// the same count, the same values at six significant digits, the same texts.
+void TestMeasurementFile::savedSeriesReadBackAlike()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QRandomGenerator gen(140324);
+    const QStringList infos = {"14.03.2024", "---", "12:30", "1 2", "3,5 4,5", "Säure über Nacht",
+                               "Titration HCl 0,1 mol/l", "", "2024", "1\t2", "-"};
+    const QStringList units = {"sec", "pH", "---", "°C", "µS/cm", "mol/l", "1", "-", "Größe", "ml"};
+    auto randomValue = [&gen]() {
+        const double mantissa = gen.generateDouble() * 9 + 1;
+        switch (gen.bounded(5)) {
+        case 0: return mantissa * std::pow(10.0, -gen.bounded(1, 300));   // tiny
+        case 1: return mantissa * std::pow(10.0, gen.bounded(6, 300));    // huge
+        case 2: return -mantissa * std::pow(10.0, gen.bounded(-20, 20));  // negative
+        case 3: return double(gen.bounded(-100000, 100000));              // integer
+        default: return mantissa;
+        }
+    };
+    for (int round = 0; round < 60; ++round) {
+        MeasurementSeries s;
+        s.info = infos.at(round % infos.size());
+        s.xUnit = units.at(gen.bounded(units.size()));
+        s.yUnit = units.at(gen.bounded(units.size()));
+        const int count = gen.bounded(1, 40);
+        for (int i = 0; i < count; ++i) {
+            s.x << randomValue();
+            s.y << randomValue();
+        }
+        const QString path = dir.filePath(QStringLiteral("reihe%1.mwx").arg(round));
+        const WriteResult w = writeMeasurementFile(path, s);
+        QVERIFY2(w.ok, qPrintable(w.error));
+
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(holdsValueLine(f));
+        ValueLineReader reader(f);
+        QString info, unitLine;
+        QVector<ValueLine> values;
+        while (reader.next()) {
+            if (reader.isInfoLine())
+                info = reader.line();
+            if (reader.isUnitLine())
+                unitLine = reader.line();
+            if (auto v = reader.value())
+                values << *v;
+        }
+        const QString context = QStringLiteral("round %1, info '%2'").arg(round).arg(s.info);
+        QString expectedInfo = s.info;
+        expectedInfo.replace(QLatin1Char('\t'), QLatin1Char(' '));
+        QCOMPARE(info, expectedInfo);
+        const UnitPair u = splitUnitsAtLastTab(unitLine);
+        QCOMPARE(u.x, s.xUnit);
+        QCOMPARE(u.y, s.yUnit);
+        QVERIFY2(values.size() == count, qPrintable(context));
+        for (int i = 0; i < count; ++i) {
+            QCOMPARE(formatGeneral(values.at(i).x), formatGeneral(s.x.at(i)));
+            QCOMPARE(formatGeneral(values.at(i).y), formatGeneral(s.y.at(i)));
+        }
+        const HeaderFile h = readHeaderFile(path);
+        QCOMPARE(h.info, expectedInfo.left(HeaderLineWidth));
+    }
 }
 
 void TestMeasurementFile::headerFile_data()
@@ -339,6 +438,11 @@ void TestMeasurementFile::numberText_data()
     QTest::newRow("tiny") << 1e-05 << "0.00001";
     QTest::newRow("tiny, rounded") << -2.345678e-07 << "-0.000000234568";
     QTest::newRow("zero") << 0.0 << "0";
+    // Six significant digits, then zeros: no digits of the binary value.
+    QTest::newRow("huge") << 1e300 << QStringLiteral("1") + QString(300, QLatin1Char('0'));
+    QTest::newRow("huge, rounded") << -1.234567e20 << "-123457000000000000000";
+    QTest::newRow("2 to the 53") << 9007199254740993.0 << "9007200000000000";
+    QTest::newRow("tiny, far") << 2.5e-300 << QStringLiteral("0.") + QString(299, QLatin1Char('0')) + QStringLiteral("25");
 }
 
 void TestMeasurementFile::numberText()
@@ -346,8 +450,11 @@ void TestMeasurementFile::numberText()
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(fileNumberText(value), text);
-    // Whatever is written is read again as a value line.
-    QVERIFY(parseValueLine(text + QStringLiteral("\t1")).has_value());
+    // Whatever is written is read again as a value line, as the same
+    // value at six significant digits.
+    const std::optional<ValueLine> back = parseValueLine(text + QStringLiteral("\t1"));
+    QVERIFY(back.has_value());
+    QCOMPARE(formatGeneral(back->x), formatGeneral(value));
 }
 
 void TestMeasurementFile::writeExactBytes()
@@ -525,8 +632,7 @@ void TestMeasurementFile::fiftyMegabytes()
 
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QTextStream stream(&f);
-    ValueLineReader reader(stream);
+    ValueLineReader reader(f);
     qint64 count = 0;
     double lastX = -1, lastY = -1;
     while (reader.next()) {

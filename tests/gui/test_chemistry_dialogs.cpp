@@ -121,6 +121,9 @@ private slots:
     void bufferOwnInputNeedsBaseName();
     void contentDetermination();
     void contentSameKindRefused();
+    void ownPkOutOfRangeRefused_data();
+    void ownPkOutOfRangeRefused();
+    void sampleConcentrationWithoutMolarMass();
     void molarMass();
     void molarMassRefusesFormula_data();
     void molarMassRefusesFormula();
@@ -609,6 +612,86 @@ void TestChemistryDialogs::rowsWithMissingCells()
     chooseCalculator(mw, QStringLiteral("pH: saure/alkalische Lösung"));
     clickSubstance(QStringLiteral("Säuren und Basen"), QStringLiteral("Oxalsäure"));
     QCOMPARE(mw.pKS, 0.0);
+}
+
+void TestChemistryDialogs::ownPkOutOfRangeRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("pk");
+    QTest::newRow("acid, pKS 400") << "Säure" << "400";
+    QTest::newRow("base, pKB -1e5") << "Base" << "-1e5";
+    QTest::newRow("acid, pKS 1e999") << "Säure" << "1e999";
+}
+
+void TestChemistryDialogs::ownPkOutOfRangeRefused()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, pk);
+    MyWidget mw(1280, 800);
+    mw.show();
+    chooseCalculator(mw, QStringLiteral("pH: saure/alkalische Lösung"));
+    clickSubstance(QStringLiteral("Säuren und Basen"), QStringLiteral("eigene Eingaben"));
+    QWidget *choice = findWindow(QStringLiteral("Säure oder Base"));
+    QVERIFY(choice);
+    for (QRadioButton *rb : choice->findChildren<QRadioButton *>()) {
+        if (rb->text() == kind)
+            rb->setChecked(true);
+    }
+    QVERIFY(press(choice, QStringLiteral("weiter")));
+    settle();
+    QWidget *own = findWindow(QStringLiteral("eigene Eingaben"));
+    QVERIFY(own);
+    field(own, 0)->setText(QStringLiteral("Test"));
+    field(own, 1)->setText(pk);
+
+    QString message;
+    DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) { message = DialogHelper::messageText(d); });
+    QVERIFY(press(own, QStringLiteral("weiter")));
+    settle();
+    const QString fieldName = kind == QStringLiteral("Säure") ? QStringLiteral("pKS") : QStringLiteral("pKB");
+    QCOMPARE(message, QStringLiteral("<b>") + fieldName + QStringLiteral(" '") + pk
+                          + QStringLiteral("' Eingabe nicht korrekt (erlaubt: -100 bis 100).\nEingabe wiederholen!</b>"));
+    // The entry stays open for a correction; no concentration window.
+    QVERIFY(findWindow(QStringLiteral("eigene Eingaben")));
+    QVERIFY(!findWindow(QStringLiteral("Auswahl: Test")));
+
+    field(own, 1)->setText(QStringLiteral("-99"));
+    QVERIFY(press(own, QStringLiteral("weiter")));
+    settle();
+    QWidget *conc = findWindow(QStringLiteral("Auswahl: Test"));
+    QVERIFY(conc);
+    field(conc, 0)->setText(QStringLiteral("0.1"));
+    QVERIFY(press(conc, QStringLiteral("übernehmen")));
+    settle();
+    const QString result = resultText(QStringLiteral("pH(Test)"));
+    QVERIFY2(!result.isEmpty() && !result.contains(QLatin1String("nan")) && !result.contains(QLatin1String("inf")),
+             qPrintable(result));
+}
+
+void TestChemistryDialogs::sampleConcentrationWithoutMolarMass()
+{
+    MyWidget mw(1280, 800);
+    mw.show();
+    chooseCalculator(mw, QStringLiteral("Gehaltsberechnung"));
+    QPointer<CalcGehalt> panel = mw.contentPanel;
+    QVERIFY(panel);
+    QVERIFY(press(panel, QStringLiteral("Maßlösung")));
+    clickSubstance(QStringLiteral("Säuren und Basen"), QStringLiteral("Natronlauge"));
+    QVERIFY(press(panel, QStringLiteral("Probelösung")));
+    clickSubstance(QStringLiteral("Säuren und Basen"), QStringLiteral("Essigsäure"));
+    // No molar mass: c(Probe) still, the Gehalt line stays empty.
+    panel->lE_molmasse->clear();
+    panel->lE_verbrauch->setText(QStringLiteral("12,5"));
+    panel->lE_probevolumen->setText(QStringLiteral("10"));
+    bool boxShown = false;
+    DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *) { boxShown = true; }, 600);
+    QVERIFY(press(panel, QStringLiteral("berechnen")));
+    QTest::qWait(700);
+    QVERIFY(!boxShown);
+    QCOMPARE(panel->l_ergebnis1->text(), QStringLiteral("c(Probe) = 0.125 [mol/l]"));
+    QCOMPARE(panel->l_ergebnis2->text(), QString());
+    QVERIFY(press(panel, QStringLiteral("beenden")));
+    settle();
 }
 
 QTEST_MAIN(TestChemistryDialogs)

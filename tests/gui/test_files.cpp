@@ -4,6 +4,7 @@
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
 #include "plot/gui/mylabel.h"
+#include "plot/gui/mypunkt.h"
 #include "support/curvefixtures.h"
 #include "support/dialoghelper.h"
 #include "support/filedialoghelper.h"
@@ -42,6 +43,8 @@ private slots:
     void openPreviewAddsNoFifthCurve();
     void cancelledDialogLoadsNothing();
     void dialogsAreDeletedAfterUse();
+    void nonFiniteValuesImportAsZero();
+    void measurementFileWithCrLineEnds();
 
 private:
     QTemporaryDir *dir = nullptr;
@@ -138,6 +141,9 @@ void TestFiles::importThroughPreview_data()
 
     QTest::newRow("decimal commas") << QStringList{"zweispalten.txt"} << 2 << QPoint(0, 0) << QPoint(1, 0)
                                     << "1. 0.5/3.2" << 5 << 2.5 << 5.8 << "---" << "---" << "";
+    // Lines ended by CR alone, as some spreadsheet exports write them.
+    QTest::newRow("CR line ends") << QStringList{"cr_zeilen.txt"} << 2 << QPoint(0, 0) << QPoint(1, 0)
+                                  << "1. 1/2" << 3 << 5.0 << 6.0 << "---" << "---" << "";
     QTest::newRow("header line") << QStringList{"logger_kopf.txt"} << 3 << QPoint(0, 1) << QPoint(2, 1)
                                  << "1. 0/7.01" << 4 << 30.0 << 6.62 << "---" << "---" << "";
     // A header without tabs gives one column: X and Y come from the same
@@ -482,6 +488,37 @@ void TestFiles::dialogsAreDeletedAfterUse()
         QVERIFY(mw.store.isEmpty());
         QCOMPARE(settledCount(), before);
     }
+}
+
+void TestFiles::nonFiniteValuesImportAsZero()
+{
+    // "1e999", "inf" and "nan" are no values to plot or to save.
+    MyWidget mw(1280, 800);
+    CurveFixtures::loadThroughDialog(mw, copyFixture(QStringLiteral("unendlich.txt")));
+    chooseCells(mw, QPoint(0, 0), QPoint(1, 0));
+    QTRY_VERIFY(!mw.previewDialog);
+    QCOMPARE(mw.store.x, (QVector<double>{1, 2, 3, 4}));
+    QCOMPARE(mw.store.y, (QVector<double>{0, 0, 0, 5}));
+    QCOMPARE(mw.store.bounds.yMin, 0.0);
+    QCOMPARE(mw.store.bounds.yMax, 5.0);
+    QCOMPARE(mw.punkte.size(), 4);
+}
+
+void TestFiles::measurementFileWithCrLineEnds()
+{
+    const QString path = dir->filePath(QStringLiteral("cr.mwx"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Titration\rsec\tpH\r0\t3.1\r5\t3.25\r");
+    f.close();
+    MyWidget mw(1280, 800);
+    CurveFixtures::loadThroughDialog(mw, path);
+    QCOMPARE(mw.store.x, (QVector<double>{0, 5}));
+    QCOMPARE(mw.store.y, (QVector<double>{3.1, 3.25}));
+    QCOMPARE(mw.store.infoTexts, QStringList{"Titration"});
+    QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("sec"));
+    QCOMPARE(mw.yUnitLabel->text(), QStringLiteral("pH"));
+    QCOMPARE(mw.ui.listWidget->count(), 2);
 }
 
 QTEST_MAIN(TestFiles)
