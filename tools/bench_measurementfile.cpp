@@ -64,8 +64,7 @@ int main(int argc, char **argv)
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
             return 1;
-        QTextStream stream(&f);
-        ValueLineReader reader(stream);
+        ValueLineReader reader(f);
         while (reader.next())
             parsed += reader.value().has_value();
     }

@@ -652,8 +652,9 @@ void TestMeasurementFile::oneVeryLongLine()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    // Digits only, then text: one value line (a number too large to be
-    // finite reads as 0) and one line that is skipped.
+    // After information and unit lines, digits only, then text: one value
+    // line (a number too large to be finite reads as 0) and one line that
+    // is skipped.
     const QString digits = dir.filePath(QStringLiteral("ziffern.mwx"));
     const QString letters = dir.filePath(QStringLiteral("text.mwx"));
     {
@@ -662,6 +663,7 @@ void TestMeasurementFile::oneVeryLongLine()
         QVERIFY(b.open(QIODevice::WriteOnly));
         const QByteArray block = QByteArray("1234567890").repeated(1000);
         const QByteArray words = QByteArray("Messwert ").repeated(1000);
+        a.write("Ziffern\r\nsec\tmV\r\n");
         for (int i = 0; i < 2000; ++i) {
             a.write(block);
             b.write(words);
