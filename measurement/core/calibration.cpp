@@ -1,5 +1,6 @@
 #include "measurement/core/calibration.h"
 
+#include "app/core/numberreader.h"
 #include "files/core/measurementfile.h"
 
 TwoPointCalibration::Take TwoPointCalibration::takePair(double displayed, double trueValue)
@@ -40,7 +41,5 @@ void TwoPointCalibration::clear()
 
 double calibrationNumber(const QString &text)
 {
-    QString t = text.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    return valueTextToDouble(t);
+    return readNumber(text);
 }

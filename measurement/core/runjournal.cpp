@@ -52,8 +52,7 @@ bool RunJournal::append(double x, double y)
 
 bool RunJournal::writeLine(const QString &line)
 {
-    static QTextCodec *codec = QTextCodec::codecForName(MeasurementFileCodec);
-    const QByteArray bytes = (codec ? codec->fromUnicode(line) : line.toLatin1()) + "\r\n";
+    const QByteArray bytes = encodeText(line, CodePage::Windows1250) + "\r\n";
     if (m_file.write(bytes) != bytes.size() || !m_file.flush()) {
         m_error = m_file.errorString();
         return false;
@@ -78,14 +77,13 @@ LeftJournal findLeftJournal(const QString &directory)
     LeftJournal left;
     const QString path = RunJournal::pathIn(directory);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly))
         return left;
     left.found = true;
     left.path = path;
-    QTextStream stream(&file);
-    ValueLineReader reader(stream);
+    ValueLineReader reader(file);
     while (reader.next()) {
-        if (reader.lineNumber() == 0)
+        if (reader.isInfoLine())
             left.info = reader.line();
         if (reader.value())
             ++left.valueCount;

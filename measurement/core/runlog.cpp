@@ -1,5 +1,6 @@
 #include "measurement/core/runlog.h"
 
+#include "app/core/numberreader.h"
 #include "files/core/measurementfile.h"
 #include "measurement/core/calibration.h"
 #include "plot/core/numberformat.h"
@@ -7,7 +8,7 @@
 double loggedY(double reading, const TwoPointCalibration &calibration)
 {
     // The value is logged as it was shown, so the list and the file agree.
-    const double shown = valueTextToDouble(formatGeneral(reading));
+    const double shown = readNumber(formatGeneral(reading));
     return calibration.apply(shown);
 }
 

@@ -46,7 +46,7 @@ void MyWidget::lade_2Kanal()
     for (int channel = 1; channel <= 2; ++channel) {
         const QString path = QStringLiteral("./") + channelFileName(channel);
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        if (!file.open(QIODevice::ReadOnly)) {
             QMessageBox::warning(this, QStringLiteral("Recent Files"),
                                  QStringLiteral("Cannot read file %1:\n%2.").arg(path, file.errorString()));
             continue;
@@ -54,8 +54,7 @@ void MyWidget::lade_2Kanal()
         lastDirectory = QDir::currentPath() + QLatin1Char('/');
         if (channel == 1)
             store.yUnits.clear();
-        QTextStream stream(&file);
-        readValueLines(stream, true);
+        readValueLines(file, true);
         store.finishCurve();
         {
             const QSignalBlocker b1(ui.rB_PunkteKurve), b2(ui.rB_LinienKurve), b3(ui.rB_PunkteLinienKurve);

@@ -142,10 +142,9 @@ QVector<double> column(const QString &path, int which)
 {
     QVector<double> values;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly))
         return values;
-    QTextStream stream(&file);
-    ValueLineReader reader(stream);
+    ValueLineReader reader(file);
     while (reader.next())
         if (const auto v = reader.value())
             values << (which == 0 ? v->x : v->y);
