@@ -141,9 +141,9 @@ void MyFrame::takeSimulationOwnInput()
     };
     // An empty or unreadable pK field gives 0, an absent step.
     mainWindow->substanceName = text(QStringLiteral("lE_name"));
-    mainWindow->simulation.pK1 = chem::readNumber(text(QStringLiteral("lE_pK1")));
-    mainWindow->simulation.pK2 = chem::readNumber(text(QStringLiteral("lE_pK2")));
-    mainWindow->simulation.pK3 = chem::readNumber(text(QStringLiteral("lE_pK3")));
+    mainWindow->simulation.pK1 = readNumber(text(QStringLiteral("lE_pK1")));
+    mainWindow->simulation.pK2 = readNumber(text(QStringLiteral("lE_pK2")));
+    mainWindow->simulation.pK3 = readNumber(text(QStringLiteral("lE_pK3")));
     close();
     deleteLater();
     mainWindow->openSimulationInput();

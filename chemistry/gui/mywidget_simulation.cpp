@@ -178,7 +178,7 @@ void MyWidget::ph_simul_Vorgabe()
     setup.cTitrator = entries.cTitrator;
     setup.cTitrand = entries.cTitrand;
     setup.titrandMl = entries.titrandMl;
-    setup.stepMl = chem::readNumber(simulation.stepBox->currentText());
+    setup.stepMl = readNumber(simulation.stepBox->currentText());
     const chem::TitrationGrid grid = chem::titrationGrid(setup);
     if (grid.steps > 0 && !(grid.count <= chem::maxTitrationPoints)) {
         notice(QStringLiteral("pH-Simulation"),

@@ -556,7 +556,7 @@ void TestChemistrySimulation::oneCurveAnswerOpensDeletionChoice()
     CurveFixtures::loadCurves(mw, {5, 6});
     startSimulation(mw, QStringLiteral("Säure"), QStringLiteral("eine Kurve"));
     QVERIFY(!findWindow(acidTitle));
-    QVERIFY(mw.curveChoiceDialog && mw.curveChoiceDialog->isVisible());
+    QVERIFY(mw.curveDialogs.choice && mw.curveDialogs.choice->isVisible());
     QCOMPARE(mw.store.curveCount, 2);
     QVERIFY(!styleButtonsBlocked(mw));
 }
