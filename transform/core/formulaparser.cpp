@@ -137,8 +137,8 @@ double formulaPartValue(const QString &part)
     p.replace(QLatin1Char(':'), QLatin1Char('/'));
     const int slash = p.indexOf(QLatin1Char('/'));
     if (slash < 0)
-        return chem::readNumber(p);
-    const double quotient = chem::readNumber(p.left(slash)) / chem::readNumber(p.mid(slash + 1));
+        return readNumber(p);
+    const double quotient = readNumber(p.left(slash)) / readNumber(p.mid(slash + 1));
     if (!std::isfinite(quotient))
         return quotient;
     // The quotient is used as it would be written with 6 significant digits.
