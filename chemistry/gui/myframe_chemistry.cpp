@@ -139,11 +139,27 @@ void MyFrame::takeSimulationOwnInput()
         const auto *e = findChild<QLineEdit *>(objectName);
         return e ? e->text() : QString();
     };
-    // An empty or unreadable pK field gives 0, an absent step.
+    // An empty pK field gives 0, an absent step. A typed pK that is no
+    // number or lies beyond what the calculation can handle is refused and
+    // the entry stays open for a correction.
+    const QString prefix = mainWindow->simulation.kind == chem::TitrandKind::Acid ? QStringLiteral("pKS")
+                                                                                  : QStringLiteral("pKB");
+    double pk[3] = {0.0, 0.0, 0.0};
+    for (int i = 0; i < 3; ++i) {
+        const QString typed = text(QStringLiteral("lE_pK") + QString::number(i + 1));
+        if (typed.trimmed().isEmpty())
+            continue;
+        const chem::PkInput input = chem::readPk(typed);
+        if (!input.valid) {
+            mainWindow->notice(windowTitle(), chem::pkRefusal(prefix + QString::number(i + 1), typed));
+            return;
+        }
+        pk[i] = input.value;
+    }
     mainWindow->substanceName = text(QStringLiteral("lE_name"));
-    mainWindow->simulation.pK1 = readNumber(text(QStringLiteral("lE_pK1")));
-    mainWindow->simulation.pK2 = readNumber(text(QStringLiteral("lE_pK2")));
-    mainWindow->simulation.pK3 = readNumber(text(QStringLiteral("lE_pK3")));
+    mainWindow->simulation.pK1 = pk[0];
+    mainWindow->simulation.pK2 = pk[1];
+    mainWindow->simulation.pK3 = pk[2];
     close();
     deleteLater();
     mainWindow->openSimulationInput();

@@ -143,6 +143,7 @@ private slots:
     void replacingCurvesAfterJa();
     void baseFromOwnInput();
     void ownInputWithoutPk1();
+    void ownInputRefusesAnUnusablePk();
     void inputWarnings_data();
     void inputWarnings();
     void returnKeyTakesInputs();
@@ -423,6 +424,34 @@ void TestChemistrySimulation::ownInputWithoutPk1()
     QCOMPARE(mw.ui.listWidget->count(), 0);
     QVERIFY(!findWindow(QStringLiteral("Auswahl: Ohne pK")));
     QVERIFY(!styleButtonsBlocked(mw));
+}
+
+void TestChemistrySimulation::ownInputRefusesAnUnusablePk()
+{
+    MyWidget mw(1280, 800);
+    mw.show();
+    startSimulation(mw, QStringLiteral("Säure"));
+    choose(acidTitle, QStringLiteral("eigene Eingaben"));
+    QWidget *own = findWindow(QStringLiteral("Neutralisation: eigene Eingaben "));
+    QVERIFY(own);
+    QList<QLineEdit *> fields = entryFields(own);
+    fields.at(0)->setText(QStringLiteral("Testsäure"));
+    fields.at(1)->setText(QStringLiteral("4.75"));
+    fields.at(2)->setText(QStringLiteral("400"));   // 10^-400 is no number of its own
+    QString message;
+    DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) { message = DialogHelper::messageText(d); });
+    QVERIFY(press(own, QStringLiteral("weiter")));
+    settle();
+    QCOMPARE(message, QStringLiteral("<b>pKS2 '400' Eingabe nicht korrekt (erlaubt: -100 bis 100).\nEingabe wiederholen!</b>"));
+    QVERIFY(findWindow(QStringLiteral("Neutralisation: eigene Eingaben ")));
+    QVERIFY(!findWindow(QStringLiteral("Auswahl: Testsäure")));
+
+    fields.at(2)->setText(QStringLiteral("9,5"));
+    QVERIFY(press(own, QStringLiteral("weiter")));
+    settle();
+    QVERIFY(findWindow(QStringLiteral("Auswahl: Testsäure")));
+    QCOMPARE(mw.simulation.pK1, 4.75);
+    QCOMPARE(mw.simulation.pK2, 9.5);
 }
 
 void TestChemistrySimulation::inputWarnings_data()
