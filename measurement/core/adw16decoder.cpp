@@ -1,5 +1,7 @@
 #include "measurement/core/adw16decoder.h"
 
+#include "app/core/numberreader.h"
+
 #include <QString>
 
 namespace Adw16 {
@@ -17,7 +19,8 @@ FrameReading read(const QByteArray &line)
     text.remove(QLatin1Char('\r'));
     text.remove(QLatin1Char('\n'));
     bool ok = false;
-    const double number = text.toDouble(&ok);
+    // Instruments write a decimal point; 1e999, inf and nan are no reading.
+    const double number = readNumber(text, &ok, DecimalSeparator::Point);
     return ok ? FrameReading::number(number) : FrameReading::nothing();
 }
 

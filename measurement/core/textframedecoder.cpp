@@ -1,5 +1,7 @@
 #include "measurement/core/textframedecoder.h"
 
+#include "app/core/numberreader.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTextCodec>
@@ -59,7 +61,8 @@ FrameReading read(const QByteArray &frame)
         if (!c.isLetter())
             kept += c;
     bool ok = false;
-    const double number = kept.toDouble(&ok);
+    // Instruments write a decimal point; 1e999, inf and nan are no reading.
+    const double number = readNumber(kept, &ok, DecimalSeparator::Point);
     return ok ? FrameReading::number(number) : FrameReading::nothing();
 }
 

@@ -34,6 +34,8 @@ private slots:
     void encodedFramesDecode();
     void encodedOverloads_data();
     void encodedOverloads();
+    void unusableNumbersAreNoReading_data();
+    void unusableNumbersAreNoReading();
 };
 
 void TestDecoders::fixtureFrames_data()
@@ -160,6 +162,28 @@ void TestDecoders::encodedOverloads()
     QFETCH(DecoderKind, kind);
     QFETCH(FrameReading::Kind, expectedKind);
     QCOMPARE(int(readFrame(kind, FrameEncoder::overloadFrame(kind)).kind), int(expectedKind));
+}
+
+void TestDecoders::unusableNumbersAreNoReading_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<FrameReading::Kind>("expectedKind");
+    QTest::addColumn<double>("value");
+    QTest::newRow("number") << QByteArray(" 1.5\r\n") << FrameReading::Kind::Number << 1.5;
+    QTest::newRow("too large") << QByteArray("1e999\r\n") << FrameReading::Kind::Nothing << 0.0;
+    QTest::newRow("inf") << QByteArray("inf\r\n") << FrameReading::Kind::Nothing << 0.0;
+    QTest::newRow("nan") << QByteArray("nan\r\n") << FrameReading::Kind::Nothing << 0.0;
+}
+
+void TestDecoders::unusableNumbersAreNoReading()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(FrameReading::Kind, expectedKind);
+    QFETCH(double, value);
+    const FrameReading reading = readFrame(DecoderKind::Adw16Line, line);
+    QCOMPARE(int(reading.kind), int(expectedKind));
+    if (expectedKind == FrameReading::Kind::Number)
+        QCOMPARE(reading.value, value);
 }
 
 QTEST_GUILESS_MAIN(TestDecoders)
