@@ -8,6 +8,7 @@
 #include "plot/gui/mypunkt.h"
 #include "support/curvefixtures.h"
 #include "support/dialoghelper.h"
+#include "support/windowdriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,54 +38,24 @@ private slots:
     void noCurveGivesNotice();
 };
 
+using WindowDriver::button;
+using WindowDriver::pointOf;
+using WindowDriver::topLevel;
+using WindowDriver::triggerMenu;
+
 static const QString titrationFile = QStringLiteral(TEST_DATA_DIR "/evaluation/titration_essigsaeure.mwx");
 static const QString menuText = QStringLiteral("Äquivalenzpunkt: &3-Geradenmethode");
 
 void TestEvaluationLinesGui::cleanup()
 {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        w->close();
-    QTest::qWait(20);
-}
-
-static void triggerMenu(MyWidget &mw, const QString &text)
-{
-    for (QAction *a : mw.findChildren<QAction *>()) {
-        if (a->text() == text) {
-            a->trigger();
-            return;
-        }
-    }
-    QFAIL(qPrintable(QStringLiteral("no menu entry ") + text));
-}
-
-static QWidget *topLevel(const QString &title)
-{
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && w->windowTitle() == title)
-            return w;
-    }
-    return nullptr;
-}
-
-static QPushButton *button(QWidget *parent, const QString &text)
-{
-    for (QPushButton *b : parent->findChildren<QPushButton *>()) {
-        if (b->text() == text)
-            return b;
-    }
-    return nullptr;
+    WindowDriver::closeTopLevels();
 }
 
 // A left click in the middle of the point of value `index`, where the
 // user sees it; the point must be the topmost object there.
 static void clickPoint(MyWidget &mw, int index)
 {
-    MyPunkt *target = nullptr;
-    for (MyPunkt *p : qAsConst(mw.punkte)) {
-        if (p->number == index + 1)
-            target = p;
-    }
+    MyPunkt *target = pointOf(mw, index);
     QVERIFY2(target, "the value has no point");
     const QPoint pos = target->geometry().center();
     QCOMPARE(mw.punktAt(pos), target);

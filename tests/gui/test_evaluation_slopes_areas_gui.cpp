@@ -6,6 +6,7 @@
 #include "plot/gui/mypunkt.h"
 #include "support/curvefixtures.h"
 #include "support/dialoghelper.h"
+#include "support/windowdriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,52 +34,17 @@ private slots:
     void areaCountIsCutToFive();
 };
 
+using WindowDriver::button;
+using WindowDriver::pointOf;
+using WindowDriver::topLevel;
+using WindowDriver::triggerMenu;
+
 static const QString titrationFile = QStringLiteral(TEST_DATA_DIR "/evaluation/titration_essigsaeure.mwx");
 static const QString chromatogramFile = QStringLiteral(TEST_DATA_DIR "/evaluation/chromatogramm_drei_peaks.mwx");
 
 void TestEvaluationSlopesAreasGui::cleanup()
 {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        w->close();
-    QTest::qWait(20);
-}
-
-static void triggerMenu(MyWidget &mw, const QString &text)
-{
-    for (QAction *a : mw.findChildren<QAction *>()) {
-        if (a->text() == text) {
-            a->trigger();
-            return;
-        }
-    }
-    QFAIL(qPrintable(QStringLiteral("no menu entry ") + text));
-}
-
-static QWidget *topLevel(const QString &title)
-{
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && w->windowTitle() == title)
-            return w;
-    }
-    return nullptr;
-}
-
-static QPushButton *button(QWidget *parent, const QString &text)
-{
-    for (QPushButton *b : parent->findChildren<QPushButton *>()) {
-        if (b->text() == text)
-            return b;
-    }
-    return nullptr;
-}
-
-static MyPunkt *pointOf(MyWidget &mw, int index)
-{
-    for (MyPunkt *p : qAsConst(mw.punkte)) {
-        if (p->number == index + 1)
-            return p;
-    }
-    return nullptr;
+    WindowDriver::closeTopLevels();
 }
 
 // Dense points overlap: the user clicks where the point shows, the place
