@@ -91,6 +91,14 @@ void choose(const QString &chooserTitle, const QString &name)
     QVERIFY(!findWindow(chooserTitle));
 }
 
+// Picks "eigene Eingaben" in the open chooser; the own-input window, or
+// nullptr when it did not open.
+QWidget *openOwnInput(const QString &chooserTitle)
+{
+    choose(chooserTitle, QStringLiteral("eigene Eingaben"));
+    return findWindow(QStringLiteral("Neutralisation: eigene Eingaben "));
+}
+
 // The three entry fields of the input window, in their order on screen.
 QList<QLineEdit *> entryFields(QWidget *input)
 {
@@ -365,8 +373,7 @@ void TestChemistrySimulation::baseFromOwnInput()
     MyWidget mw(1280, 800);
     mw.show();
     startSimulation(mw, QStringLiteral("Base"));
-    choose(baseTitle, QStringLiteral("eigene Eingaben"));
-    QWidget *own = findWindow(QStringLiteral("Neutralisation: eigene Eingaben "));
+    QWidget *own = openOwnInput(baseTitle);
     QVERIFY(own);
     QCOMPARE(own->size(), QSize(350, 220));
     QStringList labels;
@@ -409,8 +416,7 @@ void TestChemistrySimulation::ownInputWithoutPk1()
     MyWidget mw(1280, 800);
     mw.show();
     startSimulation(mw, QStringLiteral("Säure"));
-    choose(acidTitle, QStringLiteral("eigene Eingaben"));
-    QWidget *own = findWindow(QStringLiteral("Neutralisation: eigene Eingaben "));
+    QWidget *own = openOwnInput(acidTitle);
     QVERIFY(own);
     QList<QLineEdit *> fields = entryFields(own);
     fields.at(0)->setText(QStringLiteral("Ohne pK"));
@@ -431,8 +437,7 @@ void TestChemistrySimulation::ownInputRefusesAnUnusablePk()
     MyWidget mw(1280, 800);
     mw.show();
     startSimulation(mw, QStringLiteral("Säure"));
-    choose(acidTitle, QStringLiteral("eigene Eingaben"));
-    QWidget *own = findWindow(QStringLiteral("Neutralisation: eigene Eingaben "));
+    QWidget *own = openOwnInput(acidTitle);
     QVERIFY(own);
     QList<QLineEdit *> fields = entryFields(own);
     fields.at(0)->setText(QStringLiteral("Testsäure"));
@@ -553,8 +558,7 @@ void TestChemistrySimulation::cancelEndsRun()
         if (stage == QLatin1String("chooser")) {
             QVERIFY(press(findWindow(acidTitle), QStringLiteral("abbrechen")));
         } else if (stage.startsWith(QLatin1String("own"))) {
-            choose(acidTitle, QStringLiteral("eigene Eingaben"));
-            QWidget *own = findWindow(QStringLiteral("Neutralisation: eigene Eingaben "));
+            QWidget *own = openOwnInput(acidTitle);
             QVERIFY(own);
             if (stage == QLatin1String("own"))
                 QVERIFY(press(own, QStringLiteral("abbrechen")));
