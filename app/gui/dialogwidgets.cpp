@@ -6,7 +6,8 @@
 QLabel *addLabel(QWidget *parent, const QString &text, const QRect &r, int pointSize)
 {
     auto *l = new QLabel(text, parent);
-    l->setGeometry(r);
+    if (!r.isNull())
+        l->setGeometry(r);
     if (pointSize > 0) {
         QFont f = l->font();
         f.setPointSize(pointSize);
@@ -18,6 +19,7 @@ QLabel *addLabel(QWidget *parent, const QString &text, const QRect &r, int point
 QPushButton *addButton(QWidget *parent, const QString &text, const QRect &r)
 {
     auto *b = new QPushButton(text, parent);
-    b->setGeometry(r);
+    if (!r.isNull())
+        b->setGeometry(r);
     return b;
 }

@@ -9,6 +9,7 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-// A label at `r`; `pointSize` > 0 sets its font size.
-QLabel *addLabel(QWidget *parent, const QString &text, const QRect &r, int pointSize = 0);
-QPushButton *addButton(QWidget *parent, const QString &text, const QRect &r);
+// A label at `r`; `pointSize` > 0 sets its font size. A null `r` leaves the
+// placing to a layout.
+QLabel *addLabel(QWidget *parent, const QString &text, const QRect &r = QRect(), int pointSize = 0);
+QPushButton *addButton(QWidget *parent, const QString &text, const QRect &r = QRect());

@@ -1,5 +1,7 @@
 #include "app/gui/myonlinehelp.h"
 
+#include "app/gui/dialogwidgets.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -14,10 +16,10 @@ MyOnlineHelp::MyOnlineHelp(QWidget *parent)
     browser->setOpenExternalLinks(true);
     browser->setSource(QUrl::fromLocalFile(QStringLiteral("./hilfe/index.html")));
 
-    auto *home = new QPushButton(QStringLiteral("Startseite"), this);
-    auto *back = new QPushButton(QStringLiteral("zurück"), this);
-    auto *forward = new QPushButton(QStringLiteral("vor"), this);
-    auto *close = new QPushButton(QStringLiteral("schließen"), this);
+    QPushButton *home = addButton(this, QStringLiteral("Startseite"));
+    QPushButton *back = addButton(this, QStringLiteral("zurück"));
+    QPushButton *forward = addButton(this, QStringLiteral("vor"));
+    QPushButton *close = addButton(this, QStringLiteral("schließen"));
     connect(home, &QPushButton::clicked, browser, &QTextBrowser::home);
     connect(back, &QPushButton::clicked, browser, &QTextBrowser::backward);
     connect(forward, &QPushButton::clicked, browser, &QTextBrowser::forward);

@@ -1,6 +1,7 @@
 // Help viewer, about box and quitting.
 #include "app/gui/mywidget.h"
 
+#include "app/gui/dialogwidgets.h"
 #include "app/gui/myframe.h"
 #include "app/gui/myonlinehelp.h"
 
@@ -20,15 +21,15 @@ void MyWidget::onlinehilfe()
 void MyWidget::about_pro()
 {
     if (!aboutFrame->layout()) {
-        auto *text = new QLabel(QStringLiteral(
+        QLabel *text = addLabel(aboutFrame, QStringLiteral(
             "<h3>Lumetra</h3>"
             "<p>Version " LUMETRA_VERSION "</p>"
             "<p>Messwerte erfassen, einlesen und auswerten</p>"
             "<p>Ein Programm für den Chemieunterricht: Messreihen von Multimetern "
             "und A/D-Wandlern aufnehmen, Titrations- und GC-Kurven auswerten, "
-            "pH-Werte, Gehalte und molare Massen berechnen.</p>"), aboutFrame);
+            "pH-Werte, Gehalte und molare Massen berechnen.</p>"));
         text->setWordWrap(true);
-        auto *close = new QPushButton(QStringLiteral("schließen"), aboutFrame);
+        QPushButton *close = addButton(aboutFrame, QStringLiteral("schließen"));
         close->setDefault(true);
         connect(close, &QPushButton::clicked, aboutFrame, &MyFrame::schliesse_fueber);
         auto *layout = new QVBoxLayout(aboutFrame);

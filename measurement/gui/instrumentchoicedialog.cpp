@@ -1,5 +1,6 @@
 #include "measurement/gui/instrumentchoicedialog.h"
 
+#include "app/gui/dialogwidgets.h"
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
 
@@ -63,10 +64,8 @@ MyFrame *openInstrumentChoice(MyWidget *mw)
     // The second instrument of a two-channel measurement cannot choose again.
     box->setEnabled(!mw->twoChannelActive);
 
-    auto *cancel = new QPushButton(QStringLiteral("abbrechen"), d);
-    cancel->setGeometry(25, 388, 100, 25);
-    auto *ok = new QPushButton(QStringLiteral("Ok"), d);
-    ok->setGeometry(170, 388, 100, 25);
+    QPushButton *cancel = addButton(d, QStringLiteral("abbrechen"), QRect(25, 388, 100, 25));
+    QPushButton *ok = addButton(d, QStringLiteral("Ok"), QRect(170, 388, 100, 25));
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, d, &MyFrame::ok_myWandler);
     QObject::connect(ok, &QPushButton::clicked, d, &MyFrame::delete_objekt);

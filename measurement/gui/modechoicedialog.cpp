@@ -1,5 +1,6 @@
 #include "measurement/gui/modechoicedialog.h"
 
+#include "app/gui/dialogwidgets.h"
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
 
@@ -55,28 +56,28 @@ MyFrame *openModeChoice(MyWidget *mw)
 
     // Radio buttons of both groups exclude each other: one mode at a time.
     auto *layout = new QVBoxLayout(d);
-    layout->addWidget(new QLabel(QStringLiteral("<b>Messung ohne Volumenerfassung:</b>"), d));
+    layout->addWidget(addLabel(d, QStringLiteral("<b>Messung ohne Volumenerfassung:</b>")));
 
     auto *withoutFrame = new QFrame(d);
     auto *withoutRow = new QHBoxLayout(withoutFrame);
     auto *rWithout = new QRadioButton(QStringLiteral("ohne Vol.-Erfassung"), withoutFrame);
     rWithout->setObjectName(QString::fromLatin1(WithoutVolumeRadio));
-    auto *pWithout = new QPushButton(QStringLiteral("ohne Volumenerfassung"), withoutFrame);
+    QPushButton *pWithout = addButton(withoutFrame, QStringLiteral("ohne Volumenerfassung"));
     rWithout->setToolTip(withoutTip);
     pWithout->setToolTip(withoutTip);
     withoutRow->addWidget(rWithout);
     withoutRow->addWidget(pWithout);
     layout->addWidget(withoutFrame);
 
-    layout->addWidget(new QLabel(QStringLiteral("<b>Messung <u>mit</u> Bürette:</b>"), d));
+    layout->addWidget(addLabel(d, QStringLiteral("<b>Messung <u>mit</u> Bürette:</b>")));
     auto *group = new QGroupBox(QStringLiteral("Messung mit Returntaste"), d);
     auto *grid = new QGridLayout(group);
     auto *rKey = new QRadioButton(QStringLiteral("ja mit Returntaste"), group);
     rKey->setObjectName(QString::fromLatin1(KeyPressRadio));
-    auto *pKey = new QPushButton(QStringLiteral("gewöhnliche Bürette"), group);
+    QPushButton *pKey = addButton(group, QStringLiteral("gewöhnliche Bürette"));
     auto *rFlow = new QRadioButton(QStringLiteral("nein ohne Returntaste"), group);
     rFlow->setObjectName(QString::fromLatin1(ConstantFlowRadio));
-    auto *pFlow = new QPushButton(QStringLiteral("Gleichlaufbürette"), group);
+    QPushButton *pFlow = addButton(group, QStringLiteral("Gleichlaufbürette"));
     rKey->setToolTip(keyTip);
     pKey->setToolTip(keyTip);
     rFlow->setToolTip(flowTip);
@@ -91,8 +92,8 @@ MyFrame *openModeChoice(MyWidget *mw)
     group->setEnabled(false);
 
     auto *buttons = new QHBoxLayout;
-    auto *cancel = new QPushButton(QStringLiteral("abbrechen"), d);
-    auto *ok = new QPushButton(QStringLiteral("ok"), d);
+    QPushButton *cancel = addButton(d, QStringLiteral("abbrechen"));
+    QPushButton *ok = addButton(d, QStringLiteral("ok"));
     buttons->addWidget(cancel);
     buttons->addStretch();
     buttons->addWidget(ok);

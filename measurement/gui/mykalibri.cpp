@@ -1,5 +1,6 @@
 #include "measurement/gui/mykalibri.h"
 
+#include "app/gui/dialogwidgets.h"
 #include "app/gui/mywidget.h"
 
 #include <QLabel>
@@ -24,9 +25,8 @@ void MyKalibri::createFrameinhalte()
                                QStringLiteral("lE_anzeige2"), QStringLiteral("lE_messwert2")};
     QList<QLineEdit *> edits;
     for (int row = 0; row < 4; ++row) {
-        auto *label = new QLabel(captions.at(row), this);
+        QLabel *label = addLabel(this, captions.at(row), QRect(20, 20 + row * 45, 110, 26));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setGeometry(20, 20 + row * 45, 110, 26);
         auto *edit = new QLineEdit(this);
         edit->setObjectName(names.at(row));
         edit->setGeometry(140, 20 + row * 45, 190, 26);
@@ -38,12 +38,9 @@ void MyKalibri::createFrameinhalte()
     anzeige2 = edits.at(2);
     messwert2 = edits.at(3);
 
-    eingeben = new QPushButton(QStringLiteral("Wert eingeben"), this);
-    eingeben->setGeometry(190, 210, 150, 26);
-    abbrechen = new QPushButton(QStringLiteral("abbrechen"), this);
-    abbrechen->setGeometry(20, 210, 150, 26);
-    uebernehmen = new QPushButton(QStringLiteral("Wert übernehmen"), this);
-    uebernehmen->setGeometry(190, 250, 150, 26);
+    eingeben = addButton(this, QStringLiteral("Wert eingeben"), QRect(190, 210, 150, 26));
+    abbrechen = addButton(this, QStringLiteral("abbrechen"), QRect(20, 210, 150, 26));
+    uebernehmen = addButton(this, QStringLiteral("Wert übernehmen"), QRect(190, 250, 150, 26));
     uebernehmen->setEnabled(false);
 
     // Return in a displayed reading takes it; Return in a true value takes the pair.

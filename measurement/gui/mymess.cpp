@@ -2,6 +2,7 @@
 // and resetting or cancelling the measurement panel.
 #include "measurement/gui/mymess.h"
 
+#include "app/gui/dialogwidgets.h"
 #include "app/gui/mywidget.h"
 #include "measurement/gui/largedisplay.h"
 #include "measurement/gui/measurementpanel.h"
@@ -80,12 +81,11 @@ void MyMess::createMainWindowButtons()
     QFont small = mw->font();
     small.setPixelSize(12);
 
-    endButton = new QPushButton(QStringLiteral("Messung beenden"), mw);
+    endButton = addButton(mw, QStringLiteral("Messung beenden"));
     endButton->setToolTip(QStringLiteral("Messung durch LMT-Klick oder\nmit ESC-Taste beenden"));
     endButton->hide();
 
-    cancelButton = new QPushButton(QStringLiteral("abbrechen"), mw);
-    cancelButton->setGeometry(scaledMainRect(mw, QRect(736, 426, 140, 31)));
+    cancelButton = addButton(mw, QStringLiteral("abbrechen"), scaledMainRect(mw, QRect(736, 426, 140, 31)));
     cancelButton->setFont(small);
     cancelButton->setDefault(true);
     cancelButton->setToolTip(QStringLiteral("LMT-Klick zum Abbruch\nder Parametereingaben"));

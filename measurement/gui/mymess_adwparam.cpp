@@ -2,6 +2,7 @@
 // by the user, applied at once and saved as "gespeicherte Wandlerdaten".
 #include "measurement/gui/mymess.h"
 
+#include "app/gui/dialogwidgets.h"
 #include "app/gui/mywidget.h"
 
 #include <QComboBox>
@@ -55,8 +56,7 @@ void MyMess::openOwnParameterDialog()
     adwBoxes.clear();
     int y = 18;
     for (const Row &row : rows()) {
-        auto *label = new QLabel(row.label, d);
-        label->setGeometry(20, y + 4, 130, 20);
+        QLabel *label = addLabel(d, row.label, QRect(20, y + 4, 130, 20));
         auto *box = new QComboBox(d);
         box->setGeometry(155, y, 175, 27);
         box->addItems(row.entries);
@@ -65,11 +65,9 @@ void MyMess::openOwnParameterDialog()
         adwBoxes << box;
         y += 37;
     }
-    auto *cancel = new QPushButton(QStringLiteral("abbrechen"), d);
-    cancel->setGeometry(20, 320, 125, 28);
+    QPushButton *cancel = addButton(d, QStringLiteral("abbrechen"), QRect(20, 320, 125, 28));
     cancel->setAutoDefault(false);
-    auto *take = new QPushButton(QStringLiteral("Werte übernehmen"), d);
-    take->setGeometry(155, 320, 175, 28);
+    QPushButton *take = addButton(d, QStringLiteral("Werte übernehmen"), QRect(155, 320, 175, 28));
     take->setDefault(true);
 
     connect(take, &QPushButton::clicked, this, &MyMess::my_adwparam);

@@ -3,6 +3,7 @@
 // window returns to its normal state.
 #include "measurement/gui/mymess.h"
 
+#include "app/gui/dialogwidgets.h"
 #include "app/gui/mywidget.h"
 #include "measurement/core/runlog.h"
 #include "measurement/core/twochannel.h"
@@ -175,9 +176,8 @@ void MyMess::logTwoChannelValue(double x, double y)
     if (!mw->channel2XLabel) {
         // Labels of channel 2 left of the current value fields.
         auto makeLabel = [this, &ui](const QString &text, QLabel *beside) {
-            auto *l = new QLabel(text, mw);
+            QLabel *l = addLabel(mw, text, QRect(beside->x() - 115, beside->y(), 79, 18));
             l->setFont(ui.l_Xaktuell->font());
-            l->setGeometry(beside->x() - 115, beside->y(), 79, 18);
             l->show();
             return l;
         };

@@ -2,6 +2,7 @@
 // requests, and the readings that arrive through readyRead.
 #include "measurement/gui/mymess.h"
 
+#include "app/gui/dialogwidgets.h"
 #include "app/gui/mywidget.h"
 #include "measurement/core/tickplan.h"
 #include "measurement/gui/measurementpanel.h"
@@ -76,9 +77,9 @@ void MyMess::openusbport()
         setState(ControllerState::PortOpen);
 
     if (!calibButton) {
-        calibButton = new QPushButton(QStringLiteral("Kalibriermessung"), mw);
-        calibButton->setGeometry(QRect(QPoint(int(221 * mw->layout.fx), int(326 * mw->layout.fy)),
-                                       QSize(226, 31)));
+        calibButton = addButton(mw, QStringLiteral("Kalibriermessung"),
+                                QRect(QPoint(int(221 * mw->layout.fx), int(326 * mw->layout.fy)),
+                                      QSize(226, 31)));
         QFont small = mw->font();
         small.setPixelSize(12);
         calibButton->setFont(small);

@@ -3,6 +3,7 @@
 // run entry list and the journal, and the curve grows on the plot.
 #include "measurement/gui/mymess.h"
 
+#include "app/gui/dialogwidgets.h"
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
 #include "measurement/core/runlog.h"
@@ -47,35 +48,25 @@ void MyMess::messparam()
     d->setFixedSize(320, 280);
     d->centreOverMainWindow();
 
-    auto *l1 = new QLabel(QStringLiteral("Messintervall  [sec]:"), d);
-    l1->setGeometry(20, 15, 160, 25);
+    addLabel(d, QStringLiteral("Messintervall  [sec]:"), QRect(20, 15, 160, 25));
     auto *intervalEdit = new QLineEdit(QStringLiteral("1"), d);
     intervalEdit->setObjectName(QLatin1String(intervalEditName));
     intervalEdit->setGeometry(190, 15, 110, 25);
-    auto *l2 = new QLabel(QStringLiteral("Messwerteinheit:"), d);
-    l2->setGeometry(20, 55, 160, 25);
+    addLabel(d, QStringLiteral("Messwerteinheit:"), QRect(20, 55, 160, 25));
     auto *unitEdit = new QLineEdit(unit, d);
     unitEdit->setObjectName(QLatin1String(unitEditName));
     unitEdit->setGeometry(190, 55, 110, 25);
     unitEdit->selectAll();
-    auto *l3 = new QLabel(QStringLiteral("Wandlerfaktor zur korrekten Mess-\nwertanzeige [1, 10, 100, 1000]:"), d);
-    l3->setGeometry(20, 95, 280, 40);
-    auto *l4 = new QLabel(QStringLiteral("Faktor: "), d);
-    l4->setGeometry(20, 145, 60, 25);
+    addLabel(d, QStringLiteral("Wandlerfaktor zur korrekten Mess-\nwertanzeige [1, 10, 100, 1000]:"), QRect(20, 95, 280, 40));
+    addLabel(d, QStringLiteral("Faktor: "), QRect(20, 145, 60, 25));
     auto *factorBox = new QComboBox(d);
     factorBox->setObjectName(QLatin1String(factorBoxName));
     factorBox->addItems({QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("1000")});
     factorBox->setGeometry(80, 145, 80, 25);
-    auto *hint = new QLabel(QStringLiteral("(1 für VC-Multimeter)"), d);
-    QFont small = hint->font();
-    small.setPointSize(9);
-    hint->setFont(small);
-    hint->setGeometry(170, 145, 140, 25);
+    addLabel(d, QStringLiteral("(1 für VC-Multimeter)"), QRect(170, 145, 140, 25), 9);
 
-    auto *cancel = new QPushButton(QStringLiteral("abbrechen"), d);
-    cancel->setGeometry(20, 230, 130, 28);
-    auto *take = new QPushButton(QStringLiteral("übernehmen"), d);
-    take->setGeometry(170, 230, 130, 28);
+    QPushButton *cancel = addButton(d, QStringLiteral("abbrechen"), QRect(20, 230, 130, 28));
+    QPushButton *take = addButton(d, QStringLiteral("übernehmen"), QRect(170, 230, 130, 28));
     take->setDefault(true);
     connect(cancel, &QPushButton::clicked, d, &QWidget::close);
     connect(take, &QPushButton::clicked, this, &MyMess::ok_messparam);
