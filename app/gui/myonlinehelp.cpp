@@ -2,6 +2,7 @@
 
 #include "app/gui/dialogwidgets.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -13,8 +14,14 @@ MyOnlineHelp::MyOnlineHelp(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Lumetra - Hilfe"));
     browser = new QTextBrowser(this);
+    // Web links go to the system's browser, the pages' own links stay here.
     browser->setOpenExternalLinks(true);
-    browser->setSource(QUrl::fromLocalFile(QStringLiteral("./hilfe/index.html")));
+    // Fixed to the start directory: a two-channel run changes the current
+    // directory later, and the pages must still be found then. Without the
+    // folder the window simply stays empty.
+    const QFileInfo start(QStringLiteral("./hilfe/index.html"));
+    if (start.isFile())
+        browser->setSource(QUrl::fromLocalFile(start.absoluteFilePath()));
 
     QPushButton *home = addButton(this, QStringLiteral("Startseite"));
     QPushButton *back = addButton(this, QStringLiteral("zurück"));

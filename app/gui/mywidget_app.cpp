@@ -13,8 +13,10 @@
 
 void MyWidget::onlinehilfe()
 {
-    helpWindow->setGeometry(200, 128, 720, 600);
+    // Flags first: changing them re-creates the native window, which must
+    // not shift the window from its place.
     helpWindow->setWindowFlags(helpWindow->windowFlags() | Qt::WindowStaysOnTopHint);
+    helpWindow->setGeometry(200, 128, 720, 600);
     helpWindow->show();
 }
 

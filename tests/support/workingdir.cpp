@@ -1,7 +1,9 @@
 #include "support/workingdir.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 
 ShippedWorkingDir::ShippedWorkingDir()
     : m_previous(QDir::currentPath())
@@ -18,4 +20,20 @@ ShippedWorkingDir::ShippedWorkingDir()
 ShippedWorkingDir::~ShippedWorkingDir()
 {
     QDir::setCurrent(m_previous);
+}
+
+bool ShippedWorkingDir::addShippedFolder(const QString &name)
+{
+    const QDir shipped(QStringLiteral(APP_DATA_DIR "/") + name);
+    const QDir target(m_dir.filePath(name));
+    if (!shipped.exists() || !QDir().mkpath(target.path()))
+        return false;
+    bool ok = true;
+    QDirIterator it(shipped.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString relative = shipped.relativeFilePath(it.next());
+        ok = QDir().mkpath(QFileInfo(target.filePath(relative)).path())
+            && QFile::copy(shipped.filePath(relative), target.filePath(relative)) && ok;
+    }
+    return ok;
 }

@@ -11,6 +11,9 @@ public:
     ShippedWorkingDir();
     ~ShippedWorkingDir();
     bool isValid() const { return m_valid; }
+    // Copies a further shipped folder (for example "hilfe" or "icons") with
+    // everything below it into the working directory.
+    bool addShippedFolder(const QString &name);
     QString path() const { return m_dir.path(); }
 
 private:
