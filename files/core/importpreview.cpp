@@ -19,6 +19,17 @@ int previewColumnCount(const QString &text, bool header)
     return header ? text.count(QLatin1Char('\t')) + 1 : 2;
 }
 
+QString previewRefusal(int columnCount)
+{
+    if (columnCount <= maxPreviewColumns)
+        return QString();
+    return QStringLiteral("Die Datei hat %1 Spalten (durch Tabulatoren getrennt).\n"
+                          "Die Dateivorschau kann höchstens %2 Spalten zeigen;\n"
+                          "die Datei wird nicht geladen.")
+        .arg(columnCount)
+        .arg(maxPreviewColumns);
+}
+
 QVector<QStringList> previewRows(const QByteArray &bytes, int columnCount)
 {
     QVector<QStringList> rows;
@@ -36,5 +47,6 @@ QVector<QStringList> previewRows(const QByteArray &bytes, int columnCount)
 
 int previewTableWidth(int columnCount)
 {
+    columnCount = qBound(0, columnCount, maxPreviewColumns);
     return columnCount * 120 - (columnCount >= 3 ? 12 * columnCount : 0) + 10;
 }

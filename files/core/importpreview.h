@@ -17,9 +17,19 @@ bool previewHasHeader(const QString &text);
 // Tabs + 1 with a header, otherwise 2.
 int previewColumnCount(const QString &text, bool header);
 
+// The most columns the preview table shows. A file with more (a file of
+// millions of tabs) would ask the table for millions of columns and never
+// show a usable table; it is refused.
+constexpr int maxPreviewColumns = 1000;
+
+// Empty if the preview can show `columnCount` columns, otherwise the text
+// of the box that refuses the file.
+QString previewRefusal(int columnCount);
+
 // The file read in IBM 850 as words separated by white space, commas turned
 // into points, cut into rows of `columnCount` words. The last row may be short.
 QVector<QStringList> previewRows(const QByteArray &bytes, int columnCount);
 
-// Width in pixels of the preview table for a column count.
+// Width in pixels of the preview table for a column count (at most
+// maxPreviewColumns are counted).
 int previewTableWidth(int columnCount);

@@ -143,6 +143,11 @@ void MyWidget::openSingleFile(const QString &path)
         const QString text = previewText(bytes);
         headerFlag = previewHasHeader(text);
         columnCount = previewColumnCount(text, headerFlag);
+        const QString refusal = previewRefusal(columnCount);
+        if (!refusal.isEmpty()) {
+            QMessageBox::warning(this, QStringLiteral("Zu viele Spalten"), refusal);
+            return;
+        }
         if (previewDialog)
             previewDialog->close();
         previewDialog = buildPreviewDialog(this, previewRows(bytes, columnCount), columnCount);

@@ -6,6 +6,8 @@
 #include "measurement/core/ut70bdecoder.h"
 #include "measurement/core/vc820decoder.h"
 
+#include <cmath>
+
 DecoderKind decoderForName(const QString &name)
 {
     if (name.contains(QLatin1String("ADW-16")))
@@ -47,7 +49,16 @@ double decodeFrame(DecoderKind kind, const QByteArray &frame)
     return readFrame(kind, frame).value;
 }
 
+FrameReading scaledReading(DecoderKind kind, const QByteArray &frame, int converterFactor)
+{
+    const FrameReading reading = readFrame(kind, frame);
+    if (!reading.isNumber())
+        return reading;
+    const double scaled = reading.value * converterFactor;
+    return std::isfinite(scaled) ? FrameReading::number(scaled) : FrameReading::nothing();
+}
+
 double readingFromFrame(DecoderKind kind, const QByteArray &frame, int converterFactor)
 {
-    return decodeFrame(kind, frame) * converterFactor;
+    return scaledReading(kind, frame, converterFactor).value;
 }

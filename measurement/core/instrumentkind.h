@@ -20,6 +20,10 @@ FrameReading readFrame(DecoderKind kind, const QByteArray &frame);
 // Decodes one frame with the decoder of `kind`: the number, or 0 for an
 // overload or a frame without a number.
 double decodeFrame(DecoderKind kind, const QByteArray &frame);
-// The current reading of one frame: the decoded number times the converter
-// factor (1, 10, 100 or 1000).
+// What one frame says with the converter factor (1, 10, 100 or 1000)
+// applied: a number that the factor makes too large for a double (1e306
+// times 1000) is no reading.
+FrameReading scaledReading(DecoderKind kind, const QByteArray &frame, int converterFactor);
+// The current reading of one frame: the number of scaledReading(), 0 for
+// an overload or nothing.
 double readingFromFrame(DecoderKind kind, const QByteArray &frame, int converterFactor);

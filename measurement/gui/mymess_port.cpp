@@ -180,10 +180,10 @@ void MyMess::armFrameTimer()
 void MyMess::handleFrames(const QList<QByteArray> &frames)
 {
     for (const QByteArray &frame : frames) {
-        const FrameReading reading = readFrame(decoderKind(), frame);
+        const FrameReading reading = scaledReading(decoderKind(), frame, factor);
         switch (reading.kind) {
         case FrameReading::Kind::Number:
-            currentReading = reading.value * factor;
+            currentReading = reading.value;
             readingAvailable = true;
             readingClock.start();
             // After a calibration and before the start the display shows

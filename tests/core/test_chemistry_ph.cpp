@@ -1,6 +1,7 @@
 // pH of acids, bases and buffers and the reading of typed concentrations.
 #include "chemistry/core/chemnumbers.h"
 #include "chemistry/core/phcalc.h"
+#include "chemistry/core/substancetable.h"
 
 #include <QtTest>
 #include <cmath>
@@ -12,6 +13,8 @@ class TestChemistryPh : public QObject
 private slots:
     void concentration_data();
     void concentration();
+    void numbersThatAreNoNumbers_data();
+    void numbersThatAreNoNumbers();
     void acidBase_data();
     void acidBase();
     void reportLines();
@@ -51,6 +54,31 @@ void TestChemistryPh::concentration()
     QCOMPARE(c.valid, valid);
     if (valid)
         QCOMPARE(c.value, value);
+}
+
+void TestChemistryPh::numbersThatAreNoNumbers_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("nan") << "nan";
+    QTest::newRow("NaN") << "NaN";
+    QTest::newRow("inf") << "inf";
+    QTest::newRow("-inf") << "-inf";
+    QTest::newRow("+inf") << "+inf";
+    QTest::newRow("1e999") << "1e999";
+    QTest::newRow("-1e999") << "-1e999";
+    QTest::newRow("blanks around nan") << " nan ";
+}
+
+// Whatever the double parser accepts as a word or as too large a number is
+// no pK, no concentration and no table cell value.
+void TestChemistryPh::numbersThatAreNoNumbers()
+{
+    QFETCH(QString, typed);
+    QVERIFY(!chem::readPk(typed).valid);
+    const chem::Concentration c = chem::readConcentration(typed);
+    QVERIFY(!c.valid);
+    QVERIFY(std::isfinite(c.value));
+    QCOMPARE(chem::cellNumber(typed), 0.0);
 }
 
 void TestChemistryPh::acidBase_data()

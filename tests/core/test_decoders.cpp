@@ -5,7 +5,13 @@
 #include "measurement/core/instrumentkind.h"
 #include "tools/encoder/frameencoder.h"
 
+#include "measurement/core/ms8250ddecoder.h"
+#include "measurement/core/ut70bdecoder.h"
+#include "measurement/core/vc820decoder.h"
+
 #include <QTest>
+
+#include <limits>
 
 Q_DECLARE_METATYPE(DecoderKind)
 Q_DECLARE_METATYPE(FrameReading::Kind)
@@ -36,6 +42,10 @@ private slots:
     void encodedOverloads();
     void unusableNumbersAreNoReading_data();
     void unusableNumbersAreNoReading();
+    void encoderEdgeValues_data();
+    void encoderEdgeValues();
+    void converterFactorKeepsReadingsFinite_data();
+    void converterFactorKeepsReadingsFinite();
 };
 
 void TestDecoders::fixtureFrames_data()
@@ -184,6 +194,97 @@ void TestDecoders::unusableNumbersAreNoReading()
     QCOMPARE(int(reading.kind), int(expectedKind));
     if (expectedKind == FrameReading::Kind::Number)
         QCOMPARE(reading.value, value);
+}
+
+void TestDecoders::encoderEdgeValues_data()
+{
+    QTest::addColumn<DecoderKind>("kind");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<FrameReading::Kind>("expectedKind");
+    QTest::addColumn<double>("expected");
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const auto number = FrameReading::Kind::Number;
+    const auto overload = FrameReading::Kind::Overload;
+    const QList<QPair<const char *, DecoderKind>> segmentKinds = {{"vc820", DecoderKind::Vc820},
+                                                                  {"ms8250d", DecoderKind::Ms8250d}};
+    for (const auto &k : segmentKinds) {
+        QTest::addRow("%s 1e19", k.first) << k.second << 1e19 << overload << 0.0;
+        QTest::addRow("%s inf", k.first) << k.second << inf << overload << 0.0;
+        QTest::addRow("%s -inf", k.first) << k.second << -inf << overload << 0.0;
+        QTest::addRow("%s nan", k.first) << k.second << nan << overload << 0.0;
+        QTest::addRow("%s 9999.5 M", k.first) << k.second << 9.9995e9 << overload << 0.0;
+        QTest::addRow("%s 9999 M", k.first) << k.second << 9.999e9 << number << 9.999e9;
+        QTest::addRow("%s 9.9996 up a place", k.first) << k.second << 9.9996 << number << 10.0;
+        QTest::addRow("%s -99.996 up a place", k.first) << k.second << -99.996 << number << -100.0;
+        QTest::addRow("%s 9999.6 up to kilo", k.first) << k.second << 9999.6 << number << 10000.0;
+        QTest::addRow("%s 0.99996 up from milli", k.first) << k.second << 0.99996 << number << 1.0;
+        QTest::addRow("%s 9999.6 k up to mega", k.first) << k.second << 9999.6e3 << number << 10e6;
+    }
+    QTest::newRow("ut70b 1e19") << DecoderKind::Ut70b << 1e19 << overload << 0.0;
+    QTest::newRow("ut70b inf") << DecoderKind::Ut70b << inf << overload << 0.0;
+    QTest::newRow("ut70b nan") << DecoderKind::Ut70b << nan << overload << 0.0;
+    QTest::newRow("ut70b 9999.6 beyond 9999 V") << DecoderKind::Ut70b << 9999.6 << overload << 0.0;
+    QTest::newRow("ut70b 9.9996 up a range") << DecoderKind::Ut70b << 9.9996 << number << 10.0;
+    QTest::newRow("ut70b -999.96 up a range") << DecoderKind::Ut70b << -999.96 << number << -1000.0;
+    QTest::newRow("ut70b 0.99996 up from mV") << DecoderKind::Ut70b << 0.99996 << number << 1.0;
+    QTest::newRow("text 1e19") << DecoderKind::TextFrame << 1e19 << overload << 0.0;
+    QTest::newRow("text inf") << DecoderKind::TextFrame << inf << overload << 0.0;
+    QTest::newRow("text nan") << DecoderKind::TextFrame << nan << overload << 0.0;
+    QTest::newRow("text -999.96 in six places") << DecoderKind::TextFrame << -999.96 << number << -1000.0;
+    // The converter has no overload: beyond its places it sends an empty line.
+    QTest::newRow("adw16 1e19") << DecoderKind::Adw16Line << 1e19 << FrameReading::Kind::Nothing << 0.0;
+    QTest::newRow("adw16 nan") << DecoderKind::Adw16Line << nan << FrameReading::Kind::Nothing << 0.0;
+    QTest::newRow("adw16 -inf") << DecoderKind::Adw16Line << -inf << FrameReading::Kind::Nothing << 0.0;
+}
+
+// Values at the edges of a display: the frame keeps its size, a value that
+// rounds up shows the next place or range, beyond the display and for a
+// value that is no number the instrument shows its overload.
+void TestDecoders::encoderEdgeValues()
+{
+    QFETCH(DecoderKind, kind);
+    QFETCH(double, value);
+    QFETCH(FrameReading::Kind, expectedKind);
+    QFETCH(double, expected);
+    const QByteArray frame = FrameEncoder::frameFor(kind, value);
+    if (kind == DecoderKind::Vc820)
+        QCOMPARE(frame.size(), Vc820::frameSize);
+    if (kind == DecoderKind::Ut70b)
+        QCOMPARE(frame.size(), Ut70b::frameSize);
+    if (kind == DecoderKind::Ms8250d)
+        QCOMPARE(frame.size(), Ms8250d::frameSize);
+    const FrameReading reading = readFrame(kind, frame);
+    QCOMPARE(int(reading.kind), int(expectedKind));
+    if (expectedKind == FrameReading::Kind::Number)
+        QVERIFY2(closeTo(reading.value, expected),
+                 qPrintable(QStringLiteral("got %1").arg(reading.value, 0, 'g', 12)));
+}
+
+void TestDecoders::converterFactorKeepsReadingsFinite_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("factor");
+    QTest::addColumn<FrameReading::Kind>("expectedKind");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("1.5 times 1000") << QByteArray("1.5\r\n") << 1000 << FrameReading::Kind::Number << 1500.0;
+    QTest::newRow("1e306 times 1") << QByteArray("1e306\r\n") << 1 << FrameReading::Kind::Number << 1e306;
+    QTest::newRow("1e306 times 1000") << QByteArray("1e306\r\n") << 1000 << FrameReading::Kind::Nothing << 0.0;
+    QTest::newRow("-1e307 times 100") << QByteArray("-1e307\r\n") << 100 << FrameReading::Kind::Nothing << 0.0;
+    QTest::newRow("empty line times 10") << QByteArray("\r\n") << 10 << FrameReading::Kind::Nothing << 0.0;
+}
+
+// A number that the converter factor would make infinite is no reading.
+void TestDecoders::converterFactorKeepsReadingsFinite()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(int, factor);
+    QFETCH(FrameReading::Kind, expectedKind);
+    QFETCH(double, expected);
+    const FrameReading reading = scaledReading(DecoderKind::Adw16Line, line, factor);
+    QCOMPARE(int(reading.kind), int(expectedKind));
+    QCOMPARE(reading.value, expected);
+    QCOMPARE(readingFromFrame(DecoderKind::Adw16Line, line, factor), expected);
 }
 
 QTEST_GUILESS_MAIN(TestDecoders)

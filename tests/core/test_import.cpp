@@ -31,6 +31,8 @@ private slots:
     void headerAndColumns_data();
     void headerAndColumns();
     void previewCells();
+    void previewColumnLimit_data();
+    void previewColumnLimit();
     void badFilesGiveHarmlessTables_data();
     void badFilesGiveHarmlessTables();
     void extraction_data();
@@ -88,6 +90,36 @@ void TestImport::previewCells()
     QCOMPARE(previewTableWidth(2), 250);
     QCOMPARE(previewTableWidth(3), 334);
     QCOMPARE(previewTableWidth(21), 21 * 120 - 12 * 21 + 10);
+}
+
+void TestImport::previewColumnLimit_data()
+{
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("at the limit") << maxPreviewColumns - 1 << false;
+    QTest::newRow("one beyond") << maxPreviewColumns << true;
+    // 120 pixels a column overflowed an int for this many columns.
+    QTest::newRow("18 million columns") << 18000000 << true;
+}
+
+// A header line with many tabs: the column count, the refusal and a table
+// width that stays a width.
+void TestImport::previewColumnLimit()
+{
+    QFETCH(int, tabs);
+    QFETCH(bool, refused);
+    const QString text = QStringLiteral("Time") + QString(tabs, QLatin1Char('\t'));
+    const int columns = previewColumnCount(text, previewHasHeader(text));
+    QCOMPARE(columns, tabs + 1);
+    const QString refusal = previewRefusal(columns);
+    QCOMPARE(!refusal.isEmpty(), refused);
+    if (refused) {
+        QVERIFY(refusal.contains(QString::number(columns) + QStringLiteral(" Spalten")));
+        QVERIFY(refusal.contains(QStringLiteral("höchstens %1 Spalten").arg(maxPreviewColumns)));
+    }
+    const int width = previewTableWidth(columns);
+    QVERIFY(width > 0);
+    QVERIFY(width <= previewTableWidth(maxPreviewColumns));
 }
 
 void TestImport::badFilesGiveHarmlessTables_data()

@@ -3,6 +3,7 @@
 // of foreign files, two-channel names, the four-curve limit and bad input.
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "files/core/importpreview.h"
 #include "plot/gui/mylabel.h"
 #include "plot/gui/mypunkt.h"
 #include "support/curvefixtures.h"
@@ -32,6 +33,8 @@ private slots:
     void importThroughPreview();
     void secondImportedCurveGetsGreenCaptions();
     void badFilesOpenInThePreview_data();
+    void tooManyColumnsAreRefused_data();
+    void tooManyColumnsAreRefused();
     void badFilesOpenInThePreview();
     void unreadableFile();
     void measurementFileWithoutValues();
@@ -296,6 +299,51 @@ void TestFiles::measurementFileWithoutValues()
     QCOMPARE(notice, QStringLiteral("Keine Messwerte übernommen"));
     QVERIFY(mw.store.curveEnds.isEmpty());
     QCOMPARE(mw.statusBar()->currentMessage(), QStringLiteral("Es sind keine Messwerte geladen"));
+}
+
+void TestFiles::tooManyColumnsAreRefused_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("as many as the table shows") << maxPreviewColumns << false;
+    QTest::newRow("one more") << maxPreviewColumns + 1 << true;
+    QTest::newRow("two million") << 2000000 << true;
+}
+
+// A header with more tab-separated columns than the preview shows: a box
+// says so and no table is built; up to the limit the table opens.
+void TestFiles::tooManyColumnsAreRefused()
+{
+    QFETCH(int, columns);
+    QFETCH(bool, refused);
+    MyWidget mw(1280, 800);
+    const QString path = dir->filePath("breit.txt");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    // Every tab of the file counts: the values are separated by a blank.
+    f.write("Time" + QByteArray(columns - 1, '\t') + "\r\n1 2\r\n");
+    f.close();
+    QString title, text;
+    // The file dialog is answered first, then the box after it.
+    FileDialogHelper::chooseInNextFileDialog(path);
+    if (refused)
+        DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) {
+            title = d->windowTitle();
+            text = DialogHelper::messageText(d);
+        });
+    mw.pB_einlesenClicked();
+    if (refused) {
+        QCOMPARE(title, QStringLiteral("Zu viele Spalten"));
+        QVERIFY(text.contains(QStringLiteral("Die Datei hat %1 Spalten").arg(columns)));
+        QVERIFY(text.contains(QStringLiteral("höchstens %1 Spalten").arg(maxPreviewColumns)));
+        QVERIFY(!mw.previewDialog);
+        QVERIFY(mw.store.curveEnds.isEmpty());
+        return;
+    }
+    QVERIFY(mw.previewDialog);
+    QCOMPARE(previewTable(mw)->columnCount(), columns);
+    QVERIFY(mw.previewDialog->width() <= mw.width() + 95);
+    mw.previewDialog->close();
 }
 
 void TestFiles::unreadableFile()

@@ -15,38 +15,71 @@ struct Display {
     int prefixExp = 0;           // power of ten of the prefix
 };
 
-// Four digits with as many decimals as fit; values too large for four
-// digits are clamped to 9999.
-Display fourDigits(double mantissa, bool negative, int prefixExp)
+// The display of a value too large for four digits with the largest
+// prefix, or of a value that is no number: " 0.L " with the mega prefix.
+Display overloadDisplay()
 {
     Display d;
-    d.negative = negative;
-    d.prefixExp = prefixExp;
-    const double m = std::fabs(mantissa);
-    int decimals = m < 10 ? 3 : m < 100 ? 2 : m < 1000 ? 1 : 0;
-    long long n = std::llround(m * std::pow(10.0, decimals));
-    if (n >= 10000 && decimals > 0) {   // rounding carried into a fifth digit
-        --decimals;
-        n = std::llround(m * std::pow(10.0, decimals));
-    }
-    n = qMin(n, 9999LL);
-    d.digits = QByteArray::number(n).rightJustified(4, '0');
-    d.pointAfter = decimals > 0 ? 4 - decimals : 0;
+    d.digits = " 0L ";
+    d.pointAfter = 2;
+    d.prefixExp = 6;
     return d;
 }
 
-// Chooses a prefix (n, u, m, none, k, M) that keeps the mantissa at 1 or
-// above and below 10000.
+// Four digits and the prefix (n, u, m, none, k, M) that show the value
+// as a meter would: the value is rounded to four significant digits
+// first, so that a value that rounds up moves up a place or a range
+// (9.9996 shows as 10.00, 9999.6 as 10.00 k). From 1 to 9999 no prefix is
+// used, below 1 the prefix keeps the mantissa at 1 or above (down to
+// nano), above 9999 at most 9999 (up to mega). Values beyond 9999 M and
+// values that are no number are an overload.
 Display withPrefix(double value)
 {
+    if (!std::isfinite(value))
+        return overloadDisplay();
     const double a = std::fabs(value);
+    Display d;
+    d.negative = value < 0;
+    if (a < 1e-9) {
+        // Below the smallest prefix: nano with three decimals, rounding
+        // towards 0.000 n.
+        d.prefixExp = -9;
+        d.pointAfter = 1;
+        d.digits = QByteArray::number(std::llround(a * 1e12)).rightJustified(4, '0');
+        return d;
+    }
+    if (a >= 1e10)
+        return overloadDisplay();
+    // a = digits * 10^(e - 3) with four digits 1000..9999.
+    int e = int(std::floor(std::log10(a)));
+    long long digits = std::llround(a / std::pow(10.0, e - 3));
+    if (digits < 1000) {   // log10 rounded up at a power of ten
+        --e;
+        digits = std::llround(a / std::pow(10.0, e - 3));
+    }
+    if (digits >= 10000) {   // rounding carried into a fifth digit
+        ++e;
+        digits = std::llround(digits / 10.0);
+    }
     int exp = 0;
-    if (a >= 1e4)
-        exp = a / 1e3 >= 1e4 ? 6 : 3;
-    else if (a > 0 && a < 1)
-        for (exp = -3; exp > -9 && a / std::pow(10.0, exp) < 1; exp -= 3) {
-        }
-    return fourDigits(value / std::pow(10.0, exp), value < 0, exp);
+    if (e >= 0)
+        exp = e <= 3 ? 0 : e <= 6 ? 3 : 6;
+    else
+        exp = e >= -3 ? -3 : e >= -6 ? -6 : -9;
+    const int integerPlaces = e - exp + 1;   // digits before the point
+    if (integerPlaces > 4)
+        return overloadDisplay();
+    if (integerPlaces < 1) {
+        // Below 1 n: nano with three decimals.
+        d.prefixExp = -9;
+        d.pointAfter = 1;
+        d.digits = QByteArray::number(std::llround(a * 1e12)).rightJustified(4, '0');
+        return d;
+    }
+    d.prefixExp = exp;
+    d.pointAfter = integerPlaces < 4 ? integerPlaces : 0;
+    d.digits = QByteArray::number(digits);
+    return d;
 }
 
 int vc820SegmentCode(char digit)
@@ -144,15 +177,27 @@ QByteArray ms8250dDisplay(const QByteArray &digits, int pointAfter, bool negativ
 
 QByteArray adw16Line(double value)
 {
+    // The converter shows no more than nine integer places; beyond them
+    // (and for a value that is no number) it sends its empty line.
+    if (!std::isfinite(value) || std::fabs(value) >= 1e9)
+        return overloadFrame(DecoderKind::Adw16Line);
     return QString::asprintf("%10.4f\r\n", value).toLatin1();
 }
 
 QByteArray textFrame(double value)
 {
-    const double a = std::fabs(value);
-    const int decimals = a < 10 ? 3 : a < 100 ? 2 : a < 1000 ? 1 : 0;
-    QString number = QString::number(value, 'f', decimals);
-    if (number.size() > 6)
+    // Six characters for sign, digits and point: as many decimals as fit
+    // (at most three), decided after rounding, so -999.96 shows as -1000.
+    QString number;
+    if (std::isfinite(value)) {
+        const double a = std::fabs(value);
+        for (int decimals = a < 10 ? 3 : a < 100 ? 2 : a < 1000 ? 1 : 0; decimals >= 0; --decimals) {
+            number = QString::number(value, 'f', decimals);
+            if (number.size() <= 6)
+                break;
+        }
+    }
+    if (number.isEmpty() || number.size() > 6)
         number = QStringLiteral("  OL  ");   // beyond the display: overload
     return (QStringLiteral("DC ") + number.rightJustified(6) + QStringLiteral("   V\r")).toLatin1();
 }
@@ -166,18 +211,29 @@ QByteArray vc820(double value)
 QByteArray ut70b(double value)
 {
     // Voltage function ";": range 0 shows ddd.d mV, ranges 1 to 4 show
-    // d.ddd, dd.dd, ddd.d and dddd V.
-    const double a = std::fabs(value);
-    const int decimals = a < 1 ? 4 : a < 10 ? 3 : a < 100 ? 2 : a < 1000 ? 1 : 0;
-    const char range = a < 1 ? '0' : char('4' - decimals);
-    const long long n = qMin(std::llround(a * std::pow(10.0, decimals)), 9999LL);
+    // d.ddd, dd.dd, ddd.d and dddd V. A value that rounds up to the next
+    // place moves up a range (9.9996 V shows as 10.00 V); beyond 9999 V,
+    // and for a value that is no number, the overload bit is set.
     char status = 0x30;
     if (value < 0)
         status |= 0x04;
-    if (a >= 1e4)
+    const double a = std::fabs(value);
+    int decimals = a < 1 ? 4 : a < 10 ? 3 : a < 100 ? 2 : a < 1000 ? 1 : 0;
+    long long n = 0;
+    if (std::isfinite(value) && a < 1e4) {
+        n = std::llround(a * std::pow(10.0, decimals));
+        while (n >= 10000 && decimals > 0) {
+            --decimals;
+            n = std::llround(a * std::pow(10.0, decimals));
+        }
+    }
+    if (!std::isfinite(value) || n >= 10000 || a >= 1e4) {
+        n = 0;
+        decimals = 3;
         status |= 0x01;   // overload
+    }
     QByteArray f;
-    f += range;
+    f += decimals == 4 ? '0' : char('4' - decimals);
     f += QByteArray::number(n).rightJustified(4, '0');
     f += ';';
     f += status;

@@ -2,7 +2,9 @@
 // that the instrument emulator and the tests can speak each protocol. It
 // is support for them, not part of the program. The value is given in the
 // base unit; byte-frame instruments show it with four digits and a prefix
-// where needed, as a meter would.
+// where needed, as a meter would. A value beyond what the display can
+// show, and one that is no number (inf, NaN), gives the overload frame of
+// that instrument, always of the instrument's frame size.
 #pragma once
 
 #include "measurement/core/instrumentkind.h"
