@@ -20,6 +20,10 @@ void MyFrame::centreOverMainWindow()
 
 void MyFrame::keyPressEvent(QKeyEvent *event)
 {
+    if (forwardsRunKeys && mainWindow && mainWindow->measurementRunning) {
+        mainWindow->measurementKeyPress(event);
+        return;
+    }
     if (event->key() == Qt::Key_Escape) {
         // A running measurement must not lose its dialogs by a stray key.
         if (mainWindow && mainWindow->measurementRunning) {

@@ -24,6 +24,9 @@ public:
     bool flag3 = false;
     // Input dialog of a value conversion: "f_mal_x", "Kehrwert_Y", "XFormel", ...
     QString conversionKindName;
+    // The large display of a run: while the run goes on, its keys (Escape,
+    // Return) act on the run as in the main window.
+    bool forwardsRunKeys = false;
 
     // Centres the dialog over the main window.
     void centreOverMainWindow();

@@ -9,6 +9,7 @@
 #include "chemistry/gui/simulationstate.h"
 #include "evaluation/gui/evaluation.h"
 #include "measurement/core/runstate.h"
+#include "measurement/gui/measurementmode.h"
 #include "plot/core/curvestore.h"
 #include "plot/gui/curvedialogs.h"
 #include "transform/gui/transformstate.h"
@@ -91,7 +92,8 @@ public:
     void bitmapMousePress(QMouseEvent *event);
     void bitmapMouseMove(QMouseEvent *event);
     void bitmapMouseRelease(QMouseEvent *event);
-    // Return key during a key-press measurement.
+    // Keys during a measurement: Escape ends it, Return logs a value in a
+    // key-press mode (the large display passes its keys on to here).
     void measurementKeyPress(QKeyEvent *event);
 
     // ---- plot: coordinate system, drawing, value list ----
@@ -281,9 +283,7 @@ public:
     QPointer<class MyMess> mess;        // current measurement controller
     bool twoChannelChosen = false;      // "ja" was chosen: the first instrument is set up
     bool twoChannelActive = false;      // the second instrument is chosen, or both run
-    bool keyPressMode = false;          // key-press mode: each Return key logs a value
-    bool buretteMode = false;           // constant-flow burette: X is converted to ml
-    double burette100mlTime = 0;        // seconds the burette needs for 100 ml
+    MeasurementMode mode;               // without volume, constant-flow burette or key press
     MeasurementRun run;                 // entry and channel lists, end bookkeeping, journal
     // Channel 2 of a two-channel run beside the current value fields.
     QPointer<QLineEdit> channel2X, channel2Y;

@@ -34,6 +34,7 @@ LargeDisplay::LargeDisplay(MyWidget *mainWindow)
     window = new MyFrame(mainWindow);
     window->setObjectName(QStringLiteral("grossanzeige"));
     window->setWindowTitle(QStringLiteral("Messwert - Großanzeige"));
+    window->forwardsRunKeys = true;
     y = makeDigits(window, 5);
     x = makeDigits(window, 4);
     x->setObjectName(QStringLiteral("lcdNum_Xwert"));

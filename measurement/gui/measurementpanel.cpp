@@ -43,7 +43,7 @@ void prepareMeasurementPanel(MyWidget *mw)
     // "Messung starten" appears only once a port is open.
     ui.pB_messstart->hide();
     // Converting seconds into ml makes no sense when X is already a volume.
-    if (mw->keyPressMode || mw->buretteMode)
+    if (mw->mode.keyPress || mw->mode.twoChannelKeyPress() || mw->mode.constantFlowBurette)
         ui.pB_secml->hide();
 }
 

@@ -24,18 +24,43 @@ QRadioButton *radio(const MyFrame *dialog, const char *name)
     return dialog->findChild<QRadioButton *>(QString::fromLatin1(name));
 }
 
+QRadioButton *modeRadio(const MyFrame *dialog, MeasuringMode mode)
+{
+    switch (mode) {
+    case MeasuringMode::WithoutVolume:
+        return radio(dialog, WithoutVolumeRadio);
+    case MeasuringMode::ConstantFlowBurette:
+        return radio(dialog, ConstantFlowRadio);
+    case MeasuringMode::KeyPress:
+        return radio(dialog, KeyPressRadio);
+    case MeasuringMode::None:
+        break;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 MeasuringMode chosenMode(const MyFrame *dialog)
 {
-    MeasuringMode mode = MeasuringMode::None;
-    if (QRadioButton *r = radio(dialog, WithoutVolumeRadio); r && r->isChecked())
-        mode = MeasuringMode::WithoutVolume;
-    if (QRadioButton *r = radio(dialog, ConstantFlowRadio); r && r->isChecked())
-        mode = MeasuringMode::ConstantFlowBurette;
-    if (QRadioButton *r = radio(dialog, KeyPressRadio); r && r->isChecked())
-        mode = MeasuringMode::KeyPress;
-    return mode;
+    MeasuringMode chosen = MeasuringMode::None;
+    for (MeasuringMode mode : {MeasuringMode::WithoutVolume, MeasuringMode::ConstantFlowBurette,
+                               MeasuringMode::KeyPress})
+        if (modeChecked(dialog, mode))
+            chosen = mode;
+    return chosen;
+}
+
+bool modeChecked(const MyFrame *dialog, MeasuringMode mode)
+{
+    QRadioButton *r = modeRadio(dialog, mode);
+    return r && r->isChecked();
+}
+
+void checkMode(MyFrame *dialog, MeasuringMode mode)
+{
+    if (QRadioButton *r = modeRadio(dialog, mode))
+        r->setChecked(true);
 }
 
 MyFrame *openModeChoice(MyWidget *mw)
@@ -54,7 +79,6 @@ MyFrame *openModeChoice(MyWidget *mw)
     const QString flowTip = QStringLiteral(
         "Eine Gleichlaufbürette wird verwendet.\nEingabe der Zutropfdauer von 100ml Titrator!");
 
-    // Radio buttons of both groups exclude each other: one mode at a time.
     auto *layout = new QVBoxLayout(d);
     layout->addWidget(addLabel(d, QStringLiteral("<b>Messung ohne Volumenerfassung:</b>")));
 
@@ -87,9 +111,6 @@ MyFrame *openModeChoice(MyWidget *mw)
     grid->addWidget(rFlow, 1, 0);
     grid->addWidget(pFlow, 1, 1);
     layout->addWidget(group);
-    // Measuring with a burette needs the key-press and burette runs, which
-    // this version does not have yet; the choice is shown but not offered.
-    group->setEnabled(false);
 
     auto *buttons = new QHBoxLayout;
     QPushButton *cancel = addButton(d, QStringLiteral("abbrechen"));
@@ -99,29 +120,13 @@ MyFrame *openModeChoice(MyWidget *mw)
     buttons->addWidget(ok);
     layout->addLayout(buttons);
 
-    // Radios in different parents do not exclude each other by themselves.
-    for (QRadioButton *r : {rWithout, rKey, rFlow})
-        r->setAutoExclusive(false);
-    for (QRadioButton *r : {rWithout, rKey, rFlow}) {
-        QObject::connect(r, &QRadioButton::toggled, d, [=](bool on) {
-            if (!on)
-                return;
-            for (QRadioButton *other : {rWithout, rKey, rFlow})
-                if (other != r)
-                    other->setChecked(false);
-        });
-    }
-
+    // The two burette radios exclude each other within their group; the
+    // radio without volume lies outside it and may be checked beside one
+    // of them: "ok" takes the last checked in the order of chosenMode.
     QObject::connect(cancel, &QPushButton::clicked, d, &MyFrame::auswahl_abbrechen);
     QObject::connect(ok, &QPushButton::clicked, d, &MyFrame::ok_ohneBuer_oder_tastenmess);
-    QObject::connect(pWithout, &QPushButton::clicked, d, [=]() {
-        rWithout->setChecked(true);
-        d->ok_ohneBuer_messen();
-    });
-    QObject::connect(pKey, &QPushButton::clicked, d, [=]() {
-        rKey->setChecked(true);
-        d->ok_myTastenmessung();
-    });
+    QObject::connect(pWithout, &QPushButton::clicked, d, &MyFrame::pB_buer_ohne_clicked);
+    QObject::connect(pKey, &QPushButton::clicked, d, &MyFrame::pB_buer_ja_clicked);
     QObject::connect(pFlow, &QPushButton::clicked, d, &MyFrame::ok_gleichlauf_keineTastenmess);
 
     d->centreOverMainWindow();

@@ -12,3 +12,5 @@ MyFrame *openModeChoice(MyWidget *mainWindow);
 // the order "ohne Vol.-Erfassung", "nein ohne Returntaste", "ja mit Returntaste".
 enum class MeasuringMode { None, WithoutVolume, ConstantFlowBurette, KeyPress };
 MeasuringMode chosenMode(const MyFrame *dialog);
+bool modeChecked(const MyFrame *dialog, MeasuringMode mode);
+void checkMode(MyFrame *dialog, MeasuringMode mode);

@@ -2,10 +2,12 @@
 #include "app/gui/myframe.h"
 
 #include "app/gui/mywidget.h"
+#include "measurement/gui/burettedialogs.h"
 #include "measurement/gui/instrumentchoicedialog.h"
 #include "measurement/gui/measurementpanel.h"
 #include "measurement/gui/modechoicedialog.h"
 #include "measurement/gui/mymess.h"
+#include "measurement/gui/mytaste.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -34,6 +36,13 @@ void MyFrame::ok_myWandler()
         mw->mess->channel = 2;
     }
 
+    // The second instrument of a key-press run: both channels take their
+    // values on the Return key.
+    if (first && mw->mode.keyPress && mw->mode.marker) {
+        mw->mode.marker->twoChannelKeyPress = true;
+        mw->mode.keyPress = false;
+    }
+
     if (!mw->mess->loadProfile(key)) {
         mw->ui.lE_Wandler->clear();
         mw->mess->openOwnParameterDialog();
@@ -44,6 +53,14 @@ void MyFrame::ok_myWandler()
 
 void MyFrame::ok_myTastenmessung()
 {
+    MyWidget *mw = mainWindow;
+    if (!mw || !modeChecked(this, MeasuringMode::KeyPress))
+        return;
+    hide();
+    mw->mode.renewMarker(mw);
+    mw->mode.keyPress = true;
+    close();
+    openKeyPressStepDialog(mw);
 }
 
 void MyFrame::ok_ohneBuer_messen()
@@ -51,10 +68,11 @@ void MyFrame::ok_ohneBuer_messen()
     MyWidget *mw = mainWindow;
     if (!mw)
         return;
-    mw->keyPressMode = false;
+    mw->mode.keyPress = false;
+    mw->mode.renewMarker(mw);
     hide();
-    mw->burette100mlTime = 100;
-    mw->buretteMode = false;
+    mw->mode.seconds100ml = 100;
+    mw->mode.constantFlowBurette = false;
     close();
     mw->messen();
 }
@@ -78,12 +96,24 @@ void MyFrame::ok_ohneBuer_oder_tastenmess()
 
 void MyFrame::ok_gleichlauf_keineTastenmess()
 {
+    MyWidget *mw = mainWindow;
+    if (!mw)
+        return;
+    mw->mode.keyPress = false;
+    mw->mode.renewMarker(mw);
+    // The 100 ml time window takes the place of the mode choice.
+    close();
+    mw->frame_gleichlaufbuer_sec2ml();
 }
 
 void MyFrame::pB_buer_ja_clicked()
 {
+    checkMode(this, MeasuringMode::KeyPress);
+    ok_myTastenmessung();
 }
 
 void MyFrame::pB_buer_ohne_clicked()
 {
+    checkMode(this, MeasuringMode::WithoutVolume);
+    ok_ohneBuer_messen();
 }

@@ -148,8 +148,8 @@ void MyMess::showDefaultParameters()
     QString text = QStringLiteral("Messintervall: ") + QString::number(interval)
         + QStringLiteral("<br>Messwerteinheit: ---</br>")
         + QStringLiteral("<br>Wandlerfaktor: ") + QString::number(factor) + QStringLiteral("</br>");
-    if (mw->buretteMode)
-        text += QStringLiteral("<br>100ml-Zeit: ") + formatGeneral(mw->burette100mlTime)
+    if (mw->mode.constantFlowBurette)
+        text += QStringLiteral("<br>100ml-Zeit: ") + formatGeneral(mw->mode.seconds100ml)
             + QStringLiteral(" [sec]");
     else
         text += QStringLiteral("<br><s>Zeitumrechnung in [ml]");
@@ -192,14 +192,14 @@ void MyMess::abbruch_parameter()
         port->deleteLater();
         port = nullptr;
     }
-    mw->buretteMode = false;
+    mw->mode.constantFlowBurette = false;
     calibEntry = false;
     if (calibButton)
         calibButton->hide();
     buttonList.clear();
     mw->twoChannelChosen = false;
     mw->twoChannelActive = false;
-    mw->keyPressMode = false;
+    mw->mode.keyPress = false;
     mw->measurementRunning = false;
     setState(ControllerState::Ended);
     if (cancelButton)

@@ -99,6 +99,14 @@ public:
     void updateLargeDisplay(const QString &xText, const QString &yText);
     void updateLargeDisplay2(const QString &xText, const QString &yText);
 
+    // Key-press runs: the start pair X = 0 with the current reading (only
+    // into empty lists), one Return key of a one-channel run (X grows by
+    // the volume step) and one of a two-channel run (both instruments'
+    // readings at the new X).
+    void logKeyPressStart();
+    void logKeyPressValue();
+    void logTwoChannelKeyPress();
+
     // Moves to `next` and announces it (nothing happens if it is the
     // state already).
     void setState(ControllerState next);

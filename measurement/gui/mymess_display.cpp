@@ -34,7 +34,7 @@ void MyMess::Mess_Grossanzeige()
         return;
     const ScreenLayout &l = mw->layout;
     const bool twoChannel = mw->twoChannelActive;
-    if (mw->keyPressMode) {
+    if (mw->mode.keyPress || mw->mode.twoChannelKeyPress()) {
         window->setWindowFlags(Qt::Tool);
         window->setGeometry(QRect(mw->pos() + QPoint(340, 110), QSize(int(l.plotWidth) + 160, int(l.plotHeight) + 70)));
     } else {

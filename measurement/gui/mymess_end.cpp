@@ -106,7 +106,7 @@ void MyMess::beende_Messung()
     if (mw->mess == this)
         mw->mess = nullptr;
     requestTimer->stop();
-    mw->keyPressMode = false;
+    mw->mode.keyPress = false;
 
     if (run.twoChannelEnding) {
         mw->lade_2Kanal();

@@ -108,11 +108,12 @@ void MyMess::send2usb()
     in.continuous = isContinuous();
     in.readingAvailable = readingAvailable;
     in.readingAgeSeconds = readingClock.isValid() ? readingClock.elapsed() / 1000.0 : 0.0;
-    in.keyPressMode = mw->keyPressMode;
+    // In both key-press modes the values come from the Return key, not from the ticks.
+    in.keyPressMode = mw->mode.keyPress || mw->mode.twoChannelKeyPress();
     in.elapsedSeconds = stopwatch.isValid() ? stopwatch.elapsed() / 1000.0 : 0.0;
     in.intervalSeconds = interval;
-    in.constantFlowBurette = mw->buretteMode;
-    in.seconds100ml = mw->burette100mlTime;
+    in.constantFlowBurette = mw->mode.constantFlowBurette;
+    in.seconds100ml = mw->mode.seconds100ml;
     const TickPlan plan = planTick(in);
 
     if (plan.sendRequest && port) {

@@ -7,6 +7,7 @@
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
 #include "measurement/core/runlog.h"
+#include "measurement/core/runmode.h"
 #include "measurement/gui/largedisplay.h"
 #include "measurement/gui/measurementpanel.h"
 #include "measurement/gui/mykalibri.h"
@@ -102,8 +103,8 @@ void MyMess::ok_messparam()
     QString text = QStringLiteral("Messintervall: ") + QString::number(interval) + QStringLiteral("\n")
         + QStringLiteral("<br>Messwerteinheit: ") + unit.toHtmlEscaped() + QStringLiteral("\n")
         + QStringLiteral("<br>Wandlerfaktor: ") + QString::number(factor) + QStringLiteral(" <br>");
-    if (mw->buretteMode)
-        text += QStringLiteral("100ml-Zeit: ") + formatGeneral(mw->burette100mlTime) + QStringLiteral(" [sec]");
+    if (mw->mode.constantFlowBurette)
+        text += QStringLiteral("100ml-Zeit: ") + formatGeneral(mw->mode.seconds100ml) + QStringLiteral(" [sec]");
     param->insertHtml(text);
     d->close();
 }
@@ -156,13 +157,19 @@ void MyMess::mess_start()
 
     // The journal keeps every value on disk until the run has ended.
     if (!mw->run.journal.isOpen()) {
-        const QString xUnit = mw->buretteMode ? QStringLiteral("ml") : QStringLiteral("sec");
+        const QString xUnit = runXUnit(mw->mode, mw->mode.twoChannelKeyPress());
         if (!mw->run.journal.start(mw->startDirectory, QDateTime::currentDateTime(), xUnit,
                                    unit.isEmpty() ? QStringLiteral("---") : unit))
             mw->statusBar()->showMessage(QStringLiteral("Aufnahme von Messwerten (ohne Sicherungsdatei: ")
                                          + mw->run.journal.error() + QLatin1Char(')'));
     }
 
+    if (mw->mode.keyPress) {
+        logKeyPressStart();
+        // The Return keys go to the main window's key handler.
+        mw->setFocusPolicy(Qt::StrongFocus);
+        mw->setFocus();
+    }
     beginRun();
     mywidget_fuer_Messung_vorbereiten();
 }
@@ -230,8 +237,7 @@ void MyMess::plotStepState(double x, double y, int n)
     CurveStore &store = mw->store;
     const myWidgetClass &ui = mw->ui;
     if (n == 1) {
-        const bool ml = mw->buretteMode;
-        store.xUnits.append(ml ? QStringLiteral("ml") : QStringLiteral("sec"));
+        store.xUnits.append(runXUnit(mw->mode, mw->mode.twoChannelKeyPress()));
         mw->xUnitLabel->setText(store.xUnits.first());
         store.yUnits.append(unit.isEmpty() ? QStringLiteral("---") : unit);
         mw->yUnitLabel->setText(store.yUnits.first());

@@ -1,10 +1,9 @@
-// Measurement runs: start, key-press modes, large display, two-channel series.
+// Measurement runs: start, large display, two-channel series.
 #include "app/gui/mywidget.h"
 
 #include "files/core/twochannelinfo.h"
 
 #include "measurement/gui/instrumentchoicedialog.h"
-#include "measurement/gui/modechoicedialog.h"
 #include "measurement/gui/mymess.h"
 #include "plot/gui/mylabel.h"
 
@@ -18,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -156,19 +154,6 @@ void MyWidget::zweikanal_voreingestellte_zusatzinfos()
     writeTwoChannelInfo(QDir::currentPath(), presetTwoChannelInfo());
 }
 
-void MyWidget::get_werte_taste_1_kanal()
-{
-}
-
-void MyWidget::get_werte_taste_2_kanal()
-{
-}
-
-void MyWidget::frame_tastenmessung()
-{
-    openModeChoice(this);
-}
-
 void MyWidget::resetMeasurementState()
 {
     run.channels.clear();
@@ -205,10 +190,3 @@ QString MyWidget::lade_2kanal_Zusatzinfos()
     return readTwoChannelInfo(lastDirectory);
 }
 
-void MyWidget::measurementKeyPress(QKeyEvent *event)
-{
-    if (!measurementRunning || !mess)
-        return;
-    if (event->key() == Qt::Key_Escape)
-        mess->beende_Messung();
-}

@@ -78,7 +78,7 @@ void MyWidget::pB_loeschenClicked()
     if (answer.contains(QLatin1String("nein")) || answer.contains(QLatin1String("Abbruch")))
         return;
     if (answer.contains(QLatin1String("ja"))) {
-        buretteMode = false;
+        mode.constantFlowBurette = false;
         clearStore();
         activateWindow();
         infoToolButton->setToolTip(curveSummaryText());

@@ -139,9 +139,9 @@ void TestInstrumentDialogs::messenButtonOpensModeChoice()
     QTest::mouseClick(buttonByText(modes, QStringLiteral("ohne Volumenerfassung")), Qt::LeftButton);
     QCOMPARE(title, QStringLiteral("Messung mit AD-Wandler"));
     QVERIFY(visibleChoiceDialog());
-    QCOMPARE(mw.burette100mlTime, 100.0);
-    QVERIFY(!mw.buretteMode);
-    QVERIFY(!mw.keyPressMode);
+    QCOMPARE(mw.mode.seconds100ml, 100);
+    QVERIFY(!mw.mode.constantFlowBurette);
+    QVERIFY(!mw.mode.keyPress);
 }
 
 void TestInstrumentDialogs::choiceDialogFromMessen()

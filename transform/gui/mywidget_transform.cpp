@@ -222,14 +222,6 @@ void MyWidget::xwerte2ml()
     QMessageBox::information(this, title, QStringLiteral("Die Umrechnung der X-Werte \nin ml-Werte ist abgeschlossen!"));
 }
 
-void MyWidget::ok_100mlzeit()
-{
-}
-
-void MyWidget::frame_gleichlaufbuer_sec2ml()
-{
-}
-
 void MyWidget::resetTransformState()
 {
     deleteCaption(transform.xCaption);

@@ -1,0 +1,82 @@
+#include "measurement/gui/burettedialogs.h"
+
+#include "app/gui/dialogwidgets.h"
+#include "app/gui/myframe.h"
+#include "app/gui/mywidget.h"
+
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+MyFrame *newWindow(MyWidget *mw, const QString &title, const QSize &size)
+{
+    auto *d = new MyFrame(mw);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setWindowTitle(title);
+    d->setFixedSize(size);
+    return d;
+}
+
+} // namespace
+
+MyFrame *openKeyPressStepDialog(MyWidget *mw)
+{
+    MyFrame *d = newWindow(mw, QStringLiteral("Return-Tastenmessung"), QSize(300, 135));
+    d->setObjectName(QStringLiteral("frame_tastenschritt"));
+    d->setWindowFlags(d->windowFlags() | Qt::WindowStaysOnTopHint);
+    QLabel *label = addLabel(d, QStringLiteral("Volumen an Titrator\npro Tastendruck [ml]:"), QRect(20, 15, 160, 44));
+    label->setTextFormat(Qt::PlainText);
+    auto *step = new QDoubleSpinBox(d);
+    step->setObjectName(QStringLiteral("dSB_volumenschritt"));
+    step->setGeometry(190, 24, 90, 26);
+    step->setDecimals(1);
+    step->setRange(0.5, 4);
+    step->setSingleStep(0.5);
+    step->setValue(1);
+    QPushButton *cancel = addButton(d, QStringLiteral("abbrechen"), QRect(20, 90, 120, 28));
+    QPushButton *ok = addButton(d, QStringLiteral("ok"), QRect(160, 90, 120, 28));
+    ok->setDefault(true);
+
+    QObject::connect(cancel, &QPushButton::clicked, d, [mw, d]() {
+        mw->mode.keyPress = false;
+        d->close();
+    });
+    QObject::connect(ok, &QPushButton::clicked, d, [mw, d, step]() {
+        mw->mode.volumeStepMl = step->value();
+        d->close();
+        mw->messen();
+    });
+    d->centreOverMainWindow();
+    d->move(d->pos() - QPoint(0, 10));
+    d->show();
+    step->setFocus();
+    step->selectAll();
+    return d;
+}
+
+MyFrame *openHundredMlDialog(MyWidget *mw)
+{
+    MyFrame *d = newWindow(mw, QStringLiteral("Gleichlaufbürette: Maßlösung"), QSize(400, 130));
+    d->setObjectName(QStringLiteral("frame_gleichlaufbuer_sec2ml"));
+    QLabel *label = addLabel(d, QStringLiteral("Zeit für die Zugabe von\n100 ml Maßlösung  [sec]:"), QRect(20, 15, 200, 44));
+    label->setTextFormat(Qt::PlainText);
+    auto *edit = new QLineEdit(QStringLiteral("Zeit in sec"), d);
+    edit->setObjectName(QLatin1String(HundredMlEditName));
+    edit->setToolTip(QStringLiteral("Zeit in Sekunden, die für die Zugabe\nvon 100ml Maßlösung benötigt wird"));
+    edit->setGeometry(230, 24, 150, 26);
+    QPushButton *cancel = addButton(d, QStringLiteral("abbrechen"), QRect(20, 85, 130, 28));
+    QPushButton *take = addButton(d, QStringLiteral("übernehmen"), QRect(250, 85, 130, 28));
+    // Return in the field clicks the default button.
+    take->setDefault(true);
+
+    QObject::connect(cancel, &QPushButton::clicked, d, &QWidget::close);
+    QObject::connect(take, &QPushButton::clicked, mw, &MyWidget::ok_100mlzeit);
+    d->centreOverMainWindow();
+    d->show();
+    edit->selectAll();
+    edit->setFocus();
+    return d;
+}

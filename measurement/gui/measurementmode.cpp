@@ -1,0 +1,14 @@
+#include "measurement/gui/measurementmode.h"
+
+#include "measurement/gui/mytaste.h"
+
+bool MeasurementMode::twoChannelKeyPress() const
+{
+    return marker && marker->twoChannelKeyPress;
+}
+
+void MeasurementMode::renewMarker(MyWidget *mainWindow)
+{
+    delete marker.data();
+    marker = new MyTaste(mainWindow);
+}

@@ -1,0 +1,78 @@
+// Values taken by the Return key with an ordinary burette: the start pair
+// at X = 0, then one pair a key press whose X grows by the volume step, in
+// one channel or, with two instruments, in both at once.
+#include "measurement/gui/mymess.h"
+
+#include "app/gui/mywidget.h"
+#include "measurement/core/runlog.h"
+#include "measurement/core/runmode.h"
+#include "plot/gui/mylabel.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+void MyMess::logKeyPressStart()
+{
+    CurveStore &store = mw->store;
+    if (!store.x.isEmpty())
+        return;
+    const LoggedPair pair = logPair(1, 0, currentReading, calibration);
+    store.x.append(pair.x);
+    store.y.append(pair.y);
+    mw->run.journal.append(pair.x, pair.y);
+    const myWidgetClass &ui = mw->ui;
+    ui.lE_Xaktuell->setText(pair.xText);
+    ui.lE_Yaktuell->setText(pair.yText);
+    ui.listWidget->addItem(pair.entry);
+    mw->run.entries = QStringList{pair.entry};
+}
+
+void MyMess::logKeyPressValue()
+{
+    CurveStore &store = mw->store;
+    MeasurementRun &run = mw->run;
+    const myWidgetClass &ui = mw->ui;
+    // The start pair is in the lists; a pair is never logged half.
+    if (store.x.isEmpty() || store.x.size() != store.y.size())
+        return;
+    ui.pB_rechteYachse->hide();
+    if (store.x.size() == 1)
+        livePlotStep(store.x.first(), store.y.first(), 1);
+    const int n = store.x.size() + 1;
+    const LoggedPair pair = logPair(n, nextKeyPressX(store.x, mw->mode.volumeStepMl), currentReading, calibration);
+    store.x.append(pair.x);
+    store.y.append(pair.y);
+    run.journal.append(pair.x, pair.y);
+
+    mw->xUnitLabel->setText(QStringLiteral("ml"));
+    ui.lE_Xaktuell->setText(pair.xText);
+    ui.lE_Yaktuell->setText(pair.yText);
+    updateLargeDisplay(pair.xText, pair.yText);
+    ui.listWidget->addItem(pair.entry);
+    run.entries.append(pair.entry);
+    ui.label->setText(QStringLiteral("%1 Messwerte").arg(n));
+    ui.listWidget->scrollToBottom();
+    livePlotStep(pair.x, pair.y, n);
+}
+
+void MyMess::logTwoChannelKeyPress()
+{
+    CurveStore &store = mw->store;
+    // Both instruments give their reading at the same volume; each pair
+    // goes into the shared lists and into its own channel, as the ticks of
+    // a timed two-channel run do.
+    MyMess *first = channel == 2 ? partner.data() : this;
+    MyMess *second = channel == 2 ? this : partner.data();
+    if (!first || !second || store.x.size() != store.y.size())
+        return;
+    mw->ui.pB_rechteYachse->hide();
+    const double x = nextKeyPressX(mw->run.channels.x1, mw->mode.volumeStepMl);
+    for (MyMess *c : {first, second}) {
+        const double y = loggedY(c->currentReading, c->calibration);
+        store.x.append(x);
+        store.y.append(y);
+        mw->run.journal.append(x, y);
+        c->logTwoChannelValue(x, y);
+    }
+}

@@ -1,0 +1,19 @@
+// The key-press marker: made anew at every choice of the measuring mode.
+// When the second instrument of a two-channel run is chosen in key-press
+// mode, the key-press mode moves here and becomes the two-channel one.
+#pragma once
+
+#include <QObject>
+
+class MyWidget;
+
+class MyTaste : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit MyTaste(MyWidget *mainWindow);
+
+    MyWidget *mw = nullptr;
+    bool twoChannelKeyPress = false;
+};
