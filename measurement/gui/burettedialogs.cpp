@@ -46,8 +46,11 @@ MyFrame *openKeyPressStepDialog(MyWidget *mw)
     });
     QObject::connect(ok, &QPushButton::clicked, d, [mw, d, step]() {
         mw->mode.volumeStepMl = step->value();
-        d->close();
+        // Closed (and deleted) only after the boxes of the set-up: the
+        // click is still being handled by its button.
+        d->hide();
         mw->messen();
+        d->close();
     });
     d->centreOverMainWindow();
     d->move(d->pos() - QPoint(0, 10));

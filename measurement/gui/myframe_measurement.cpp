@@ -73,8 +73,8 @@ void MyFrame::ok_ohneBuer_messen()
     hide();
     mw->mode.seconds100ml = 100;
     mw->mode.constantFlowBurette = false;
-    close();
     mw->messen();
+    close();
 }
 
 void MyFrame::ok_ohneBuer_oder_tastenmess()

@@ -35,17 +35,21 @@ void MyWidget::ok_100mlzeit()
     auto *edit = d->findChild<QLineEdit *>(QLatin1String(HundredMlEditName));
     const HundredMlTime time = readHundredMlTime(edit->text());
     edit->setText(time.shortened);
-    d->close();
+    // Hidden now, deleted after the boxes below: the key or click that got
+    // here is still being handled by one of its widgets.
+    d->hide();
     if (time.seconds <= 0) {
         QMessageBox::information(this, QStringLiteral("Zeit für 100 ml Maßlösung"),
                                  QStringLiteral("<b>") + QStringLiteral("Eingabe nicht korrekt.\nVorgang wiederholen!")
                                      + QStringLiteral("</b>"));
         ui.tE_param->clear();
-        return;
+    } else {
+        mode.seconds100ml = time.seconds;
+        mode.constantFlowBurette = true;
+        messen();
     }
-    mode.seconds100ml = time.seconds;
-    mode.constantFlowBurette = true;
-    messen();
+    if (d)
+        d->close();
 }
 
 void MyWidget::get_werte_taste_1_kanal()

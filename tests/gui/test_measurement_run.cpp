@@ -16,6 +16,8 @@
 #include "plot/gui/mylabel.h"
 #include "support/dialoghelper.h"
 #include "support/filedialoghelper.h"
+#include "support/rundriver.h"
+#include "support/windowdriver.h"
 #include "support/workingdir.h"
 
 #include <QAction>
@@ -43,100 +45,13 @@
 #include <QTextStream>
 #include <memory>
 
+using RunDriver::prepareRun;
+using RunDriver::startEmulator;
+using RunDriver::stopEmulator;
+using RunDriver::waitFor;
+using WindowDriver::button;
+
 namespace {
-
-QString emulatorPath()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/lumetra_emulator");
-}
-
-// Starts the emulator; returns the device path it serves, or an empty text.
-QString startEmulator(QProcess &process, const QStringList &arguments)
-{
-    process.start(emulatorPath(), arguments);
-    if (!process.waitForStarted(5000) || !process.waitForReadyRead(5000))
-        return QString();
-    return QString::fromLocal8Bit(process.readLine()).trimmed();
-}
-
-void stopEmulator(QProcess &process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    process.terminate();
-    if (!process.waitForFinished(3000)) {
-        process.kill();
-        process.waitForFinished(3000);
-    }
-}
-
-QWidget *visibleTopLevel(const QString &title)
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->windowTitle() == title)
-            return w;
-    return nullptr;
-}
-
-QPushButton *buttonIn(QWidget *parent, const QString &text)
-{
-    if (!parent)
-        return nullptr;
-    for (QPushButton *b : parent->findChildren<QPushButton *>())
-        if (b->text() == text)
-            return b;
-    return nullptr;
-}
-
-bool waitFor(const std::function<bool()> &condition, int timeoutMs)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!condition()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
-}
-
-// Chooses the measurement, the instrument, interval 1 s and the unit,
-// lists the ports, types the device, opens it and waits for readings, as
-// a user would. Returns an empty text, or what went wrong.
-QString prepareRun(MyWidget &mw, const QString &key, const QString &device, const QString &unit)
-{
-    DialogHelper::answerNextModal(QStringLiteral("weiter"));
-    mw.messen();
-    QWidget *choice = visibleTopLevel(QStringLiteral("AD-Wandler-Auswahl"));
-    if (!choice)
-        return QStringLiteral("no instrument choice");
-    for (QRadioButton *b : choice->findChildren<QRadioButton *>())
-        if (b->property("instrumentKey").isValid() && b->property("instrumentKey").toString() == key)
-            b->setChecked(true);
-    QTest::mouseClick(buttonIn(choice, QStringLiteral("Ok")), Qt::LeftButton);
-    if (!mw.mess)
-        return QStringLiteral("no controller");
-
-    QTest::mouseClick(mw.ui.pB_messparam, Qt::LeftButton);
-    QWidget *params = visibleTopLevel(QStringLiteral("Messparameter"));
-    if (!params)
-        return QStringLiteral("no parameter window");
-    params->findChild<QLineEdit *>(QStringLiteral("lE_messintervall"))->setText(QStringLiteral("1"));
-    QLineEdit *unitEdit = params->findChild<QLineEdit *>(QStringLiteral("lE_messeinheit"));
-    QTest::keyClicks(unitEdit, unit);
-    QTest::mouseClick(buttonIn(params, QStringLiteral("übernehmen")), Qt::LeftButton);
-    if (mw.mess->unit != unit || mw.mess->interval != 1)
-        return QStringLiteral("parameters not taken");
-
-    QTest::mouseClick(mw.ui.pB_zeigeUSB, Qt::LeftButton);
-    mw.ui.cB_portBox->setEditText(device);
-    QTest::mouseClick(mw.ui.pB_openttyusb, Qt::LeftButton);
-    if (!mw.mess->port || !mw.mess->port->isOpen())
-        return QStringLiteral("port not open: ") + device;
-    if (!waitFor([&] { return !mw.ui.tE_ADWwerte->toPlainText().isEmpty(); }, 5000))
-        return QStringLiteral("no readings in tE_ADWwerte");
-    return QString();
-}
 
 QVector<double> column(const QString &path, int which)
 {
@@ -191,7 +106,7 @@ private:
 
 void TestMeasurementRun::initTestCase()
 {
-    QVERIFY2(QFile::exists(emulatorPath()), "the emulator (tools/lumetra_emulator) must be built");
+    QVERIFY2(QFile::exists(RunDriver::emulatorPath()), "the emulator (tools/lumetra_emulator) must be built");
 }
 
 void TestMeasurementRun::init()
@@ -271,10 +186,10 @@ void TestMeasurementRun::oneChannelRunIsLoggedEndedAndSaved()
     const QVector<double> loggedX = mw.store.x;
 
     // The information question is open; its text is taken and the file saved.
-    QWidget *question = visibleTopLevel(QStringLiteral("Speicherung der Messreihe"));
+    QWidget *question = WindowDriver::topLevel(QStringLiteral("Speicherung der Messreihe"));
     QVERIFY(question);
     QVERIFY(DialogHelper::pressButton(question, QStringLiteral("weiter")));
-    QWidget *input = visibleTopLevel(QStringLiteral("Messreihen-Infos"));
+    QWidget *input = WindowDriver::topLevel(QStringLiteral("Messreihen-Infos"));
     QVERIFY(input);
     QCOMPARE(input->findChild<QLineEdit *>()->text(), mw.store.currentInfo);
     const QString saved = workDir->path() + QStringLiteral("/titration.mwx");
@@ -364,7 +279,7 @@ void TestMeasurementRun::calibratedRunWithTheLargeDisplay()
     QVERIFY(!mw.measurementRunning);
     for (double y : mw.store.y)
         QVERIFY(qAbs(y - 5.505) < 1e-9);
-    if (QWidget *question = visibleTopLevel(QStringLiteral("Speicherung der Messreihe")))
+    if (QWidget *question = WindowDriver::topLevel(QStringLiteral("Speicherung der Messreihe")))
         question->close();
     stopEmulator(emulator);
 }
@@ -407,9 +322,9 @@ void TestMeasurementRun::startWithoutAnOpenPort()
     mw.show();
     DialogHelper::answerNextModal(QStringLiteral("weiter"));
     mw.messen();
-    QWidget *choice = visibleTopLevel(QStringLiteral("AD-Wandler-Auswahl"));
+    QWidget *choice = WindowDriver::topLevel(QStringLiteral("AD-Wandler-Auswahl"));
     QVERIFY(choice);
-    QTest::mouseClick(buttonIn(choice, QStringLiteral("Ok")), Qt::LeftButton);
+    QTest::mouseClick(button(choice, QStringLiteral("Ok")), Qt::LeftButton);
     QVERIFY(mw.mess);
     QString text;
     DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) { text = DialogHelper::messageText(d); });
@@ -442,7 +357,7 @@ void TestMeasurementRun::startWithoutAnOpenPort()
     mw.messen();
     QCOMPARE(refusal, QStringLiteral("Messung nicht möglich!|Eine Messung ist erst möglich, wenn\n"
                                      "die aktuelle Messkurve gelöscht wird!"));
-    QVERIFY(!visibleTopLevel(QStringLiteral("AD-Wandler-Auswahl")));
+    QVERIFY(!WindowDriver::topLevel(QStringLiteral("AD-Wandler-Auswahl")));
 }
 
 void TestMeasurementRun::crashedRunComesBackFromTheJournal()
@@ -505,12 +420,12 @@ void TestMeasurementRun::twoChannelRunIsWrittenAsTwoFiles()
     // First instrument, with "ja" for two channels.
     DialogHelper::answerNextModal(QStringLiteral("weiter"));
     mw.messen();
-    QWidget *choice = visibleTopLevel(QStringLiteral("AD-Wandler-Auswahl"));
+    QWidget *choice = WindowDriver::topLevel(QStringLiteral("AD-Wandler-Auswahl"));
     QVERIFY(choice);
     for (QRadioButton *b : choice->findChildren<QRadioButton *>())
         if (b->property("instrumentKey").toString() == QLatin1String("vcme42") || b->text() == QLatin1String("ja"))
             b->setChecked(true);
-    QTest::mouseClick(buttonIn(choice, QStringLiteral("Ok")), Qt::LeftButton);
+    QTest::mouseClick(button(choice, QStringLiteral("Ok")), Qt::LeftButton);
     QVERIFY(mw.twoChannelChosen);
     QPointer<MyMess> mess1 = mw.mess;
     QVERIFY(mess1);
@@ -524,13 +439,13 @@ void TestMeasurementRun::twoChannelRunIsWrittenAsTwoFiles()
         DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) {
             named = DialogHelper::messageText(d);
             QTimer::singleShot(50, [] {
-                QWidget *second = visibleTopLevel(QStringLiteral("AD-Wandler-Auswahl"));
+                QWidget *second = WindowDriver::topLevel(QStringLiteral("AD-Wandler-Auswahl"));
                 if (!second)
                     return;
                 for (QRadioButton *b : second->findChildren<QRadioButton *>())
                     if (b->property("instrumentKey").toString() == QLatin1String("vcm3850d"))
                         b->setChecked(true);
-                buttonIn(second, QStringLiteral("Ok"))->click();
+                button(second, QStringLiteral("Ok"))->click();
             });
         });
     });
@@ -595,7 +510,7 @@ void TestMeasurementRun::twoChannelRunIsWrittenAsTwoFiles()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readLine().startsWith("2-Kanalmessung vom "));
     QVERIFY(mw.store.infoTexts.value(0).contains(QLatin1String("1. Messreihe")));
-    if (QWidget *question = visibleTopLevel(QStringLiteral("Speicherung der Messreihe")))
+    if (QWidget *question = WindowDriver::topLevel(QStringLiteral("Speicherung der Messreihe")))
         question->close();
     stopEmulator(first);
     stopEmulator(second);
@@ -639,7 +554,7 @@ void TestMeasurementRun::pulledCableKeepsTheValues()
     QVERIFY(QMetaObject::invokeMethod(mw.mess->endButton, "click"));
     QVERIFY(!mw.measurementRunning);
     QCOMPARE(mw.store.x.size(), measured);
-    QWidget *question = visibleTopLevel(QStringLiteral("Speicherung der Messreihe"));
+    QWidget *question = WindowDriver::topLevel(QStringLiteral("Speicherung der Messreihe"));
     QVERIFY(question);
     for (QRadioButton *r : question->findChildren<QRadioButton *>())
         if (r->text() == QLatin1String("nein"))

@@ -39,6 +39,8 @@ QWidget *topLevel(const QString &title)
 
 QPushButton *button(QWidget *parent, const QString &text)
 {
+    if (!parent)
+        return nullptr;
     for (QPushButton *b : parent->findChildren<QPushButton *>()) {
         if (b->text() == text)
             return b;

@@ -18,7 +18,7 @@ void closeTopLevels();
 void triggerMenu(MyWidget &mw, const QString &text);
 // The visible top-level window with this title, or nullptr.
 QWidget *topLevel(const QString &title);
-// The button with this caption inside `parent`, or nullptr.
+// The button with this caption inside `parent` (may be nullptr), or nullptr.
 QPushButton *button(QWidget *parent, const QString &text);
 // The point object drawn for value `index` (0-based), or nullptr.
 MyPunkt *pointOf(MyWidget &mw, int index);

@@ -1,0 +1,294 @@
+// Measuring with a burette, as a user does it with the instrument emulator
+// on a pseudo-terminal: the mode choice, a key-press run whose values come
+// with the Return key (also pressed in the large display), and a run with a
+// constant-flow burette after its 100 ml time, whose refused inputs start
+// nothing.
+#include "app/gui/myframe.h"
+#include "app/gui/mywidget.h"
+#include "measurement/core/runjournal.h"
+#include "measurement/gui/largedisplay.h"
+#include "measurement/gui/mymess.h"
+#include "plot/gui/mylabel.h"
+#include "support/dialoghelper.h"
+#include "support/rundriver.h"
+#include "support/windowdriver.h"
+#include "support/workingdir.h"
+
+#include <QDoubleSpinBox>
+#include <QLCDNumber>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
+#include <memory>
+
+using RunDriver::startEmulator;
+using RunDriver::stopEmulator;
+using WindowDriver::button;
+using WindowDriver::topLevel;
+
+namespace {
+
+// "Messen": the mode choice window.
+QWidget *openModeChoice(MyWidget &mw)
+{
+    QTest::mouseClick(mw.ui.pB_messen, Qt::LeftButton);
+    return topLevel(QStringLiteral("Messung mit/ohne Bürette"));
+}
+
+QRadioButton *radio(QWidget *dialog, const QString &text)
+{
+    for (QRadioButton *r : dialog->findChildren<QRadioButton *>())
+        if (r->text() == text)
+            return r;
+    return nullptr;
+}
+
+QStringList listEntries(const MyWidget &mw)
+{
+    QStringList entries;
+    for (int i = 0; i < mw.ui.listWidget->count(); ++i)
+        entries << mw.ui.listWidget->item(i)->text();
+    return entries;
+}
+
+void pressReturn(QWidget *w, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(w, Qt::Key_Return, modifiers);
+}
+
+// Ends the run with Escape in `w`; the end's message and the information
+// question that follows are answered.
+void endRunWithEscape(QWidget *w)
+{
+    DialogHelper::answerNextModal(QStringLiteral("OK"));
+    QTest::keyClick(w, Qt::Key_Escape);
+    if (QWidget *question = topLevel(QStringLiteral("Speicherung der Messreihe")))
+        question->close();
+}
+
+} // namespace
+
+class TestMeasurementModes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void keyPressRunLogsOnReturn();
+    void refusedHundredMlTimeStartsNothing_data();
+    void refusedHundredMlTimeStartsNothing();
+    void constantFlowBuretteRunInMl();
+
+private:
+    std::unique_ptr<ShippedWorkingDir> workDir;
+};
+
+void TestMeasurementModes::initTestCase()
+{
+    QVERIFY2(QFile::exists(RunDriver::emulatorPath()), "the emulator (tools/lumetra_emulator) must be built");
+}
+
+void TestMeasurementModes::init()
+{
+    workDir = std::make_unique<ShippedWorkingDir>();
+    QVERIFY(workDir->isValid());
+}
+
+void TestMeasurementModes::cleanup()
+{
+    WindowDriver::closeTopLevels();
+    workDir.reset();
+}
+
+void TestMeasurementModes::keyPressRunLogsOnReturn()
+{
+    QProcess emulator;
+    const QString device = startEmulator(emulator, {"--instrument", "vcme42", "--curve", "constant",
+                                                    "--value", "3.25"});
+    QVERIFY2(device.startsWith(QLatin1String("/dev/")), qPrintable(device));
+    MyWidget mw(1280, 800);
+    mw.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mw));
+
+    // "gewöhnliche Bürette" checks its radio button and asks for the volume step.
+    QWidget *modes = openModeChoice(mw);
+    QVERIFY(modes);
+    for (QRadioButton *r : modes->findChildren<QRadioButton *>())
+        QVERIFY(!r->isChecked() && r->isEnabled());
+    QTest::mouseClick(button(modes, QStringLiteral("gewöhnliche Bürette")), Qt::LeftButton);
+    QVERIFY(mw.mode.keyPress);
+    QWidget *stepWindow = topLevel(QStringLiteral("Return-Tastenmessung"));
+    QVERIFY(stepWindow);
+    QVERIFY(!topLevel(QStringLiteral("Messung mit/ohne Bürette")));
+    QCOMPARE(stepWindow->size(), QSize(300, 135));
+    auto *step = stepWindow->findChild<QDoubleSpinBox *>();
+    QVERIFY(step);
+    QCOMPARE(step->value(), 1.0);
+    QCOMPARE(step->minimum(), 0.5);
+    QCOMPARE(step->maximum(), 4.0);
+    QCOMPARE(step->singleStep(), 0.5);
+    QCOMPARE(step->decimals(), 1);
+    QTest::keyClick(step, Qt::Key_Down);
+    QCOMPARE(step->value(), 0.5);
+    DialogHelper::answerNextModal(QStringLiteral("weiter"));
+    QTest::mouseClick(button(stepWindow, QStringLiteral("ok")), Qt::LeftButton);
+    QCOMPARE(mw.mode.volumeStepMl, 0.5);
+    const QString failure = RunDriver::setUpInstrument(mw, QStringLiteral("vcme42"), device, QStringLiteral("pH"));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QVERIFY(!mw.ui.pB_secml->isVisible());
+
+    // Return before the start does nothing.
+    pressReturn(&mw);
+    QVERIFY(mw.store.x.isEmpty());
+    QCOMPARE(mw.ui.listWidget->count(), 0);
+
+    // The start logs the pair X = 0 with the current reading.
+    QTest::mouseClick(mw.ui.pB_messstart, Qt::LeftButton);
+    QVERIFY(mw.measurementRunning);
+    QCOMPARE(mw.store.x, QVector<double>{0});
+    QCOMPARE(mw.store.y, QVector<double>{3.25});
+    QCOMPARE(listEntries(mw), QStringList{QStringLiteral("1. 0/3.25")});
+    QCOMPARE(mw.ui.lE_Xaktuell->text(), QStringLiteral("0"));
+    QCOMPARE(mw.ui.lE_Yaktuell->text(), QStringLiteral("3.25"));
+
+    // The keypad's Enter never logs, nor does Return with the keypad modifier.
+    QTest::keyClick(&mw, Qt::Key_Enter, Qt::KeypadModifier);
+    pressReturn(&mw, Qt::KeypadModifier);
+    QCOMPARE(mw.store.x.size(), 1);
+
+    for (int press = 0; press < 3; ++press)
+        pressReturn(&mw);
+    QCOMPARE(mw.store.x, (QVector<double>{0, 0.5, 1.0, 1.5}));
+    QCOMPARE(mw.store.y, QVector<double>(4, 3.25));
+    QCOMPARE(listEntries(mw), (QStringList{"1. 0/3.25", "2. 0.5/3.25", "3. 1/3.25", "4. 1.5/3.25"}));
+    QCOMPARE(mw.ui.lE_Xaktuell->text(), QStringLiteral("1.5"));
+    QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("ml"));
+    QCOMPARE(mw.store.curveRanges.value(1), 4);
+    QCOMPARE(findLeftJournal(workDir->path()).valueCount, 4);
+    // The ticks go on asking the instrument but log nothing.
+    QTest::qWait(2200);
+    QCOMPARE(mw.store.x.size(), 4);
+
+    // In the large display Return logs and Escape ends the run as well.
+    QTest::mouseClick(mw.ui.pB_grossanzeige, Qt::LeftButton);
+    MyFrame *display = mw.mess->largeDisplay->window;
+    QVERIFY(display && display->isVisible());
+    pressReturn(display);
+    QCOMPARE(listEntries(mw).last(), QStringLiteral("5. 2/3.25"));
+    QCOMPARE(mw.mess->largeDisplay->x->value(), 2.0);
+    endRunWithEscape(display);
+    QVERIFY(!mw.measurementRunning);
+    QVERIFY(!mw.mode.keyPress);
+    QCOMPARE(mw.store.x, (QVector<double>{0, 0.5, 1.0, 1.5, 2.0}));
+    QCOMPARE(mw.store.curveEnds, QVector<int>{5});
+    QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("ml"));
+
+    // Return after the end does nothing.
+    pressReturn(&mw);
+    QCOMPARE(mw.store.x.size(), 5);
+    stopEmulator(emulator);
+}
+
+void TestMeasurementModes::refusedHundredMlTimeStartsNothing_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shortened");
+    QTest::newRow(",5") << QStringLiteral(",5") << QString();
+    QTest::newRow(".5") << QStringLiteral(".5") << QString();
+    QTest::newRow("preset text") << QString() << QStringLiteral("Zeit in sec");
+}
+
+void TestMeasurementModes::refusedHundredMlTimeStartsNothing()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shortened);
+    MyWidget mw(1280, 800);
+    mw.show();
+    QWidget *modes = openModeChoice(mw);
+    QVERIFY(modes);
+    QTest::mouseClick(button(modes, QStringLiteral("Gleichlaufbürette")), Qt::LeftButton);
+    QWidget *window = topLevel(QStringLiteral("Gleichlaufbürette: Maßlösung"));
+    QVERIFY(window);
+    QVERIFY(!topLevel(QStringLiteral("Messung mit/ohne Bürette")));
+    auto *edit = window->findChild<QLineEdit *>();
+    QCOMPARE(edit->text(), QStringLiteral("Zeit in sec"));
+    QCOMPARE(edit->selectedText(), QStringLiteral("Zeit in sec"));
+    if (!typed.isEmpty())
+        QTest::keyClicks(edit, typed);
+
+    QString refusal;
+    QPointer<QWidget> watched = window;
+    DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) {
+        refusal = d->windowTitle() + QLatin1Char('|') + DialogHelper::messageText(d);
+    });
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(refusal, QStringLiteral("Zeit für 100 ml Maßlösung|<b>Eingabe nicht korrekt.\nVorgang wiederholen!</b>"));
+    QCOMPARE(edit->text(), shortened);
+    QTRY_VERIFY(!watched);
+    QVERIFY(!mw.mode.constantFlowBurette);
+    QVERIFY(mw.ui.tE_param->toPlainText().isEmpty());
+    // The measurement does not start: no box before the instrument choice, no choice.
+    QVERIFY(!topLevel(QStringLiteral("AD-Wandler-Auswahl")));
+    QVERIFY(!mw.mess);
+}
+
+void TestMeasurementModes::constantFlowBuretteRunInMl()
+{
+    QProcess emulator;
+    const QString device = startEmulator(emulator, {"--instrument", "vcme42", "--curve", "constant",
+                                                    "--value", "7.5"});
+    QVERIFY2(device.startsWith(QLatin1String("/dev/")), qPrintable(device));
+    MyWidget mw(1280, 800);
+    mw.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mw));
+
+    // Both "ohne Vol.-Erfassung" and "nein ohne Returntaste" checked: "ok"
+    // chooses the constant-flow burette.
+    QWidget *modes = openModeChoice(mw);
+    QVERIFY(modes);
+    QTest::mouseClick(radio(modes, QStringLiteral("ohne Vol.-Erfassung")), Qt::LeftButton);
+    QTest::mouseClick(radio(modes, QStringLiteral("nein ohne Returntaste")), Qt::LeftButton);
+    QVERIFY(radio(modes, QStringLiteral("ohne Vol.-Erfassung"))->isChecked());
+    QVERIFY(radio(modes, QStringLiteral("nein ohne Returntaste"))->isChecked());
+    QTest::mouseClick(button(modes, QStringLiteral("ok")), Qt::LeftButton);
+    QWidget *window = topLevel(QStringLiteral("Gleichlaufbürette: Maßlösung"));
+    QVERIFY(window);
+    QCOMPARE(window->size(), QSize(400, 130));
+
+    // 100 ml in 200 s, typed as "200,7": whole seconds count.
+    auto *edit = window->findChild<QLineEdit *>();
+    QTest::keyClicks(edit, QStringLiteral("200,7"));
+    DialogHelper::answerNextModal(QStringLiteral("weiter"));
+    QTest::mouseClick(button(window, QStringLiteral("übernehmen")), Qt::LeftButton);
+    QVERIFY(mw.mode.constantFlowBurette);
+    QCOMPARE(mw.mode.seconds100ml, 200);
+    QVERIFY(!mw.mode.keyPress);
+    const QString failure = RunDriver::setUpInstrument(mw, QStringLiteral("vcme42"), device, QStringLiteral("pH"));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QVERIFY(!mw.ui.pB_secml->isVisible());
+    QVERIFY(mw.ui.tE_param->toPlainText().contains(QLatin1String("100ml-Zeit: 200 [sec]")));
+
+    // Each second of the run is half a millilitre.
+    QTest::mouseClick(mw.ui.pB_messstart, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(mw.store.y.size() >= 3, 10000);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(qAbs(mw.store.x.at(i) - 0.5 * i) < 0.2, qPrintable(QString::number(mw.store.x.at(i))));
+    QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("ml"));
+    // Return logs nothing in a timed run.
+    const int logged = mw.store.y.size();
+    pressReturn(&mw);
+    QCOMPARE(mw.store.y.size(), logged);
+    endRunWithEscape(&mw);
+    QVERIFY(!mw.measurementRunning);
+    QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("ml"));
+    stopEmulator(emulator);
+}
+
+QTEST_MAIN(TestMeasurementModes)
+#include "test_measurement_modes.moc"
