@@ -18,15 +18,12 @@
 #include <QLCDNumber>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
 #include <memory>
 
-using RunDriver::startEmulator;
-using RunDriver::stopEmulator;
 using WindowDriver::button;
 using WindowDriver::topLevel;
 
@@ -108,10 +105,9 @@ void TestMeasurementModes::cleanup()
 
 void TestMeasurementModes::keyPressRunLogsOnReturn()
 {
-    QProcess emulator;
-    const QString device = startEmulator(emulator, {"--instrument", "vcme42", "--curve", "constant",
-                                                    "--value", "3.25"});
-    QVERIFY2(device.startsWith(QLatin1String("/dev/")), qPrintable(device));
+    RunDriver::ConstantInstrument emulator(QStringLiteral("vcme42"), QStringLiteral("3.25"));
+    QVERIFY2(emulator.isServing(), "the emulator serves no device");
+    const QString device = emulator.device();
     MyWidget mw(1280, 800);
     mw.show();
     QVERIFY(QTest::qWaitForWindowExposed(&mw));
@@ -192,7 +188,7 @@ void TestMeasurementModes::keyPressRunLogsOnReturn()
     // Return after the end does nothing.
     pressReturn(&mw);
     QCOMPARE(mw.store.x.size(), 5);
-    stopEmulator(emulator);
+    emulator.stop();
 }
 
 void TestMeasurementModes::refusedHundredMlTimeStartsNothing_data()
@@ -240,10 +236,9 @@ void TestMeasurementModes::refusedHundredMlTimeStartsNothing()
 
 void TestMeasurementModes::constantFlowBuretteRunInMl()
 {
-    QProcess emulator;
-    const QString device = startEmulator(emulator, {"--instrument", "vcme42", "--curve", "constant",
-                                                    "--value", "7.5"});
-    QVERIFY2(device.startsWith(QLatin1String("/dev/")), qPrintable(device));
+    RunDriver::ConstantInstrument emulator(QStringLiteral("vcme42"), QStringLiteral("7.5"));
+    QVERIFY2(emulator.isServing(), "the emulator serves no device");
+    const QString device = emulator.device();
     MyWidget mw(1280, 800);
     mw.show();
     QVERIFY(QTest::qWaitForWindowExposed(&mw));
@@ -287,7 +282,7 @@ void TestMeasurementModes::constantFlowBuretteRunInMl()
     endRunWithEscape(&mw);
     QVERIFY(!mw.measurementRunning);
     QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("ml"));
-    stopEmulator(emulator);
+    emulator.stop();
 }
 
 QTEST_MAIN(TestMeasurementModes)

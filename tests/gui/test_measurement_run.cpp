@@ -46,8 +46,6 @@
 #include <memory>
 
 using RunDriver::prepareRun;
-using RunDriver::startEmulator;
-using RunDriver::stopEmulator;
 using RunDriver::waitFor;
 using WindowDriver::button;
 
@@ -122,10 +120,9 @@ void TestMeasurementRun::cleanup()
 
 void TestMeasurementRun::oneChannelRunIsLoggedEndedAndSaved()
 {
-    QProcess emulator;
-    const QString device = startEmulator(emulator, {"--instrument", "vcme42", "--curve", "constant",
-                                                    "--value", "3.25"});
-    QVERIFY2(device.startsWith(QLatin1String("/dev/")), qPrintable(device));
+    RunDriver::ConstantInstrument emulator(QStringLiteral("vcme42"), QStringLiteral("3.25"));
+    QVERIFY2(emulator.isServing(), "the emulator serves no device");
+    const QString device = emulator.device();
 
     MyWidget mw(1280, 800);
     mw.show();
@@ -199,7 +196,7 @@ void TestMeasurementRun::oneChannelRunIsLoggedEndedAndSaved()
     QTRY_VERIFY(QFile::exists(saved));
 
     // Loaded again, the file holds the same values.
-    stopEmulator(emulator);
+    emulator.stop();
     MyWidget again(1280, 800);
     again.openSingleFile(saved);
     QCOMPARE(again.store.x, loggedX);
@@ -209,10 +206,9 @@ void TestMeasurementRun::oneChannelRunIsLoggedEndedAndSaved()
 
 void TestMeasurementRun::calibratedRunWithTheLargeDisplay()
 {
-    QProcess emulator;
-    const QString device = startEmulator(emulator, {"--instrument", "vcme42", "--curve", "constant",
-                                                    "--value", "5.5"});
-    QVERIFY2(device.startsWith(QLatin1String("/dev/")), qPrintable(device));
+    RunDriver::ConstantInstrument emulator(QStringLiteral("vcme42"), QStringLiteral("5.5"));
+    QVERIFY2(emulator.isServing(), "the emulator serves no device");
+    const QString device = emulator.device();
     MyWidget mw(1280, 800);
     mw.show();
     QVERIFY(QTest::qWaitForWindowExposed(&mw));
@@ -281,15 +277,14 @@ void TestMeasurementRun::calibratedRunWithTheLargeDisplay()
         QVERIFY(qAbs(y - 5.505) < 1e-9);
     if (QWidget *question = WindowDriver::topLevel(QStringLiteral("Speicherung der Messreihe")))
         question->close();
-    stopEmulator(emulator);
+    emulator.stop();
 }
 
 void TestMeasurementRun::equalCalibrationReadingsAreRefused()
 {
-    QProcess emulator;
-    const QString device = startEmulator(emulator, {"--instrument", "vcme42", "--curve", "constant",
-                                                    "--value", "4"});
-    QVERIFY2(device.startsWith(QLatin1String("/dev/")), qPrintable(device));
+    RunDriver::ConstantInstrument emulator(QStringLiteral("vcme42"), QStringLiteral("4"));
+    QVERIFY2(emulator.isServing(), "the emulator serves no device");
+    const QString device = emulator.device();
     MyWidget mw(1280, 800);
     mw.show();
     const QString failure = prepareRun(mw, QStringLiteral("vcme42"), device, QStringLiteral("pH"));
@@ -313,7 +308,7 @@ void TestMeasurementRun::equalCalibrationReadingsAreRefused()
     QVERIFY(panel->isVisible());
     QVERIFY(panel->eingeben->isEnabled());
     QVERIFY(!panel->uebernehmen->isEnabled());
-    stopEmulator(emulator);
+    emulator.stop();
 }
 
 void TestMeasurementRun::startWithoutAnOpenPort()
@@ -362,10 +357,9 @@ void TestMeasurementRun::startWithoutAnOpenPort()
 
 void TestMeasurementRun::crashedRunComesBackFromTheJournal()
 {
-    QProcess emulator;
-    const QString device = startEmulator(emulator, {"--instrument", "vcme42", "--curve", "constant",
-                                                    "--value", "0.125"});
-    QVERIFY2(device.startsWith(QLatin1String("/dev/")), qPrintable(device));
+    RunDriver::ConstantInstrument emulator(QStringLiteral("vcme42"), QStringLiteral("0.125"));
+    QVERIFY2(emulator.isServing(), "the emulator serves no device");
+    const QString device = emulator.device();
 
     QProcess program;
     program.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -377,7 +371,7 @@ void TestMeasurementRun::crashedRunComesBackFromTheJournal()
              "no journal with three values");
     program.kill();   // the program dies in the middle of the run
     QVERIFY(program.waitForFinished(5000));
-    stopEmulator(emulator);
+    emulator.stop();
     const int logged = findLeftJournal(workDir->path()).valueCount;
     QVERIFY(logged >= 3);
 
@@ -406,13 +400,11 @@ void TestMeasurementRun::crashedRunComesBackFromTheJournal()
 
 void TestMeasurementRun::twoChannelRunIsWrittenAsTwoFiles()
 {
-    QProcess first, second;
-    const QString device1 = startEmulator(first, {"--instrument", "vcme42", "--curve", "constant",
-                                                  "--value", "7.25"});
-    const QString device2 = startEmulator(second, {"--instrument", "vcm3850d", "--curve", "constant",
-                                                   "--value", "350"});
-    QVERIFY2(device1.startsWith(QLatin1String("/dev/")) && device2.startsWith(QLatin1String("/dev/")),
-             qPrintable(device1 + QLatin1Char(' ') + device2));
+    RunDriver::ConstantInstrument first(QStringLiteral("vcme42"), QStringLiteral("7.25"));
+    RunDriver::ConstantInstrument second(QStringLiteral("vcm3850d"), QStringLiteral("350"));
+    QVERIFY2(first.isServing() && second.isServing(), "the emulator serves no device");
+    const QString device1 = first.device();
+    const QString device2 = second.device();
     MyWidget mw(1280, 800);
     mw.show();
     QVERIFY(QTest::qWaitForWindowExposed(&mw));
@@ -512,16 +504,15 @@ void TestMeasurementRun::twoChannelRunIsWrittenAsTwoFiles()
     QVERIFY(mw.store.infoTexts.value(0).contains(QLatin1String("1. Messreihe")));
     if (QWidget *question = WindowDriver::topLevel(QStringLiteral("Speicherung der Messreihe")))
         question->close();
-    stopEmulator(first);
-    stopEmulator(second);
+    first.stop();
+    second.stop();
 }
 
 void TestMeasurementRun::pulledCableKeepsTheValues()
 {
-    QProcess emulator;
-    const QString device = startEmulator(emulator, {"--instrument", "vcme42", "--curve", "constant",
-                                                    "--value", "2.5"});
-    QVERIFY2(device.startsWith(QLatin1String("/dev/")), qPrintable(device));
+    RunDriver::ConstantInstrument emulator(QStringLiteral("vcme42"), QStringLiteral("2.5"));
+    QVERIFY2(emulator.isServing(), "the emulator serves no device");
+    const QString device = emulator.device();
     MyWidget mw(1280, 800);
     mw.show();
     QVERIFY(QTest::qWaitForWindowExposed(&mw));
@@ -531,7 +522,7 @@ void TestMeasurementRun::pulledCableKeepsTheValues()
     QTRY_VERIFY_WITH_TIMEOUT(mw.ui.listWidget->count() >= 3, 10000);
 
     // The cable is pulled: the instrument is gone in the middle of the run.
-    stopEmulator(emulator);
+    emulator.stop();
     QTRY_COMPARE_WITH_TIMEOUT(mw.mess->state, ControllerState::Failed, 3000);
     QVERIFY(mw.statusBar()->currentMessage().contains(QLatin1String("unterbrochen")));
     QVERIFY(mw.measurementRunning);

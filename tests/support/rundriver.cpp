@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSerialPort>
@@ -23,22 +22,28 @@ QString emulatorPath()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/lumetra_emulator");
 }
 
-QString startEmulator(QProcess &process, const QStringList &arguments)
+ConstantInstrument::ConstantInstrument(const QString &instrument, const QString &value)
 {
-    process.start(emulatorPath(), arguments);
-    if (!process.waitForStarted(5000) || !process.waitForReadyRead(5000))
-        return QString();
-    return QString::fromLocal8Bit(process.readLine()).trimmed();
+    m_process.start(emulatorPath(), {QStringLiteral("--instrument"), instrument, QStringLiteral("--curve"),
+                                     QStringLiteral("constant"), QStringLiteral("--value"), value});
+    // Its first line names the device it serves.
+    if (m_process.waitForStarted(5000) && m_process.waitForReadyRead(5000))
+        m_device = QString::fromLocal8Bit(m_process.readLine()).trimmed();
 }
 
-void stopEmulator(QProcess &process)
+ConstantInstrument::~ConstantInstrument()
 {
-    if (process.state() == QProcess::NotRunning)
+    stop();
+}
+
+void ConstantInstrument::stop()
+{
+    if (m_process.state() == QProcess::NotRunning)
         return;
-    process.terminate();
-    if (!process.waitForFinished(3000)) {
-        process.kill();
-        process.waitForFinished(3000);
+    m_process.terminate();
+    if (!m_process.waitForFinished(3000)) {
+        m_process.kill();
+        m_process.waitForFinished(3000);
     }
 }
 

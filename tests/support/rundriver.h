@@ -3,20 +3,37 @@
 // after "Messen" is made as a user makes it (instrument, parameters, port).
 #pragma once
 
+#include <QProcess>
 #include <QString>
-#include <QStringList>
 #include <functional>
 
 class MyWidget;
-class QProcess;
 
 namespace RunDriver {
 
 // tools/lumetra_emulator beside the test programs.
 QString emulatorPath();
-// Starts the emulator; returns the device path it serves, or an empty text.
-QString startEmulator(QProcess &process, const QStringList &arguments);
-void stopEmulator(QProcess &process);
+
+// An emulated instrument showing one constant reading on a pseudo-terminal
+// of its own; it stops when it goes out of scope.
+class ConstantInstrument
+{
+public:
+    ConstantInstrument(const QString &instrument, const QString &value);
+    ~ConstantInstrument();
+    ConstantInstrument(const ConstantInstrument &) = delete;
+    ConstantInstrument &operator=(const ConstantInstrument &) = delete;
+
+    // The device path it serves ("/dev/pts/N"), or an empty text.
+    QString device() const { return m_device; }
+    bool isServing() const { return m_device.startsWith(QLatin1String("/dev/")); }
+    // The instrument goes away, as when its cable is pulled.
+    void stop();
+
+private:
+    QProcess m_process;
+    QString m_device;
+};
 
 // Runs the event loop until `condition` holds; false after `timeoutMs`.
 bool waitFor(const std::function<bool()> &condition, int timeoutMs);
