@@ -164,8 +164,9 @@ void MyMess::mess_start()
                                          + mw->run.journal.error() + QLatin1Char(')'));
     }
 
-    if (mw->mode.keyPress) {
+    if (mw->mode.keyPress)
         logKeyPressStart();
+    if (mw->mode.keyPress || mw->mode.twoChannelKeyPress()) {
         // The Return keys go to the main window's key handler.
         mw->setFocusPolicy(Qt::StrongFocus);
         mw->setFocus();

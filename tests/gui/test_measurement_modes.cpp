@@ -6,6 +6,7 @@
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
 #include "measurement/core/runjournal.h"
+#include "measurement/core/twochannel.h"
 #include "measurement/gui/largedisplay.h"
 #include "measurement/gui/mymess.h"
 #include "plot/gui/mylabel.h"
@@ -81,6 +82,7 @@ private slots:
     void refusedHundredMlTimeStartsNothing_data();
     void refusedHundredMlTimeStartsNothing();
     void constantFlowBuretteRunInMl();
+    void twoChannelKeyPressRun();
 
 private:
     std::unique_ptr<ShippedWorkingDir> workDir;
@@ -283,6 +285,61 @@ void TestMeasurementModes::constantFlowBuretteRunInMl()
     QVERIFY(!mw.measurementRunning);
     QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("ml"));
     emulator.stop();
+}
+
+void TestMeasurementModes::twoChannelKeyPressRun()
+{
+    RunDriver::ConstantInstrument first(QStringLiteral("vcme42"), QStringLiteral("7.25"));
+    RunDriver::ConstantInstrument second(QStringLiteral("vcm3850d"), QStringLiteral("350"));
+    QVERIFY2(first.isServing() && second.isServing(), "the emulator serves no device");
+    MyWidget mw(1280, 800);
+    mw.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mw));
+
+    // An ordinary burette with 1 ml a key press, then two instruments.
+    QWidget *modes = openModeChoice(mw);
+    QVERIFY(modes);
+    QTest::mouseClick(button(modes, QStringLiteral("gewöhnliche Bürette")), Qt::LeftButton);
+    QWidget *stepWindow = topLevel(QStringLiteral("Return-Tastenmessung"));
+    QVERIFY(stepWindow);
+    DialogHelper::answerNextModal(QStringLiteral("weiter"));
+    QTest::mouseClick(button(stepWindow, QStringLiteral("ok")), Qt::LeftButton);
+    const QString failure = RunDriver::setUpTwoChannels(
+        mw, {QStringLiteral("vcme42"), first.device(), QStringLiteral("pH")},
+        {QStringLiteral("vcm3850d"), second.device(), QStringLiteral("mV")});
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    // The key-press mode has become the two-channel one.
+    QVERIFY(mw.mode.twoChannelKeyPress());
+    QVERIFY(!mw.mode.keyPress);
+
+    // The ticks log nothing; each Return logs both instruments at the new volume.
+    QTest::mouseClick(mw.ui.pB_messstart, Qt::LeftButton);
+    QVERIFY(mw.measurementRunning);
+    QTest::qWait(1500);
+    QVERIFY(mw.store.x.isEmpty());
+    pressReturn(&mw);
+    pressReturn(&mw);
+    const ChannelLists &ch = mw.run.channels;
+    QCOMPARE(ch.x1, (QVector<double>{1, 2}));
+    QCOMPARE(ch.y1, (QVector<double>{7.25, 7.25}));
+    QCOMPARE(ch.x2, (QVector<double>{1, 2}));
+    QCOMPARE(ch.y2, (QVector<double>{350, 350}));
+    QCOMPARE(mw.store.x, (QVector<double>{1, 1, 2, 2}));
+    QCOMPARE(mw.ui.lE_Xaktuell->text(), QStringLiteral("2"));
+    QCOMPARE(mw.ui.lE_Yaktuell->text(), QStringLiteral("7.25"));
+    QVERIFY(mw.channel2Y);
+    QCOMPARE(mw.channel2Y->text(), QStringLiteral("350"));
+    QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("ml"));
+    QTest::qWait(1200);
+    QCOMPARE(mw.store.x.size(), 4);
+
+    // Escape ends both; the two channel files come back as two curves in ml.
+    QCOMPARE(RunDriver::endTwoChannelRunWithEscape(&mw),
+             QStringLiteral("<b>Ende der 2-Kanalmessung und Anzeige der Messdaten!</b>"));
+    QVERIFY(!mw.measurementRunning);
+    QCOMPARE(mw.store.curveCount, 2);
+    QCOMPARE(mw.store.xUnits.value(0), QStringLiteral("ml"));
+    QCOMPARE(mw.store.y, (QVector<double>{7.25, 7.25, 350, 350}));
 }
 
 QTEST_MAIN(TestMeasurementModes)

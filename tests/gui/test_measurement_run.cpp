@@ -29,7 +29,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPointer>
-#include <QTimer>
 #include <QLCDNumber>
 #include <QLabel>
 #include <QLineEdit>
@@ -409,59 +408,16 @@ void TestMeasurementRun::twoChannelRunIsWrittenAsTwoFiles()
     mw.show();
     QVERIFY(QTest::qWaitForWindowExposed(&mw));
 
-    // First instrument, with "ja" for two channels.
     DialogHelper::answerNextModal(QStringLiteral("weiter"));
     mw.messen();
-    QWidget *choice = WindowDriver::topLevel(QStringLiteral("AD-Wandler-Auswahl"));
-    QVERIFY(choice);
-    for (QRadioButton *b : choice->findChildren<QRadioButton *>())
-        if (b->property("instrumentKey").toString() == QLatin1String("vcme42") || b->text() == QLatin1String("ja"))
-            b->setChecked(true);
-    QTest::mouseClick(button(choice, QStringLiteral("Ok")), Qt::LeftButton);
-    QVERIFY(mw.twoChannelChosen);
-    QPointer<MyMess> mess1 = mw.mess;
-    QVERIFY(mess1);
-
-    QTest::mouseClick(mw.ui.pB_zeigeUSB, Qt::LeftButton);
-    mw.ui.cB_portBox->setEditText(device1);
-    // Opening the first port asks for a calibration ("nein"), names the
-    // first instrument and opens the choice of the second.
-    QString named;
-    DialogHelper::answerNextModal(QStringLiteral("nein"), [&](QWidget *) {
-        DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) {
-            named = DialogHelper::messageText(d);
-            QTimer::singleShot(50, [] {
-                QWidget *second = WindowDriver::topLevel(QStringLiteral("AD-Wandler-Auswahl"));
-                if (!second)
-                    return;
-                for (QRadioButton *b : second->findChildren<QRadioButton *>())
-                    if (b->property("instrumentKey").toString() == QLatin1String("vcm3850d"))
-                        b->setChecked(true);
-                button(second, QStringLiteral("Ok"))->click();
-            });
-        });
-    });
-    QTest::mouseClick(mw.ui.pB_openttyusb, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(mw.mess && mw.mess != mess1, 5000);
-    QVERIFY(named.contains(QStringLiteral("wurde als erstes Gerät bestimmt")));
+    const QString failure = RunDriver::setUpTwoChannels(mw, {QStringLiteral("vcme42"), device1, QStringLiteral("pH")},
+                                                        {QStringLiteral("vcm3850d"), device2, QStringLiteral("mV")});
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QVERIFY(mw.twoChannelActive);
     QVERIFY(!mw.twoChannelChosen);
     QPointer<MyMess> mess2 = mw.mess;
+    QPointer<MyMess> mess1 = mess2->partner;
     QVERIFY(mess1 && mess1->port && mess1->port->isOpen());
-
-    // Both parameter windows open; one unit each is typed in turn.
-    QTest::mouseClick(mw.ui.pB_messparam, Qt::LeftButton);
-    mess1->unit = QStringLiteral("pH");
-    mess2->unit = QStringLiteral("mV");
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->windowTitle() == QLatin1String("Messparameter"))
-            w->close();
-
-    QTest::mouseClick(mw.ui.pB_zeigeUSB, Qt::LeftButton);
-    mw.ui.cB_portBox->setEditText(device2);
-    QTest::mouseClick(mw.ui.pB_openttyusb, Qt::LeftButton);
-    QVERIFY(mess2->port && mess2->port->isOpen());
-    QTRY_VERIFY_WITH_TIMEOUT(!mw.ui.tE_ADWwerte->toPlainText().isEmpty(), 5000);
 
     QTest::mouseClick(mw.ui.pB_messstart, Qt::LeftButton);
     QCOMPARE(mess1->state, ControllerState::Running);
@@ -475,13 +431,8 @@ void TestMeasurementRun::twoChannelRunIsWrittenAsTwoFiles()
     // end, loaded back as two curves.
     const QString base = QDir::currentPath();
     const QDateTime before = QDateTime::currentDateTime();
-    QString closing;
-    DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) {
-        closing = DialogHelper::messageText(d);
-        DialogHelper::answerNextModal(QStringLiteral("OK"));
-    });
-    QTest::keyClick(&mw, Qt::Key_Escape);
-    QTRY_COMPARE(closing, QStringLiteral("<b>Ende der 2-Kanalmessung und Anzeige der Messdaten!</b>"));
+    QCOMPARE(RunDriver::endTwoChannelRunWithEscape(&mw),
+             QStringLiteral("<b>Ende der 2-Kanalmessung und Anzeige der Messdaten!</b>"));
     QVERIFY(!mess1 || mess1->ended);
     QVERIFY(!mw.measurementRunning);
     QVERIFY(!mw.twoChannelActive);

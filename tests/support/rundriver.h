@@ -42,6 +42,20 @@ bool waitFor(const std::function<bool()> &condition, int timeoutMs);
 // 1 s and `unit`, lists the ports, types the device, opens it and waits for
 // readings. Returns an empty text, or what went wrong.
 QString setUpInstrument(MyWidget &mw, const QString &key, const QString &device, const QString &unit);
+// One instrument of a two-channel set-up: its key, device and unit.
+struct Instrument {
+    QString key;
+    QString device;
+    QString unit;
+};
+// With the instrument choice open: the first instrument with "ja" for two
+// channels and its port (no calibration), then the second instrument and
+// its port, as a user does it; the units are given to the controllers.
+// Returns an empty text, or what went wrong.
+QString setUpTwoChannels(MyWidget &mw, const Instrument &first, const Instrument &second);
+// Presses Escape in `w` to end a two-channel run and answers the boxes of
+// the end; returns the text of the first box (empty if none came).
+QString endTwoChannelRunWithEscape(QWidget *w);
 // The same from the start of a measurement without volume: "Messen" is
 // answered with "weiter" first.
 QString prepareRun(MyWidget &mw, const QString &key, const QString &device, const QString &unit);
