@@ -37,6 +37,23 @@ QWidget *openModeChoice(MyWidget &mw)
     return topLevel(QStringLiteral("Messung mit/ohne Bürette"));
 }
 
+// "Messen", then `modeButton` in the mode choice: the window titled `title` that follows.
+QWidget *chooseMode(MyWidget &mw, const QString &modeButton, const QString &title)
+{
+    QWidget *modes = openModeChoice(mw);
+    if (!modes)
+        return nullptr;
+    QTest::mouseClick(button(modes, modeButton), Qt::LeftButton);
+    return topLevel(title);
+}
+
+// No measuring mode is left behind and the set-up of a measurement has not begun.
+bool nothingStarted(const MyWidget &mw)
+{
+    return !mw.mode.keyPress && !mw.mode.constantFlowBurette && !mw.mess
+        && !topLevel(QStringLiteral("AD-Wandler-Auswahl"));
+}
+
 QRadioButton *radio(QWidget *dialog, const QString &text)
 {
     for (QRadioButton *r : dialog->findChildren<QRadioButton *>())
@@ -79,6 +96,8 @@ private slots:
     void init();
     void cleanup();
     void keyPressRunLogsOnReturn();
+    void cancelledModeWindowStartsNothing_data();
+    void cancelledModeWindowStartsNothing();
     void refusedHundredMlTimeStartsNothing_data();
     void refusedHundredMlTimeStartsNothing();
     void constantFlowBuretteRunInMl();
@@ -193,6 +212,27 @@ void TestMeasurementModes::keyPressRunLogsOnReturn()
     emulator.stop();
 }
 
+void TestMeasurementModes::cancelledModeWindowStartsNothing_data()
+{
+    QTest::addColumn<QString>("modeButton");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("volume step") << QStringLiteral("gewöhnliche Bürette") << QStringLiteral("Return-Tastenmessung");
+    QTest::newRow("100 ml time") << QStringLiteral("Gleichlaufbürette") << QStringLiteral("Gleichlaufbürette: Maßlösung");
+}
+
+void TestMeasurementModes::cancelledModeWindowStartsNothing()
+{
+    QFETCH(QString, modeButton);
+    QFETCH(QString, window);
+    MyWidget mw(1280, 800);
+    mw.show();
+    QPointer<QWidget> opened = chooseMode(mw, modeButton, window);
+    QVERIFY(opened);
+    QTest::mouseClick(button(opened, QStringLiteral("abbrechen")), Qt::LeftButton);
+    QTRY_VERIFY(!opened);
+    QVERIFY(nothingStarted(mw));
+}
+
 void TestMeasurementModes::refusedHundredMlTimeStartsNothing_data()
 {
     QTest::addColumn<QString>("typed");
@@ -208,10 +248,7 @@ void TestMeasurementModes::refusedHundredMlTimeStartsNothing()
     QFETCH(QString, shortened);
     MyWidget mw(1280, 800);
     mw.show();
-    QWidget *modes = openModeChoice(mw);
-    QVERIFY(modes);
-    QTest::mouseClick(button(modes, QStringLiteral("Gleichlaufbürette")), Qt::LeftButton);
-    QWidget *window = topLevel(QStringLiteral("Gleichlaufbürette: Maßlösung"));
+    QWidget *window = chooseMode(mw, QStringLiteral("Gleichlaufbürette"), QStringLiteral("Gleichlaufbürette: Maßlösung"));
     QVERIFY(window);
     QVERIFY(!topLevel(QStringLiteral("Messung mit/ohne Bürette")));
     auto *edit = window->findChild<QLineEdit *>();
@@ -229,11 +266,9 @@ void TestMeasurementModes::refusedHundredMlTimeStartsNothing()
     QCOMPARE(refusal, QStringLiteral("Zeit für 100 ml Maßlösung|<b>Eingabe nicht korrekt.\nVorgang wiederholen!</b>"));
     QCOMPARE(edit->text(), shortened);
     QTRY_VERIFY(!watched);
-    QVERIFY(!mw.mode.constantFlowBurette);
     QVERIFY(mw.ui.tE_param->toPlainText().isEmpty());
     // The measurement does not start: no box before the instrument choice, no choice.
-    QVERIFY(!topLevel(QStringLiteral("AD-Wandler-Auswahl")));
-    QVERIFY(!mw.mess);
+    QVERIFY(nothingStarted(mw));
 }
 
 void TestMeasurementModes::constantFlowBuretteRunInMl()
@@ -297,10 +332,7 @@ void TestMeasurementModes::twoChannelKeyPressRun()
     QVERIFY(QTest::qWaitForWindowExposed(&mw));
 
     // An ordinary burette with 1 ml a key press, then two instruments.
-    QWidget *modes = openModeChoice(mw);
-    QVERIFY(modes);
-    QTest::mouseClick(button(modes, QStringLiteral("gewöhnliche Bürette")), Qt::LeftButton);
-    QWidget *stepWindow = topLevel(QStringLiteral("Return-Tastenmessung"));
+    QWidget *stepWindow = chooseMode(mw, QStringLiteral("gewöhnliche Bürette"), QStringLiteral("Return-Tastenmessung"));
     QVERIFY(stepWindow);
     DialogHelper::answerNextModal(QStringLiteral("weiter"));
     QTest::mouseClick(button(stepWindow, QStringLiteral("ok")), Qt::LeftButton);
