@@ -22,3 +22,8 @@ TickPlan planTick(const TickInput &in)
     plan.logPair = !in.keyPressMode && !plan.readingStale;
     return plan;
 }
+
+bool keyPressReadingFresh(bool readingAvailable, double readingAgeSeconds, int intervalSeconds)
+{
+    return readingAvailable && readingAgeSeconds <= staleReadingSeconds(intervalSeconds);
+}

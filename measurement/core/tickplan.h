@@ -33,3 +33,9 @@ struct TickPlan {
 double staleReadingSeconds(int intervalSeconds);
 
 TickPlan planTick(const TickInput &in);
+
+// Whether a Return key of a key-press run may take the current reading: a
+// number has arrived since the start and no overload since, and it is not
+// older than a tick would still log. Otherwise the press is refused and
+// the volume stays, so that the next press logs at the right volume.
+bool keyPressReadingFresh(bool readingAvailable, double readingAgeSeconds, int intervalSeconds);

@@ -169,6 +169,10 @@ private:
     // A failed open: the notice with the system's reason; the port choice
     // stays in view so that another port can be tried.
     void reportFailedOpen();
+    // A Return key takes only a fresh reading; otherwise the status bar
+    // asks for the press again and nothing is logged.
+    bool hasFreshReading() const;
+    void refuseKeyPress() const;
     // Shows a warning in the notice style without stopping the event loop,
     // so that a second controller of a two-channel run keeps working.
     void showPortNotice(const QString &title, const QString &text);

@@ -6,11 +6,13 @@
 #include "app/gui/mywidget.h"
 #include "measurement/core/runlog.h"
 #include "measurement/core/runmode.h"
+#include "measurement/core/tickplan.h"
 #include "plot/gui/mylabel.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStatusBar>
 
 void MyMess::logKeyPressStart()
 {
@@ -36,6 +38,10 @@ void MyMess::logKeyPressValue()
     // The start pair is in the lists; a pair is never logged half.
     if (store.x.isEmpty() || store.x.size() != store.y.size())
         return;
+    if (!hasFreshReading()) {
+        refuseKeyPress();
+        return;
+    }
     ui.pB_rechteYachse->hide();
     if (store.x.size() == 1)
         livePlotStep(store.x.first(), store.y.first(), 1);
@@ -66,6 +72,12 @@ void MyMess::logTwoChannelKeyPress()
     MyMess *second = channel == 2 ? this : partner.data();
     if (!first || !second || store.x.size() != store.y.size())
         return;
+    for (MyMess *c : {first, second}) {
+        if (!c->hasFreshReading()) {
+            c->refuseKeyPress();
+            return;
+        }
+    }
     mw->ui.pB_rechteYachse->hide();
     const double x = nextKeyPressX(mw->run.channels.x1, mw->mode.volumeStepMl);
     for (MyMess *c : {first, second}) {
@@ -75,4 +87,21 @@ void MyMess::logTwoChannelKeyPress()
         mw->run.journal.append(x, y);
         c->logTwoChannelValue(x, y);
     }
+}
+
+bool MyMess::hasFreshReading() const
+{
+    const double age = readingClock.isValid() ? readingClock.elapsed() / 1000.0 : 0.0;
+    return keyPressReadingFresh(readingAvailable, age, interval);
+}
+
+void MyMess::refuseKeyPress() const
+{
+    // An overload or a silent meter: logging the last number would put a
+    // wrong value at this volume. The volume is not counted either, so
+    // the next press after a fresh number logs at the right X.
+    mw->statusBar()->showMessage(
+        QStringLiteral("Kein aktueller Messwert vom Messgerät an '%1': nichts aufgezeichnet, "
+                       "bitte Return erneut drücken, sobald wieder ein Messwert angezeigt wird")
+            .arg(portLabel));
 }

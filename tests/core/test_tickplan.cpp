@@ -18,6 +18,8 @@ private slots:
     void xFollowsTheStopwatch();
     void silentInstrumentLogsNothing_data();
     void silentInstrumentLogsNothing();
+    void keyPressTakesOnlyAFreshReading_data();
+    void keyPressTakesOnlyAFreshReading();
 };
 
 void TestTickPlan::plan_data()
@@ -138,6 +140,30 @@ void TestTickPlan::silentInstrumentLogsNothing()
     QTEST(plan.readingStale, "stale");
     QTEST(plan.logPair, "logPair");
     QVERIFY(plan.takeX);
+}
+
+void TestTickPlan::keyPressTakesOnlyAFreshReading_data()
+{
+    QTest::addColumn<bool>("available");
+    QTest::addColumn<double>("age");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<bool>("fresh");
+    QTest::newRow("no number since the start") << false << 0.0 << 1 << false;
+    QTest::newRow("overload since the number") << false << 0.5 << 1 << false;
+    QTest::newRow("just arrived") << true << 0.2 << 1 << true;
+    QTest::newRow("5 s old, short interval") << true << 5.0 << 1 << true;
+    QTest::newRow("silent for 6 s, short interval") << true << 6.0 << 1 << false;
+    QTest::newRow("14 s old, 5 s interval") << true << 14.0 << 5 << true;
+    QTest::newRow("silent for 16 s, 5 s interval") << true << 16.0 << 5 << false;
+}
+
+void TestTickPlan::keyPressTakesOnlyAFreshReading()
+{
+    QFETCH(bool, available);
+    QFETCH(double, age);
+    QFETCH(int, interval);
+    QFETCH(bool, fresh);
+    QCOMPARE(keyPressReadingFresh(available, age, interval), fresh);
 }
 
 QTEST_GUILESS_MAIN(TestTickPlan)

@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTextEdit>
 #include <memory>
@@ -179,6 +180,14 @@ void TestMeasurementModes::keyPressRunLogsOnReturn()
     pressReturn(&mw, Qt::KeypadModifier);
     QCOMPARE(mw.store.x.size(), 1);
 
+    // Until the meter has sent a number since the start, a Return is
+    // refused: nothing is logged and the volume is not counted.
+    QVERIFY(!mw.mess->readingAvailable);
+    pressReturn(&mw);
+    QCOMPARE(mw.store.x.size(), 1);
+    QVERIFY(mw.statusBar()->currentMessage().startsWith(QStringLiteral("Kein aktueller Messwert")));
+
+    QTRY_VERIFY_WITH_TIMEOUT(mw.mess->readingAvailable, 5000);
     for (int press = 0; press < 3; ++press)
         pressReturn(&mw);
     QCOMPARE(mw.store.x, (QVector<double>{0, 0.5, 1.0, 1.5}));
