@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSerialPort>
 #include <QStatusBar>
 #include <QTextEdit>
@@ -140,6 +141,10 @@ void MyMess::aktiviere_verborgenes()
     for (QWidget *w : QWidgetList{ui.pB_beenden, ui.pB_loeschen, ui.pB_zeichnen, ui.pB_einlesen,
                                   ui.pB_messen})
         w->show();
+    // The drawing styles were locked while the curve grew; the finished
+    // series may be drawn in any of them.
+    ui.rB_PunkteKurve->setEnabled(true);
+    ui.rB_PunkteLinienKurve->setEnabled(true);
     blockCommandsDuringRun(mw, false);
 }
 

@@ -173,6 +173,9 @@ void TestMeasurementRun::oneChannelRunIsLoggedEndedAndSaved()
     QVERIFY(!QFile::exists(RunJournal::pathIn(workDir->path())));
     QVERIFY(!mw.actionList.at(0)->signalsBlocked());
     QVERIFY(mw.ui.pB_messen->isVisible());
+    // The drawing styles locked while the curve grew can be chosen again.
+    QVERIFY(mw.ui.rB_PunkteKurve->isEnabled());
+    QVERIFY(mw.ui.rB_PunkteLinienKurve->isEnabled());
     const int n = mw.store.x.size();
     QVERIFY(n >= 5);
     QCOMPARE(mw.store.curveEnds, QVector<int>{n});
