@@ -3,6 +3,7 @@
 #include "app/gui/dialogwidgets.h"
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "measurement/gui/sigrokchoice.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -37,11 +38,16 @@ MyFrame *openInstrumentChoice(MyWidget *mw)
     d->setObjectName(QStringLiteral("mywandler_auswahl"));
     d->setWindowTitle(QStringLiteral("AD-Wandler-Auswahl"));
     d->setAttribute(Qt::WA_DeleteOnClose);   // Escape closes it for good, too
-    d->setFixedSize(295, 430);
+    QList<InstrumentEntry> entries = instrumentEntries();
+    if (sigrokInstrumentsOffered())
+        entries << InstrumentEntry{sigrokEntryCaption(), sigrokEntryKey()};
+    // Each further entry makes the dialog one row taller.
+    const int extra = 28 * (entries.size() - instrumentEntries().size());
+    d->setFixedSize(295, 430 + extra);
 
     int y = 14;
     bool first = true;
-    for (const InstrumentEntry &e : instrumentEntries()) {
+    for (const InstrumentEntry &e : qAsConst(entries)) {
         auto *b = new QRadioButton(e.caption, d);
         b->setGeometry(20, y, 265, 24);
         b->setProperty(keyProperty, e.key);
@@ -53,7 +59,7 @@ MyFrame *openInstrumentChoice(MyWidget *mw)
     auto *box = new QGroupBox(QStringLiteral("2-Kanalmessung:"), d);
     box->setObjectName(QStringLiteral("gB_zweiKanal"));
     box->setToolTip(QStringLiteral("Aktivierung einer 2-Kanalmessung"));
-    box->setGeometry(20, 278, 255, 84);
+    box->setGeometry(20, 278 + extra, 255, 84);
     auto *yes = new QRadioButton(QStringLiteral("ja"), box);
     yes->setObjectName(QStringLiteral("rB_zweiKanal_ja"));
     yes->setGeometry(20, 24, 120, 22);
@@ -64,8 +70,8 @@ MyFrame *openInstrumentChoice(MyWidget *mw)
     // The second instrument of a two-channel measurement cannot choose again.
     box->setEnabled(!mw->twoChannelActive);
 
-    QPushButton *cancel = addButton(d, QStringLiteral("abbrechen"), QRect(25, 388, 100, 25));
-    QPushButton *ok = addButton(d, QStringLiteral("Ok"), QRect(170, 388, 100, 25));
+    QPushButton *cancel = addButton(d, QStringLiteral("abbrechen"), QRect(25, 388 + extra, 100, 25));
+    QPushButton *ok = addButton(d, QStringLiteral("Ok"), QRect(170, 388 + extra, 100, 25));
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, d, &MyFrame::ok_myWandler);
     QObject::connect(ok, &QPushButton::clicked, d, &MyFrame::delete_objekt);

@@ -8,6 +8,7 @@
 #include "measurement/gui/modechoicedialog.h"
 #include "measurement/gui/mymess.h"
 #include "measurement/gui/mytaste.h"
+#include "measurement/gui/sigrokchoice.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -43,7 +44,11 @@ void MyFrame::ok_myWandler()
         mw->mode.keyPress = false;
     }
 
-    if (!mw->mess->loadProfile(key)) {
+    if (sigrokInstrumentsOffered() && key == sigrokEntryKey()) {
+        // The device and its connection are chosen in a dialog of their own.
+        mw->ui.lE_Wandler->clear();
+        openSigrokChoice(mw, mw->mess);
+    } else if (!mw->mess->loadProfile(key)) {
         mw->ui.lE_Wandler->clear();
         mw->mess->openOwnParameterDialog();
     }

@@ -4,6 +4,7 @@
 
 #include "app/gui/dialogwidgets.h"
 #include "app/gui/mywidget.h"
+#include "measurement/core/readingsource.h"
 #include "measurement/gui/largedisplay.h"
 #include "measurement/gui/measurementpanel.h"
 #include "measurement/gui/mykalibri.h"
@@ -123,7 +124,8 @@ void MyMess::applyLoadedProfile()
     ui.lE_sendEdit_usb->setVisible(!noSendField);
     ui.l_sendezeichen->setVisible(!noSendField);
 
-    createPort();
+    if (!source)
+        createPort();
     QString shown = summary;
     ui.lE_Wandler->setText(shown.replace(QLatin1Char('\n'), QLatin1Char(' ')));
     showDefaultParameters();
@@ -146,7 +148,8 @@ void MyMess::createPort()
 void MyMess::showDefaultParameters()
 {
     QString text = QStringLiteral("Messintervall: ") + QString::number(interval)
-        + QStringLiteral("<br>Messwerteinheit: ---</br>")
+        + QStringLiteral("<br>Messwerteinheit: ")
+        + (unit.isEmpty() ? QStringLiteral("---") : unit.toHtmlEscaped()) + QStringLiteral("</br>")
         + QStringLiteral("<br>Wandlerfaktor: ") + QString::number(factor) + QStringLiteral("</br>");
     if (mw->mode.constantFlowBurette)
         text += QStringLiteral("<br>100ml-Zeit: ") + formatGeneral(mw->mode.seconds100ml)
@@ -159,7 +162,8 @@ void MyMess::showDefaultParameters()
 
 bool MyMess::isContinuous() const
 {
-    return isContinuousInstrument(profile.name);
+    // A reading source sends unasked: there is nothing to request.
+    return source || isContinuousInstrument(profile.name);
 }
 
 DecoderKind MyMess::decoderKind() const
@@ -192,6 +196,8 @@ void MyMess::abbruch_parameter()
         port->deleteLater();
         port = nullptr;
     }
+    if (source)
+        source->stop();
     mw->mode.constantFlowBurette = false;
     calibEntry = false;
     if (calibButton)

@@ -9,6 +9,7 @@
 #include "measurement/core/framecollector.h"
 #include "measurement/core/instrumentkind.h"
 #include "measurement/core/instrumentprofile.h"
+#include "measurement/core/instrumentreading.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -27,6 +28,7 @@ class QDialog;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class ReadingSource;
 
 class MyMess : public QFrame
 {
@@ -54,6 +56,15 @@ public:
     QList<QComboBox *> adwBoxes;
 
     QSerialPort *port = nullptr;
+    // An instrument that delivers whole readings (libsigrok) in place of
+    // the port; owned by the controller.
+    ReadingSource *source = nullptr;
+    // The prefix of the source's unit, fixed by its first number so that a
+    // meter changing its range cannot change the unit of a curve.
+    int sourceExponent = 0;
+    bool sourceUnitTaken = false;
+    // The user took over "Messparameter"; the listing is no longer the default.
+    bool parametersTaken = false;
     QString openFailure;               // the system's reason of the last failed open
     QString portLabel;                // the port name as the user chose it
     QTimer *requestTimer = nullptr;   // repeats the request before the start
@@ -87,6 +98,11 @@ public:
     bool loadProfile(const QString &key);
     // Opens the own-parameter dialog "AD-Wandler: Parametereingabe".
     void openOwnParameterDialog();
+    // Sets the controller up for an instrument that delivers its own
+    // readings (instead of a profile and a port) and opens it.
+    void useSource(ReadingSource *readingSource);
+    // The port is open or the reading source runs.
+    bool instrumentOpen() const;
     // A continuous instrument sends unasked; nothing is ever written to it.
     bool isContinuous() const;
     DecoderKind decoderKind() const;
@@ -179,6 +195,19 @@ private:
     // Shows the port choice buttons again.
     void offerPortChoice();
     void handleFrames(const QList<QByteArray> &frames);
+    // A number (times the converter factor) becomes the current reading;
+    // an overload is shown.
+    void takeNumber(double reading);
+    void takeOverload();
+    // Opens the reading source; false after telling the user why not.
+    bool openSource();
+    // The steps after the port or the source was opened.
+    void instrumentOpened();
+    void sourceReading(const InstrumentReading &reading);
+    void sourceLost(const QString &reason);
+    // The port or the source was lost: timers stopped, state failed, the
+    // user told; `what` names it in the notice.
+    void connectionLost(const QString &what, const QString &name, const QString &reason);
     void closeOverdueFrame();
     void armFrameTimer();
     // Bytes that waited in the port while the event loop was busy: read

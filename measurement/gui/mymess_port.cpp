@@ -45,6 +45,11 @@ void MyMess::get_usbport()
 
 void MyMess::openusbport()
 {
+    if (source) {
+        if (openSource())
+            instrumentOpened();
+        return;
+    }
     const myWidgetClass &ui = mw->ui;
     if (!port)
         createPort();
@@ -63,16 +68,22 @@ void MyMess::openusbport()
         }
         collector = FrameCollector(decoderKind());
     }
-    if (isContinuous()) {
-        ui.pB_messstart->setFocus();
-        ui.lE_sendEdit_usb->hide();
-    }
     // Ports without modem lines (pseudo-terminals, some adapters) refuse
     // DTR and RTS: the measurement goes on without them.
     if (!port->setDataTerminalReady(profile.raisesDtr()))
         port->clearError();
     if (!port->setRequestToSend(profile.raisesRts()))
         port->clearError();
+    instrumentOpened();
+}
+
+void MyMess::instrumentOpened()
+{
+    const myWidgetClass &ui = mw->ui;
+    if (isContinuous()) {
+        ui.pB_messstart->setFocus();
+        ui.lE_sendEdit_usb->hide();
+    }
     if (state == ControllerState::Created || state == ControllerState::Failed)
         setState(ControllerState::PortOpen);
 
@@ -184,25 +195,35 @@ void MyMess::handleFrames(const QList<QByteArray> &frames)
         const FrameReading reading = scaledReading(decoderKind(), frame, factor);
         switch (reading.kind) {
         case FrameReading::Kind::Number:
-            currentReading = reading.value;
-            readingAvailable = true;
-            readingClock.start();
-            // After a calibration and before the start the display shows
-            // the calibrated value (the line applies only when in force).
-            showLine(formatGeneral(calibEntry ? calibration.apply(currentReading) : currentReading));
-            emit readingTaken(currentReading);
+            takeNumber(reading.value);
             break;
         case FrameReading::Kind::Overload:
-            // Shown as the instrument shows it; the current reading is no
-            // measurement now, so the ticks log nothing until the next number.
-            readingAvailable = false;
-            showLine(QStringLiteral("OL"));
-            emit overloadTaken();
+            takeOverload();
             break;
         case FrameReading::Kind::Nothing:
             break;   // an empty or damaged frame says nothing
         }
     }
+}
+
+void MyMess::takeNumber(double reading)
+{
+    currentReading = reading;
+    readingAvailable = true;
+    readingClock.start();
+    // After a calibration and before the start the display shows the
+    // calibrated value (the line applies only when in force).
+    showLine(formatGeneral(calibEntry ? calibration.apply(currentReading) : currentReading));
+    emit readingTaken(currentReading);
+}
+
+void MyMess::takeOverload()
+{
+    // Shown as the instrument shows it; the current reading is no
+    // measurement now, so the ticks log nothing until the next number.
+    readingAvailable = false;
+    showLine(QStringLiteral("OL"));
+    emit overloadTaken();
 }
 
 void MyMess::showLine(const QString &text)

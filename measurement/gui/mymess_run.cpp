@@ -95,6 +95,7 @@ void MyMess::ok_messparam()
     interval = qMax(1, int(intervalText.trimmed().toDouble()));
     unit = unitEdit->text();
     factor = factorBox->currentText().toInt();
+    parametersTaken = true;
 
     QTextEdit *param = mw->ui.tE_param;
     param->setStyleSheet(QStringLiteral("color:red"));
@@ -112,7 +113,7 @@ void MyMess::ok_messparam()
 void MyMess::mess_start()
 {
     const myWidgetClass &ui = mw->ui;
-    if (!port || !port->isOpen()) {
+    if (!instrumentOpen()) {
         const QString name = !portLabel.isEmpty() ? portLabel : port ? port->portName() : ui.cB_portBox->currentText();
         QString text = QStringLiteral("<b>Die Schnittstelle '") + name + QStringLiteral("\n' ist nicht geöffnet!</b>");
         // Below the box's own text: why the last open failed, as the system says.

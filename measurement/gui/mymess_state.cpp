@@ -4,6 +4,7 @@
 #include "measurement/gui/mymess.h"
 
 #include "app/gui/mywidget.h"
+#include "measurement/core/readingsource.h"
 
 #include <QComboBox>
 #include <QMessageBox>
@@ -66,6 +67,8 @@ void MyMess::finishRun()
     stopTimers();
     if (port && port->isOpen())
         port->close();
+    if (source)
+        source->stop();
     collector = FrameCollector(decoderKind());
     setState(ControllerState::Ended);
 }
@@ -75,31 +78,35 @@ void MyMess::portError(QSerialPort::SerialPortError error)
     if (!port || !isConnectionLoss(error) || !portInUse(state))
         return;
     const QString reason = port->errorString();
-    const bool wasRunning = state == ControllerState::Running;
     // Closing first: the port stops reporting, and nothing is read or
     // written any more while the user reads the notice.
     port->close();
-    stopTimers();
     collector = FrameCollector(decoderKind());
-    setState(ControllerState::Failed);
-
     const QString name = portLabel.isEmpty() ? port->portName() : portLabel;
+    connectionLost(QStringLiteral("zur Schnittstelle"), name, reason);
+}
+
+void MyMess::connectionLost(const QString &what, const QString &name, const QString &reason)
+{
+    const bool wasRunning = state == ControllerState::Running;
+    stopTimers();
+    setState(ControllerState::Failed);
     if (wasRunning) {
         mw->statusBar()->showMessage(
-            QStringLiteral("Verbindung zur Schnittstelle '%1' unterbrochen: Messung angehalten").arg(name));
+            QStringLiteral("Verbindung %1 '%2' unterbrochen: Messung angehalten").arg(what, name));
         showPortNotice(QStringLiteral("Verbindung unterbrochen"),
-                       QStringLiteral("Die Verbindung zur Schnittstelle '%1'\nist abgebrochen (%2).\n"
+                       QStringLiteral("Die Verbindung %1 '%2'\nist abgebrochen (%3).\n"
                                       "Die Messung ist angehalten, die bisherigen Messwerte bleiben erhalten.\n"
                                       "Mit 'Messung beenden' wird die Messreihe abgeschlossen.")
-                           .arg(name, reason));
+                           .arg(what, name, reason));
     } else {
         mw->statusBar()->showMessage(
-            QStringLiteral("Verbindung zur Schnittstelle '%1' unterbrochen").arg(name));
+            QStringLiteral("Verbindung %1 '%2' unterbrochen").arg(what, name));
         offerPortChoice();
         showPortNotice(QStringLiteral("Verbindung unterbrochen"),
-                       QStringLiteral("Die Verbindung zur Schnittstelle '%1'\nist abgebrochen (%2).\n"
+                       QStringLiteral("Die Verbindung %1 '%2'\nist abgebrochen (%3).\n"
                                       "Bitte das Messgerät prüfen und die Schnittstelle erneut öffnen.")
-                           .arg(name, reason));
+                           .arg(what, name, reason));
     }
     emit portFailed(name, reason);
 }
@@ -136,6 +143,12 @@ void MyMess::offerPortChoice()
     if (calibButton)
         calibButton->hide();
     ui.pB_messstart->hide();
+    if (source) {
+        // A source has no port to choose: it is only opened again.
+        ui.pB_openttyusb->show();
+        ui.pB_openttyusb->setFocus();
+        return;
+    }
     ui.cB_portBox->setEditable(true);
     ui.cB_portBox->show();
     ui.pB_zeigeUSB->show();

@@ -5,6 +5,7 @@
 #include "app/gui/mywidget.h"
 #include "measurement/gui/instrumentchoicedialog.h"
 #include "measurement/gui/mymess.h"
+#include "measurement/gui/sigrokchoice.h"
 #include "support/dialoghelper.h"
 #include "support/workingdir.h"
 
@@ -160,17 +161,21 @@ void TestInstrumentDialogs::choiceDialogFromMessen()
     MyFrame *d = visibleChoiceDialog();
     QVERIFY(d);
     QCOMPARE(d->windowTitle(), QStringLiteral("AD-Wandler-Auswahl"));
-    QCOMPARE(d->size(), QSize(295, 430));
-    QCOMPARE(d->pos(), mw.pos() + QPoint((mw.width() - 295) / 2, (mw.height() - 430) / 2 - 10));
+    // A build with libsigrok offers its instruments in one more row.
+    const int height = sigrokInstrumentsOffered() ? 458 : 430;
+    QCOMPARE(d->size(), QSize(295, height));
+    QCOMPARE(d->pos(), mw.pos() + QPoint((mw.width() - 295) / 2, (mw.height() - height) / 2 - 10));
     QVERIFY(d->isModal());
 
     QStringList captions;
     for (QRadioButton *b : instrumentButtons(d))
         captions << b->text();
-    QCOMPARE(captions, QStringList({"Varnek ADW-16", "Voltcraft M3850D", "Voltcraft M-3610D",
-                                    "Voltcraft ME-42", "Voltcraft VC-820", "UNI-T UT70B",
-                                    "Mastech MS8250D", "eigene Eingaben",
-                                    "gespeicherte Wandlerdaten"}));
+    QStringList expected({"Varnek ADW-16", "Voltcraft M3850D", "Voltcraft M-3610D",
+                          "Voltcraft ME-42", "Voltcraft VC-820", "UNI-T UT70B",
+                          "Mastech MS8250D", "eigene Eingaben", "gespeicherte Wandlerdaten"});
+    if (sigrokInstrumentsOffered())
+        expected << QStringLiteral("weitere Messgeräte (sigrok)");
+    QCOMPARE(captions, expected);
     QVERIFY(instrumentButtons(d).first()->isChecked());
 
     auto *box = d->findChild<QGroupBox *>();

@@ -1,0 +1,11 @@
+// Built without libsigrok: no instruments of libsigrok are offered.
+#include "measurement/gui/sigrokchoice.h"
+
+bool sigrokInstrumentsOffered()
+{
+    return false;
+}
+
+void openSigrokChoice(MyWidget *, MyMess *)
+{
+}
