@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QSerialPort>
 
+#include <cmath>
+
 void MyMess::useSource(ReadingSource *readingSource)
 {
     if (source) {
@@ -83,8 +85,14 @@ void MyMess::sourceReading(const InstrumentReading &reading)
                 showDefaultParameters();
             }
         }
-        takeNumber(reading.valueIn(sourceExponent));
+    {
+        // The converter factor applies as to every instrument; a number it
+        // makes too large for a double is no reading.
+        const double scaled = reading.valueIn(sourceExponent) * factor;
+        if (std::isfinite(scaled))
+            takeNumber(scaled);
         break;
+    }
     case FrameReading::Kind::Overload:
         takeOverload();
         break;
