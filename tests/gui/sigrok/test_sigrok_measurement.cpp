@@ -8,6 +8,7 @@
 #include "measurement/core/controllerstate.h"
 #include "measurement/core/sigrok/sigrokreadingsource.h"
 #include "measurement/gui/largedisplay.h"
+#include "measurement/gui/mykalibri.h"
 #include "measurement/gui/mymess.h"
 #include "plot/gui/mylabel.h"
 #include "support/dialoghelper.h"
@@ -125,6 +126,7 @@ private slots:
     void dialogOffersMeasuringDrivers();
     void demoDeviceIsMeasuredInATimedRun();
     void deviceEndingItsDataIsAPulledCable();
+    void calibrationFollowsTheDeviceReadings();
     void cancellingTheDialogCancelsTheSetUp();
 
 private:
@@ -268,6 +270,23 @@ void TestSigrokMeasurement::deviceEndingItsDataIsAPulledCable()
     QVERIFY(QMetaObject::invokeMethod(mw.mess->endButton, "click"));
     QVERIFY(!mw.measurementRunning);
     QCOMPARE(mw.store.x.size(), measured);
+}
+
+void TestSigrokMeasurement::calibrationFollowsTheDeviceReadings()
+{
+    MyWidget mw(1280, 800);
+    mw.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mw));
+    const QString failure = openDemoDevice(mw);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QVERIFY(mw.mess->calibButton && mw.mess->calibButton->isVisible());
+    QTest::mouseClick(mw.mess->calibButton, Qt::LeftButton);
+    QVERIFY(mw.mess->calibPanel);
+    // "Anzeige 1" follows the device as it follows a built-in instrument.
+    QLineEdit *displayed = mw.mess->calibPanel->anzeige1;
+    QTRY_VERIFY_WITH_TIMEOUT(!displayed->text().isEmpty(), 3000);
+    const QStringList shown = mw.ui.tE_ADWwerte->toPlainText().split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(shown.contains(displayed->text()), qPrintable(displayed->text()));
 }
 
 void TestSigrokMeasurement::cancellingTheDialogCancelsTheSetUp()
