@@ -37,7 +37,7 @@ SigrokChoiceDialog::SigrokChoiceDialog(MyWidget *mainWindow, MyMess *controller)
     setObjectName(QStringLiteral("sigrok_auswahl"));
     setWindowTitle(sigrokEntryCaption());
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(440, 400);
+    setFixedSize(440, 414);
     setModal(true);
 
     auto *l1 = new QLabel(QStringLiteral("Treiber:"), this);
@@ -62,29 +62,30 @@ SigrokChoiceDialog::SigrokChoiceDialog(MyWidget *mainWindow, MyMess *controller)
     QFont small = connHint->font();
     small.setPointSize(9);
     connHint->setFont(small);
-    connHint->setGeometry(115, 86, 305, 36);
+    // Three lines of the small font at this width.
+    connHint->setGeometry(115, 86, 305, 50);
 
     auto *search = new QPushButton(QStringLiteral("Geräte suchen"), this);
     search->setObjectName(QStringLiteral("pB_sigrokSuchen"));
-    search->setGeometry(115, 128, 160, 28);
+    search->setGeometry(115, 142, 160, 28);
     search->setAutoDefault(false);
 
     auto *l3 = new QLabel(QStringLiteral("Gefundene Geräte:"), this);
-    l3->setGeometry(20, 166, 200, 22);
+    l3->setGeometry(20, 180, 200, 22);
     deviceList = new QListWidget(this);
     deviceList->setObjectName(QStringLiteral("lW_sigrokGeraete"));
-    deviceList->setGeometry(20, 190, 400, 110);
+    deviceList->setGeometry(20, 204, 400, 110);
     hint = new QLabel(this);
     hint->setObjectName(QStringLiteral("l_sigrokHinweis"));
-    hint->setGeometry(20, 304, 400, 36);
+    hint->setGeometry(20, 318, 400, 36);
     hint->setWordWrap(true);
 
     auto *cancel = new QPushButton(QStringLiteral("abbrechen"), this);
-    cancel->setGeometry(20, 352, 130, 28);
+    cancel->setGeometry(20, 366, 130, 28);
     cancel->setAutoDefault(false);
     auto *open = new QPushButton(QStringLiteral("Öffnen"), this);
     open->setObjectName(QStringLiteral("pB_sigrokOeffnen"));
-    open->setGeometry(290, 352, 130, 28);
+    open->setGeometry(290, 366, 130, 28);
     open->setDefault(true);
 
     drivers = readingDrivers();
