@@ -56,6 +56,10 @@ MyWidget::MyWidget(int screenWidth, int screenHeight, QWidget *parent)
 
 MyWidget::~MyWidget()
 {
+    // QWidget's destructor deletes the value list after this part of the
+    // window is gone; its model then reports the rows removed, which must
+    // no longer reach this window's handlers.
+    disconnect(ui.listWidget->model(), nullptr, this, nullptr);
     delete helpWindow;
     // Dialogs have no Qt parent: those still open or kept hidden would
     // outlive the window and call back into it.
