@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
@@ -47,10 +48,18 @@ QString messageText(QWidget *dialog)
 void answerNextModal(const QString &buttonText, std::function<void(QWidget *)> inspect, int timeoutMs)
 {
     auto *timer = new QTimer;
-    auto waited = std::make_shared<int>(0);
+    // Wall-clock time, not the count of ticks: on a loaded machine ticks
+    // come late, and a helper still waiting after its test has ended would
+    // answer the next test's dialog with the ended test's `inspect`.
+    auto waited = std::make_shared<QElapsedTimer>();
+    waited->start();
     timer->setInterval(20);
     QObject::connect(timer, &QTimer::timeout, [=]() {
-        *waited += 20;
+        if (waited->elapsed() >= timeoutMs) {
+            timer->stop();
+            timer->deleteLater();
+            return;
+        }
         QWidget *d = activeDialog();
         if (d && d->isVisible()) {
             timer->stop();
@@ -66,10 +75,6 @@ void answerNextModal(const QString &buttonText, std::function<void(QWidget *)> i
                     d->close();
             }
             return;
-        }
-        if (*waited >= timeoutMs) {
-            timer->stop();
-            timer->deleteLater();
         }
     });
     timer->start();

@@ -133,8 +133,9 @@ QList<SigrokDevice> findDevices(const QString &driverName, const QString &connec
         *error = QStringLiteral("Den Treiber '%1' gibt es nicht.").arg(driverName);
         return found;
     }
-    // Initialising twice is harmless; a driver must be initialised to search.
-    const int init = sr_driver_init(sigrokContext(), driver);
+    // A driver must be initialised to search, once: each initialisation
+    // allocates a new driver context and drops the old one.
+    const int init = driver->context ? SR_OK : sr_driver_init(sigrokContext(), driver);
     if (init != SR_OK) {
         *error = QStringLiteral("Der Treiber '%1' lässt sich nicht starten (%2).")
                      .arg(text(driver->longname), text(sr_strerror(init)));
