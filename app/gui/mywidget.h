@@ -23,6 +23,7 @@ class QAction;
 class QMenuBar;
 class QMouseEvent;
 class QKeyEvent;
+class QCloseEvent;
 class QPaintEvent;
 class QPainter;
 class QIODevice;
@@ -290,12 +291,17 @@ public:
     QPointer<QLabel> channel2XLabel, channel2YLabel;
     // At start-up: a journal left by a run that did not end is offered as a curve.
     void offerLeftJournal();
+    // Loads one channel of a two-channel series (a channel file or the
+    // same text from memory) as curve 1 or 2.
+    void loadChannelCurve(int channel, QIODevice &device);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // During a run: asks whether to end it; ending closes every window.
+    void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     // Tool tips of the plot's point objects.
     bool event(QEvent *event) override;

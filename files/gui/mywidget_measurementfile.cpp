@@ -33,6 +33,9 @@ void MyWidget::speichereDatei(QString fileName)
         statusBar()->showMessage(QStringLiteral("Die Messwerte wurden nicht gespeichert!"));
         return;
     }
+    // The series of the last run is on disk now: its journal may go.
+    if (run.journal.isWaiting())
+        run.journal.finish();
     QMessageBox::information(this, QStringLiteral("Datei wurde gespeichert"),
                              QStringLiteral("<b>Die Daten wurden als '") + name
                                  + QStringLiteral("'\nim aktuellen Pfad gespeichert.</b>"));

@@ -14,6 +14,7 @@ struct MeasurementRun {
     int twoChannelEndCount = 0;     // controllers of the two-channel run that have ended
     bool twoChannelEnding = false;  // a controller of a two-channel run has ended
     bool channelFilesWritten = false;
+    QString channelFileFailure;     // the channel file that failed and the system's reason
     RunJournal journal;
 
     // A new run begins: entries, channels and the end bookkeeping are cleared.
@@ -22,5 +23,6 @@ struct MeasurementRun {
         entries.clear();
         channels.clear();
         twoChannelEndCount = 0;
+        twoChannelEnding = false;
     }
 };

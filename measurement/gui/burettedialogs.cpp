@@ -1,5 +1,6 @@
 #include "measurement/gui/burettedialogs.h"
 
+#include "app/core/numberreader.h"
 #include "app/gui/dialogwidgets.h"
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
@@ -10,6 +11,34 @@
 #include <QPushButton>
 
 namespace {
+
+// The volume step as the program reads every typed number: "0,5" and
+// "0.5" alike, whatever the system's language; shown with a point.
+class VolumeStepBox : public QDoubleSpinBox
+{
+public:
+    using QDoubleSpinBox::QDoubleSpinBox;
+
+    QValidator::State validate(QString &input, int &) const override
+    {
+        const QString text = input.trimmed();
+        if (text.isEmpty() || text == QLatin1String(".") || text == QLatin1String(","))
+            return QValidator::Intermediate;
+        bool ok = false;
+        const double v = readNumber(text, &ok);
+        if (!ok)
+            return QValidator::Invalid;
+        return v >= minimum() && v <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
+    }
+    double valueFromText(const QString &text) const override
+    {
+        return readNumber(text);
+    }
+    QString textFromValue(double value) const override
+    {
+        return QString::number(value, 'f', decimals());
+    }
+};
 
 MyFrame *newWindow(MyWidget *mw, const QString &title, const QSize &size)
 {
@@ -29,7 +58,7 @@ MyFrame *openKeyPressStepDialog(MyWidget *mw)
     d->setWindowFlags(d->windowFlags() | Qt::WindowStaysOnTopHint);
     QLabel *label = addLabel(d, QStringLiteral("Volumen an Titrator\npro Tastendruck [ml]:"), QRect(20, 15, 160, 44));
     label->setTextFormat(Qt::PlainText);
-    auto *step = new QDoubleSpinBox(d);
+    auto *step = new VolumeStepBox(d);
     step->setObjectName(QStringLiteral("dSB_volumenschritt"));
     step->setGeometry(190, 24, 90, 26);
     step->setDecimals(1);
@@ -45,6 +74,7 @@ MyFrame *openKeyPressStepDialog(MyWidget *mw)
         d->close();
     });
     QObject::connect(ok, &QPushButton::clicked, d, [mw, d, step]() {
+        step->interpretText();
         mw->mode.volumeStepMl = step->value();
         // Closed (and deleted) only after the boxes of the set-up: the
         // click is still being handled by its button.

@@ -3,6 +3,7 @@
 #include "app/gui/dialogwidgets.h"
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "measurement/gui/mymess.h"
 #include "measurement/gui/sigrokchoice.h"
 
 #include <QGroupBox>
@@ -76,6 +77,11 @@ MyFrame *openInstrumentChoice(MyWidget *mw)
     QObject::connect(ok, &QPushButton::clicked, d, &MyFrame::ok_myWandler);
     QObject::connect(ok, &QPushButton::clicked, d, &MyFrame::delete_objekt);
     QObject::connect(cancel, &QPushButton::clicked, d, &MyFrame::delete_objekt);
+    // Cancelling the second instrument cancels the whole two-channel set-up.
+    QObject::connect(cancel, &QPushButton::clicked, mw, [mw]() {
+        if (mw->twoChannelActive && mw->mess && !mw->measurementRunning)
+            mw->mess->abbruch_parameter();
+    });
 
     d->move(mw->pos() + QPoint((mw->width() - d->width()) / 2, (mw->height() - d->height()) / 2 - 10));
     d->setModal(true);

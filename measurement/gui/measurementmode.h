@@ -14,6 +14,9 @@ class MyWidget;
 struct MeasurementMode : RunMode {
     QPointer<MyTaste> marker;           // key-press marker of the last mode choice
     QPointer<MyFrame> hundredMlDialog;  // "Gleichlaufbürette: Maßlösung"
+    // The open window of the set-up after "Messen": a second click brings
+    // it to the front instead of opening another.
+    QPointer<MyFrame> setupWindow;
 
     bool twoChannelKeyPress() const;
     // A mode choice was made: a new marker replaces the old one.

@@ -49,10 +49,15 @@ void prepareMeasurementPanel(MyWidget *mw)
 
 void blockCommandsDuringRun(MyWidget *mw, bool block)
 {
+    // Greyed, so that nobody takes them for working: showing or hiding
+    // the values, the help and the about box are all that may run now.
     for (int i = 0; i < mw->actionList.size(); ++i)
-        if (i != 4 && i != 5)
-            mw->actionList.at(i)->blockSignals(block);
+        if (i != 4 && i != 5 && i < mw->actionList.size() - 2)
+            mw->actionList.at(i)->setEnabled(!block);
+    if (mw->actOpen)
+        mw->actOpen->setEnabled(!block);
     for (QToolButton *b : mw->toolButtons)
-        b->blockSignals(block);
+        b->setEnabled(!block);
+    // The list shows the values as they come; only its clicks are off.
     mw->ui.listWidget->blockSignals(block);
 }

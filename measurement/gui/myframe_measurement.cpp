@@ -65,7 +65,7 @@ void MyFrame::ok_myTastenmessung()
     mw->mode.renewMarker(mw);
     mw->mode.keyPress = true;
     close();
-    openKeyPressStepDialog(mw);
+    mw->mode.setupWindow = openKeyPressStepDialog(mw);
 }
 
 void MyFrame::ok_ohneBuer_messen()

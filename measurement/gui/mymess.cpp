@@ -3,6 +3,7 @@
 #include "measurement/gui/mymess.h"
 
 #include "app/gui/dialogwidgets.h"
+#include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
 #include "measurement/core/readingsource.h"
 #include "measurement/gui/largedisplay.h"
@@ -38,6 +39,9 @@ MyMess::MyMess(MyWidget *mainWindow)
     requestTimer = new QTimer(this);
     requestTimer->setSingleShot(true);
     connect(requestTimer, &QTimer::timeout, this, &MyMess::send2usb);
+    noReadingTimer = new QTimer(this);
+    noReadingTimer->setSingleShot(true);
+    connect(noReadingTimer, &QTimer::timeout, this, &MyMess::noReadingTimeout);
 
     createMainWindowButtons();
 
@@ -75,6 +79,7 @@ MyMess::~MyMess()
     delete calibButton;
     delete calibPanel;
     delete largeDisplay;
+    delete runInfoLabel;
 }
 
 void MyMess::createMainWindowButtons()
@@ -191,26 +196,37 @@ void MyMess::verbergen()
 
 void MyMess::abbruch_parameter()
 {
-    if (port && port->isOpen()) {
-        port->close();
-        port->deleteLater();
-        port = nullptr;
+    // A two-channel set-up is cancelled as a whole: a first controller left
+    // behind would keep its port, log into the next run and answer the
+    // panel's buttons a second time.
+    const QList<QPointer<MyMess>> controllers{this, partner};
+    for (MyMess *c : controllers) {
+        if (!c || c->ended)
+            continue;
+        if (c->port && c->port->isOpen()) {
+            c->port->close();
+            c->port->deleteLater();
+            c->port = nullptr;
+        }
+        if (c->source)
+            c->source->stop();
+        c->calibEntry = false;
+        if (c->calibButton)
+            c->calibButton->hide();
+        c->buttonList.clear();
+        if (c->paramDialog)
+            c->paramDialog->close();
+        c->ended = true;
+        c->setState(ControllerState::Ended);
+        if (c->cancelButton)
+            c->cancelButton->hide();
+        c->discard();
     }
-    if (source)
-        source->stop();
     mw->mode.constantFlowBurette = false;
-    calibEntry = false;
-    if (calibButton)
-        calibButton->hide();
-    buttonList.clear();
     mw->twoChannelChosen = false;
     mw->twoChannelActive = false;
     mw->mode.keyPress = false;
     mw->measurementRunning = false;
-    setState(ControllerState::Ended);
-    if (cancelButton)
-        cancelButton->hide();
-    discard();
     verbergen();
     const myWidgetClass &ui = mw->ui;
     for (QWidget *w : QWidgetList{ui.pB_beenden, ui.pB_loeschen, ui.pB_zeichnen, ui.pB_einlesen,
@@ -223,5 +239,13 @@ void MyMess::discard()
     if (mw->mess == this)
         mw->mess = nullptr;
     stopTimers();
+    if (noReadingTimer)
+        noReadingTimer->stop();
+    // Its connections to the panel's buttons go at once, not only when
+    // the deletion comes.
+    const myWidgetClass &ui = mw->ui;
+    for (QObject *sender : {static_cast<QObject *>(ui.pB_messstart), static_cast<QObject *>(ui.pB_messparam),
+                            static_cast<QObject *>(ui.pB_openttyusb), static_cast<QObject *>(ui.pB_zeigeUSB)})
+        sender->disconnect(this);
     deleteLater();
 }

@@ -25,6 +25,7 @@ class MyKalibri;
 class MyWidget;
 class QComboBox;
 class QDialog;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
@@ -85,6 +86,14 @@ public:
     bool readingAvailable = false;
     QElapsedTimer readingClock;       // restarted by every number
     bool silenceShown = false;        // the status bar says that no numbers come
+    // Fires when no reading has come for max(5 s, 3 intervals) after the
+    // opening or the start; the notice stays until a reading arrives.
+    QTimer *noReadingTimer = nullptr;
+    bool noReadingShown = false;
+    // Beside the current value fields during a run: the volume step of a
+    // key-press run, the calibration in force, a port that sends nothing.
+    QPointer<QLabel> runInfoLabel;
+    QPointer<QLabel> noReadingLabel;  // the notice in the panel before the start
     // The other controller of a two-channel run; ending one ends both.
     QPointer<MyMess> partner;
     int channel = 0;                  // 1 or 2 in a two-channel run
@@ -135,6 +144,10 @@ public:
     void finishRun();
     // Stops the request, tick and frame timers.
     void stopTimers();
+    // The run's information beside the current value fields.
+    void showRunInfo();
+    // The text of the notice for a port that has sent no reading.
+    QString noReadingText() const;
 
 signals:
     // A frame was decoded; `reading` is the new current reading.
@@ -217,8 +230,22 @@ private:
     void showLine(const QString &text);
     // Logging of one value of a two-channel run (steps after the Y value).
     void logTwoChannelValue(double x, double y);
-    // The end of a two-channel run: channel lists, folder and files.
-    void writeTwoChannelFiles(const QDateTime &end);
+    // The end of a two-channel run, for both controllers at once: channel
+    // files written and read back, then loaded as two curves; if a file
+    // fails the values stay as two curves and the journal stays.
+    void endTwoChannelRun(const QDateTime &end);
+    // Channel lists, folder and files; false with the failed file and the
+    // system's reason in `failure`.
+    bool writeTwoChannelFiles(const QDateTime &end, QString *failure);
+    // The steps of every end: displays closed, timers stopped, port closed.
+    void stopForEnd();
+    // Appends a pair to the journal; its first failure is reported.
+    void logToJournal(double x, double y);
+    void reportJournalFailure();
+    // Starts the timer of the no-reading notice (after the opening or the start).
+    void armNoReadingTimer();
+    void noReadingTimeout();
+    void clearNoReadingNotice();
     // Discards the controller after a cancel (scheduled deletion).
     void discard();
 

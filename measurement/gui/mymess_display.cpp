@@ -53,8 +53,10 @@ void MyMess::Mess_Grossanzeige()
     }
     window->show();
     bigDisplayShown = true;
+    // The axis captions stay: they belong to the curve, not to the values
+    // the display shows.
     for (QWidget *w : QWidgetList{ui.lE_Yaktuell, ui.lE_Xaktuell, ui.l_Yaktuell, ui.l_Xaktuell,
-                                  mw->xUnitLabel, mw->yUnitLabel, ui.listWidget})
+                                  ui.listWidget})
         w->hide();
     ui.pB_grossanzeige->setText(QStringLiteral("Großanz. verbergen"));
     // The values logged so far are shown at once, not only from the next tick on.

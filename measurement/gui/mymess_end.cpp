@@ -5,6 +5,7 @@
 
 #include "app/gui/dialogwidgets.h"
 #include "app/gui/mywidget.h"
+#include "files/core/measurementfile.h"
 #include "measurement/core/runlog.h"
 #include "measurement/core/twochannel.h"
 #include "measurement/gui/largedisplay.h"
@@ -12,7 +13,10 @@
 #include "plot/core/numberformat.h"
 #include "plot/gui/mylabel.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,105 +28,201 @@
 #include <QTextEdit>
 #include <QTimer>
 
-void MyMess::beende_Messung()
-{
-    if (ended)
-        return;
-    ended = true;
-    const myWidgetClass &ui = mw->ui;
-    MeasurementRun &run = mw->run;
-    const QDateTime end = QDateTime::currentDateTime();
+namespace {
 
-    mw->setFocusPolicy(Qt::NoFocus);
+// A channel's series as the text of its file, for loading it from memory.
+QByteArray seriesText(const MeasurementSeries &series)
+{
+    QString text = series.info + QStringLiteral("\r\n") + series.xUnit + QLatin1Char('\t') + series.yUnit
+        + QStringLiteral("\r\n");
+    for (int i = 0; i < series.x.size(); ++i)
+        text += fileNumberText(series.x.at(i)) + QLatin1Char('\t') + fileNumberText(series.y.at(i))
+            + QStringLiteral("\r\n");
+    return encodeText(text, CodePage::Windows1250);
+}
+
+// The values a written file holds when read back; -1 if it cannot be read.
+int valuesInFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    int count = 0;
+    ValueLineReader reader(file);
+    while (reader.next())
+        if (reader.value())
+            ++count;
+    return count;
+}
+
+} // namespace
+
+void MyMess::stopForEnd()
+{
+    ended = true;
     delete largeDisplay;
     largeDisplay = nullptr;
     bigDisplayShown = false;
     calibration.clear();
     calibEntry = false;
-
     // Also after a lost device (state failed): the values stay and are kept.
     finishRun();
-    const bool twoChannel = mw->twoChannelActive || run.twoChannelEnding;
-    if (twoChannel) {
-        ++run.twoChannelEndCount;
-        run.twoChannelEnding = true;
-    } else {
-        run.twoChannelEnding = false;
-    }
+    if (noReadingTimer)
+        noReadingTimer->stop();
+    delete runInfoLabel;
     if (endButton)
         endButton->close();
     delete port;
     port = nullptr;
-    blockCommandsDuringRun(mw, false);
-
-    const QString message = mw->store.x.isEmpty() ? QStringLiteral("<b>Es liegen keine Messwerte vor!</b>")
-                                                  : QStringLiteral("<b>Die Messung wurde beendet!</b>");
-    if (!twoChannel) {
-        QMessageBox::information(mw, QStringLiteral("Ende der Messung"), message);
-        const QString xUnit = mw->xUnitLabel->text();
-        const QString yUnit = mw->yUnitLabel->text();
-        const KeptSeries kept = keepOneChannelSeries(run.entries, end);
-        run.entries.clear();
-        mw->clearStore();
-        CurveStore &store = mw->store;
-        for (int i = 0; i < kept.x.size(); ++i)
-            store.appendValue(kept.x.at(i), kept.y.at(i));
-        ui.listWidget->addItems(kept.entries);
-        // The state the plot steps of every value would leave, with one
-        // redraw instead of one per value.
-        const int n = kept.x.size();
-        if (n > 0) {
-            plotStepState(kept.x.first(), kept.y.first(), 1);
-            if (n > 1)
-                plotStepState(kept.x.last(), kept.y.last(), n);
-            ui.label->setText(QStringLiteral("%1 Messwerte").arg(n));
-            store.computeBounds();
-            mw->pB_zeichnenClicked();
-        }
-        mw->xUnitLabel->setText(xUnit);
-        mw->yUnitLabel->setText(yUnit);
-        if (ui.pB_rechteYachse->isVisible())
-            ui.pB_rechteYachse->hide();
-        store.currentInfo = kept.info;
-        store.infoTexts.append(kept.info);
-    }
-
-    mw->measurementRunning = false;
-    ui.pB_beenden->show();
-    mw->statusBar()->showMessage(QStringLiteral("Die Aufnahme von Messwerten ist abgeschlossen"));
-    mw->store.curveEnds.append(mw->store.x.size());
-    if (!twoChannel) {
-        mw->store.rawX = mw->store.x;
-        mw->store.rawY = mw->store.y;
-        // The series is in the curve store now.
-        run.journal.finish();
-    }
-    aktiviere_verborgenes();
-    if (!twoChannel)
-        mw->infos_speichern();
-
-    if (mw->twoChannelActive)
-        writeTwoChannelFiles(end);
-
     if (mw->mess == this)
         mw->mess = nullptr;
-    requestTimer->stop();
-    mw->mode.keyPress = false;
+}
 
-    if (run.twoChannelEnding) {
-        mw->lade_2Kanal();
-        if (run.twoChannelEndCount == 2) {
+void MyMess::beende_Messung()
+{
+    if (ended)
+        return;
+    const myWidgetClass &ui = mw->ui;
+    MeasurementRun &run = mw->run;
+    const QDateTime end = QDateTime::currentDateTime();
+
+    mw->setFocusPolicy(Qt::NoFocus);
+    if (mw->twoChannelActive || partner) {
+        endTwoChannelRun(end);
+        return;
+    }
+    stopForEnd();
+    run.twoChannelEnding = false;
+    blockCommandsDuringRun(mw, false);
+
+    const KeptSeries kept = keepOneChannelSeries(run.entries, end);
+    run.entries.clear();
+    const int n = kept.x.size();
+    mw->measurementRunning = false;
+    mw->mode.keyPress = false;
+    if (n == 0) {
+        // Nothing was logged: the program stays as it was before the run,
+        // without an empty curve or an empty file.
+        mw->clearStore();
+        run.journal.finish();
+        aktiviere_verborgenes();
+        ui.pB_beenden->show();
+        mw->statusBar()->showMessage(QStringLiteral("Die Messung hat keinen Messwert aufgezeichnet"));
+        QMessageBox::information(mw, QStringLiteral("Ende der Messung"),
+                                 QStringLiteral("<b>Es liegen keine Messwerte vor!</b><br>"
+                                                "Die Messung wurde beendet, bevor ein Messwert aufgezeichnet wurde."));
+        deleteLater();
+        return;
+    }
+
+    QMessageBox::information(mw, QStringLiteral("Ende der Messung"),
+                             QStringLiteral("<b>Die Messung wurde beendet!</b>"));
+    const QString xUnit = mw->xUnitLabel->text();
+    const QString yUnit = mw->yUnitLabel->text();
+    mw->clearStore();
+    CurveStore &store = mw->store;
+    for (int i = 0; i < n; ++i)
+        store.appendValue(kept.x.at(i), kept.y.at(i));
+    ui.listWidget->addItems(kept.entries);
+    // The state the plot steps of every value would leave, with one
+    // redraw instead of one per value.
+    plotStepState(kept.x.first(), kept.y.first(), 1);
+    if (n > 1)
+        plotStepState(kept.x.last(), kept.y.last(), n);
+    ui.label->setText(QStringLiteral("%1 Messwerte").arg(n));
+    store.computeBounds();
+    mw->pB_zeichnenClicked();
+    mw->xUnitLabel->setText(xUnit);
+    mw->yUnitLabel->setText(yUnit);
+    if (ui.pB_rechteYachse->isVisible())
+        ui.pB_rechteYachse->hide();
+    store.currentInfo = kept.info;
+    store.infoTexts.append(kept.info);
+
+    ui.pB_beenden->show();
+    mw->statusBar()->showMessage(QStringLiteral("Die Aufnahme von Messwerten ist abgeschlossen"));
+    store.curveEnds.append(store.x.size());
+    store.rawX = store.x;
+    store.rawY = store.y;
+    // The journal stays until the series is saved.
+    run.journal.close();
+    aktiviere_verborgenes();
+    mw->infos_speichern();
+    // Last: the message boxes above run event loops, which would delete a
+    // controller scheduled for deletion before them in the middle of its end.
+    deleteLater();
+}
+
+void MyMess::endTwoChannelRun(const QDateTime &end)
+{
+    const myWidgetClass &ui = mw->ui;
+    MeasurementRun &run = mw->run;
+    // Both instruments end together: the other one would go on logging
+    // into the curves loaded from the files.
+    MyMess *other = partner;
+    stopForEnd();
+    if (other && !other->ended)
+        other->stopForEnd();
+    run.twoChannelEnding = true;
+    run.twoChannelEndCount = 2;
+    blockCommandsDuringRun(mw, false);
+    mw->measurementRunning = false;
+    mw->mode.keyPress = false;
+    ui.pB_beenden->show();
+    aktiviere_verborgenes();
+    // The channel-2 fields belong to this run; the next one makes its own.
+    delete mw->channel2X;
+    delete mw->channel2Y;
+    delete mw->channel2XLabel;
+    delete mw->channel2YLabel;
+
+    const ChannelLists &ch = run.channels;
+    if (ch.x1.isEmpty() && ch.x2.isEmpty()) {
+        mw->clearStore();
+        run.journal.finish();
+        mw->statusBar()->showMessage(QStringLiteral("Die Messung hat keinen Messwert aufgezeichnet"));
+        QMessageBox::information(mw, QStringLiteral("Ende der Messung"),
+                                 QStringLiteral("<b>Es liegen keine Messwerte vor!</b><br>"
+                                                "Die Messung wurde beendet, bevor ein Messwert aufgezeichnet "
+                                                "wurde; es wurden keine Dateien geschrieben."));
+    } else {
+        QString failure;
+        if (writeTwoChannelFiles(end, &failure)) {
+            mw->lade_2Kanal();
+            // Both channels are on disk and loaded now.
+            run.journal.finish();
             QMessageBox::information(mw, QStringLiteral("Ende der Messung"),
                                      QStringLiteral("<b>Ende der 2-Kanalmessung und Anzeige der Messdaten!</b>"));
             mw->openInfoQuestion(true);
+        } else {
+            // The values stay: as two curves in the program and in the
+            // journal, kept as files beside it where the disk allows.
+            const QString date = end.toString(QStringLiteral("dd.MM.yyyy hh:mm"));
+            QByteArray texts[2];
+            for (int channel = 1; channel <= 2; ++channel)
+                texts[channel - 1] = seriesText(channelSeries(ch, channel, date, mw->xUnitLabel->text()));
+            // Clearing the store clears the channel lists as well.
+            mw->clearStore();
+            for (int channel = 1; channel <= 2; ++channel) {
+                QBuffer buffer(&texts[channel - 1]);
+                buffer.open(QIODevice::ReadOnly);
+                mw->loadChannelCurve(channel, buffer);
+            }
+            run.journal.close();
+            mw->statusBar()->showMessage(QStringLiteral("Die Messwerte wurden nicht gespeichert: ") + failure);
+            QMessageBox::warning(
+                mw, QStringLiteral("Messwerte nicht gespeichert"),
+                QStringLiteral("<b>Die Daten der Zweikanalmessung konnten nicht gespeichert werden.</b><br>")
+                    + failure.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"))
+                    + QStringLiteral("<br><br>Die Messwerte sind als zwei Messkurven geladen und bleiben in der "
+                                     "Sicherungsdatei '")
+                    + QFileInfo(run.journal.path()).fileName().toHtmlEscaped()
+                    + QStringLiteral("' erhalten. Bitte Platz schaffen oder einen anderen Ort wählen "
+                                     "und die Messkurven speichern."));
         }
     }
-    // Both instruments of a two-channel run end together: the other one
-    // would go on logging into the curves just loaded from the files.
-    if (twoChannel && partner && !partner->ended)
-        partner->beende_Messung();
-    // Last: the message boxes above run event loops, which would delete a
-    // controller scheduled for deletion before them in the middle of its end.
+    if (other)
+        other->deleteLater();
     deleteLater();
 }
 
@@ -148,25 +248,36 @@ void MyMess::aktiviere_verborgenes()
     blockCommandsDuringRun(mw, false);
 }
 
-void MyMess::writeTwoChannelFiles(const QDateTime &end)
+bool MyMess::writeTwoChannelFiles(const QDateTime &end, QString *failure)
 {
     MeasurementRun &run = mw->run;
-    for (QWidget *w : {static_cast<QWidget *>(mw->channel2X), static_cast<QWidget *>(mw->channel2Y)})
-        if (w)
-            w->hide();
-    delete mw->channel2XLabel;
-    delete mw->channel2YLabel;
-
     const QString dirName = twoChannelDirName(end);
     // A second end within the same minute finds the folder: the files go
     // into the current directory then.
     if (QDir::current().mkdir(dirName))
         QDir::setCurrent(dirName);
     const QString date = end.toString(QStringLiteral("dd.MM.yyyy hh:mm"));
-    mw->speichere2Kanal(channelFileName(1), date);
-    mw->speichere2Kanal(channelFileName(2), date);
-    // Both channels are on disk now.
-    run.journal.finish();
+    for (int channel = 1; channel <= 2; ++channel) {
+        const QString name = channelFileName(channel);
+        run.channelFileFailure.clear();
+        run.channelFilesWritten = false;
+        mw->speichere2Kanal(name, date);
+        if (!run.channelFilesWritten) {
+            *failure = run.channelFileFailure;
+            return false;
+        }
+        // Read back: only a file that holds every value counts as written.
+        const int expected = channel == 1 ? run.channels.x1.size() : run.channels.x2.size();
+        const int back = valuesInFile(name);
+        if (back != expected) {
+            *failure = QStringLiteral("Die Datei '%1' enthält nach dem Schreiben %2 statt %3 Messwerte.")
+                           .arg(QDir::current().filePath(name))
+                           .arg(back)
+                           .arg(expected);
+            return false;
+        }
+    }
+    return true;
 }
 
 void MyMess::logTwoChannelValue(double x, double y)

@@ -22,7 +22,7 @@ void MyMess::logKeyPressStart()
     const LoggedPair pair = logPair(1, 0, currentReading, calibration);
     store.x.append(pair.x);
     store.y.append(pair.y);
-    mw->run.journal.append(pair.x, pair.y);
+    logToJournal(pair.x, pair.y);
     const myWidgetClass &ui = mw->ui;
     ui.lE_Xaktuell->setText(pair.xText);
     ui.lE_Yaktuell->setText(pair.yText);
@@ -49,7 +49,7 @@ void MyMess::logKeyPressValue()
     const LoggedPair pair = logPair(n, nextKeyPressX(store.x, mw->mode.volumeStepMl), currentReading, calibration);
     store.x.append(pair.x);
     store.y.append(pair.y);
-    run.journal.append(pair.x, pair.y);
+    logToJournal(pair.x, pair.y);
 
     mw->xUnitLabel->setText(QStringLiteral("ml"));
     ui.lE_Xaktuell->setText(pair.xText);
@@ -84,7 +84,7 @@ void MyMess::logTwoChannelKeyPress()
         const double y = loggedY(c->currentReading, c->calibration);
         store.x.append(x);
         store.y.append(y);
-        mw->run.journal.append(x, y);
+        c->logToJournal(x, y);
         c->logTwoChannelValue(x, y);
     }
 }

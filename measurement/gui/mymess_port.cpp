@@ -86,6 +86,8 @@ void MyMess::instrumentOpened()
     }
     if (state == ControllerState::Created || state == ControllerState::Failed)
         setState(ControllerState::PortOpen);
+    if (!readingAvailable)
+        armNoReadingTimer();
 
     if (!calibButton) {
         calibButton = addButton(mw, QStringLiteral("Kalibriermessung"),
@@ -211,6 +213,7 @@ void MyMess::takeNumber(double reading)
     currentReading = reading;
     readingAvailable = true;
     readingClock.start();
+    clearNoReadingNotice();
     // After a calibration and before the start the display shows the
     // calibrated value (the line applies only when in force).
     showLine(formatGeneral(calibEntry ? calibration.apply(currentReading) : currentReading));
@@ -222,6 +225,8 @@ void MyMess::takeOverload()
     // Shown as the instrument shows it; the current reading is no
     // measurement now, so the ticks log nothing until the next number.
     readingAvailable = false;
+    // The instrument does send: only not a number.
+    clearNoReadingNotice();
     showLine(QStringLiteral("OL"));
     emit overloadTaken();
 }

@@ -15,6 +15,7 @@
 #include "plot/gui/mylabel.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -156,15 +157,22 @@ void MyMess::mess_start()
     ui.pB_rechteYachse->hide();
     ui.pB_grossanzeige->show();
 
-    // The journal keeps every value on disk until the run has ended.
+    // The journal keeps every value on disk until the series is kept.
     if (!mw->run.journal.isOpen()) {
         const QString xUnit = runXUnit(mw->mode, mw->mode.twoChannelKeyPress());
-        if (!mw->run.journal.start(mw->startDirectory, QDateTime::currentDateTime(), xUnit,
-                                   unit.isEmpty() ? QStringLiteral("---") : unit))
-            mw->statusBar()->showMessage(QStringLiteral("Aufnahme von Messwerten (ohne Sicherungsdatei: ")
-                                         + mw->run.journal.error() + QLatin1Char(')'));
+        auto unitOf = [](const MyMess *c) {
+            return !c || c->unit.isEmpty() ? QStringLiteral("---") : c->unit;
+        };
+        const QDateTime begin = QDateTime::currentDateTime();
+        if (mw->twoChannelActive) {
+            const MyMess *first = channel == 2 ? partner.data() : this;
+            const MyMess *second = channel == 2 ? this : partner.data();
+            mw->run.journal.startTwoChannel(mw->startDirectory, begin, xUnit, unitOf(first), unitOf(second));
+        } else {
+            mw->run.journal.start(mw->startDirectory, begin, xUnit, unitOf(this));
+        }
+        reportJournalFailure();
     }
-
     if (mw->mode.keyPress)
         logKeyPressStart();
     if (mw->mode.keyPress || mw->mode.twoChannelKeyPress()) {
@@ -174,6 +182,63 @@ void MyMess::mess_start()
     }
     beginRun();
     mywidget_fuer_Messung_vorbereiten();
+    showRunInfo();
+}
+
+void MyMess::logToJournal(double x, double y)
+{
+    mw->run.journal.append(x, y, channel);
+    reportJournalFailure();
+}
+
+void MyMess::reportJournalFailure()
+{
+    RunJournal &journal = mw->run.journal;
+    if (!journal.takeFailure())
+        return;
+    // Once per run: the run goes on, but a crash would now lose values.
+    const QString name = QFileInfo(journal.path()).fileName();
+    mw->statusBar()->showMessage(QStringLiteral("Die Sicherungsdatei '%1' kann nicht geschrieben werden: %2")
+                                     .arg(name, journal.error()));
+    showPortNotice(QStringLiteral("Sicherungsdatei"),
+                   QStringLiteral("Die Sicherungsdatei '%1' der laufenden Messung kann nicht geschrieben "
+                                  "werden (%2).\nDie Messung läuft weiter; bei einem Absturz gingen die "
+                                  "weiteren Messwerte verloren.")
+                       .arg(name, journal.error()));
+}
+
+void MyMess::showRunInfo()
+{
+    const myWidgetClass &ui = mw->ui;
+    if (!runInfoLabel) {
+        runInfoLabel = new QLabel(mw);
+        runInfoLabel->setObjectName(QStringLiteral("l_messinfo"));
+        runInfoLabel->setTextFormat(Qt::RichText);
+        runInfoLabel->setWordWrap(true);
+        runInfoLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        QFont f = ui.l_Xaktuell->font();
+        f.setPixelSize(12);
+        runInfoLabel->setFont(f);
+    }
+    // Below the current value fields, as wide as the plot allows.
+    const QRect below(ui.lE_Xaktuell->x(), ui.lE_Xaktuell->geometry().bottom() + 8,
+                      int(260 * mw->layout.fx), 66);
+    runInfoLabel->setGeometry(below);
+    QStringList lines;
+    if (mw->mode.keyPress || mw->mode.twoChannelKeyPress())
+        lines << QStringLiteral("Volumen pro Tastendruck: ") + formatGeneral(mw->mode.volumeStepMl)
+                + QStringLiteral(" ml");
+    QString calib = QStringLiteral("keine");
+    if (calibration.inForce())
+        calib = QStringLiteral("Steigung ") + formatGeneral(calibration.slope())
+            + QStringLiteral(", Achsenabschnitt ") + formatGeneral(calibration.offset());
+    lines << QStringLiteral("Kalibrierung: ") + calib.toHtmlEscaped();
+    if (noReadingShown)
+        lines << QStringLiteral("<font color=red><b>") + noReadingText().toHtmlEscaped()
+                + QStringLiteral("</b></font>");
+    runInfoLabel->setText(lines.join(QStringLiteral("<br>")));
+    runInfoLabel->show();
+    runInfoLabel->raise();
 }
 
 void MyMess::mywidget_fuer_Messung_vorbereiten()
@@ -204,7 +269,7 @@ void MyMess::schreibe_werte2list()
     const int n = store.x.size();
     const LoggedPair pair = logPair(n, store.x.last(), currentReading, calibration);
     store.y.append(pair.y);
-    mw->run.journal.append(pair.x, pair.y);
+    logToJournal(pair.x, pair.y);
 
     if (mw->twoChannelActive) {
         logTwoChannelValue(pair.x, pair.y);

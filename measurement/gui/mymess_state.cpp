@@ -5,8 +5,13 @@
 
 #include "app/gui/mywidget.h"
 #include "measurement/core/readingsource.h"
+#include "measurement/core/tickplan.h"
+#include "measurement/gui/measurementpanel.h"
+#include "plot/core/numberformat.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
@@ -56,10 +61,70 @@ void MyMess::beginRun()
     stopwatch.start();
     if (!tickTimer) {
         tickTimer = new QTimer(this);
+        // X is the stopwatch's time at the tick: a coarse timer would put
+        // the values up to a twentieth of the interval off, and drifting.
+        tickTimer->setTimerType(Qt::PreciseTimer);
         connect(tickTimer, &QTimer::timeout, this, &MyMess::send2usb);
     }
     send2usb();
     tickTimer->start(interval * 1000);
+    armNoReadingTimer();
+}
+
+void MyMess::armNoReadingTimer()
+{
+    noReadingTimer->start(int(staleReadingSeconds(interval) * 1000));
+}
+
+QString MyMess::noReadingText() const
+{
+    const QString instrument = profile.name.isEmpty() ? QStringLiteral("Messgerät") : profile.name;
+    const QString name = !portLabel.isEmpty() ? portLabel : port ? port->portName() : QString();
+    return QStringLiteral("Kein Messwert vom Messgerät '%1' an '%2' seit %3 s")
+        .arg(instrument, name, formatGeneral(staleReadingSeconds(interval)));
+}
+
+void MyMess::noReadingTimeout()
+{
+    if (!portInUse(state))
+        return;
+    noReadingShown = true;
+    const QString text = noReadingText();
+    mw->statusBar()->showMessage(text + QStringLiteral(": bitte Messgerät, Kabel und Schnittstelle prüfen"));
+    if (state == ControllerState::Running) {
+        showRunInfo();
+        return;
+    }
+    if (!noReadingLabel) {
+        noReadingLabel = new QLabel(mw->ui.mess_group_frame);
+        noReadingLabel->setObjectName(QStringLiteral("l_keinMesswert"));
+        noReadingLabel->setWordWrap(true);
+        noReadingLabel->setStyleSheet(QStringLiteral("color:red"));
+        QFont f = noReadingLabel->font();
+        f.setPixelSize(11);
+        noReadingLabel->setFont(f);
+        // Beside the reading display's lower buttons.
+        const QPoint at = panelPosition(mw, 210 + 480, 90 + 330);
+        noReadingLabel->setGeometry(QRect(at, QSize(int(240 * mw->layout.fx), 52)));
+    }
+    noReadingLabel->setText(text);
+    noReadingLabel->show();
+    noReadingLabel->raise();
+}
+
+void MyMess::clearNoReadingNotice()
+{
+    noReadingTimer->stop();
+    if (!noReadingShown)
+        return;
+    noReadingShown = false;
+    delete noReadingLabel;
+    if (state == ControllerState::Running) {
+        showRunInfo();
+        mw->statusBar()->showMessage(QStringLiteral("Aufnahme von Messwerten"));
+    } else {
+        mw->statusBar()->clearMessage();
+    }
 }
 
 void MyMess::finishRun()

@@ -12,6 +12,8 @@
 #include "measurement/core/twochannel.h"
 #include "plot/core/unitcaption.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
@@ -23,6 +25,7 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTextStream>
+#include <QTimer>
 
 void MyWidget::pB_GrossanzeigeKlick()
 {
@@ -40,7 +43,6 @@ void MyWidget::pB_GrossanzeigeKlick()
 void MyWidget::lade_2Kanal()
 {
     clearStore();
-    twoChannelActive = false;
     for (int channel = 1; channel <= 2; ++channel) {
         const QString path = QStringLiteral("./") + channelFileName(channel);
         QFile file(path);
@@ -50,35 +52,7 @@ void MyWidget::lade_2Kanal()
             continue;
         }
         lastDirectory = QDir::currentPath() + QLatin1Char('/');
-        if (channel == 1)
-            store.yUnits.clear();
-        readValueLines(file, true);
-        store.finishCurve();
-        {
-            const QSignalBlocker b1(ui.rB_PunkteKurve), b2(ui.rB_LinienKurve), b3(ui.rB_PunkteLinienKurve);
-            ui.rB_PunkteKurve->setEnabled(true);
-            ui.rB_PunkteLinienKurve->setEnabled(true);
-            ui.rB_PunkteKurve->setChecked(true);
-        }
-        const QString green = QStringLiteral("darkGreen");
-        if (channel == 1) {
-            xUnitLabel->setText(colouredUnit(store.xUnits.value(0), green));
-            yUnitLabel->setText(colouredUnit(store.yUnits.value(0), green));
-        } else {
-            placeCurve2Labels();
-            xUnitLabel2->setText(colouredUnit(store.xUnits.value(1), green));
-            yUnitLabel2->setText(colouredUnit(store.yUnits.value(1), green));
-            for (MyLabel *l : {xUnitLabel, yUnitLabel, xUnitLabel2, yUnitLabel2})
-                l->show();
-            store.currentInfo += QStringLiteral("2-Kanalmessung vom ")
-                + QDateTime::currentDateTime().toString(QStringLiteral("_dd.MM.yyyy hh.mm"))
-                + QStringLiteral(" Uhr");
-        }
-        alternatingChannels = false;
-        store.clearPixels();
-        store.curveRanges.clear();
-        store.rangesValid = false;
-        pB_zeichnenClicked();
+        loadChannelCurve(channel, file);
         if (channel == 2)
             run.channelFilesWritten = false;
     }
@@ -86,6 +60,40 @@ void MyWidget::lade_2Kanal()
     if (run.twoChannelEnding)
         shownFileName = QStringLiteral("2-Kanalmessung - zweiKanal-1.mwx und ") + QStringLiteral("zweiKanal-2.mwx");
     statusBar()->showMessage(QStringLiteral("geladene Datei:  ") + shownFileName);
+}
+
+void MyWidget::loadChannelCurve(int channel, QIODevice &device)
+{
+    twoChannelActive = false;
+    if (channel == 1)
+        store.yUnits.clear();
+    readValueLines(device, true);
+    store.finishCurve();
+    {
+        const QSignalBlocker b1(ui.rB_PunkteKurve), b2(ui.rB_LinienKurve), b3(ui.rB_PunkteLinienKurve);
+        ui.rB_PunkteKurve->setEnabled(true);
+        ui.rB_PunkteLinienKurve->setEnabled(true);
+        ui.rB_PunkteKurve->setChecked(true);
+    }
+    const QString green = QStringLiteral("darkGreen");
+    if (channel == 1) {
+        xUnitLabel->setText(colouredUnit(store.xUnits.value(0), green));
+        yUnitLabel->setText(colouredUnit(store.yUnits.value(0), green));
+    } else {
+        placeCurve2Labels();
+        xUnitLabel2->setText(colouredUnit(store.xUnits.value(1), green));
+        yUnitLabel2->setText(colouredUnit(store.yUnits.value(1), green));
+        for (MyLabel *l : {xUnitLabel, yUnitLabel, xUnitLabel2, yUnitLabel2})
+            l->show();
+        store.currentInfo += QStringLiteral("2-Kanalmessung vom ")
+            + QDateTime::currentDateTime().toString(QStringLiteral("_dd.MM.yyyy hh.mm"))
+            + QStringLiteral(" Uhr");
+    }
+    alternatingChannels = false;
+    store.clearPixels();
+    store.curveRanges.clear();
+    store.rangesValid = false;
+    pB_zeichnenClicked();
 }
 
 void MyWidget::messen()
@@ -140,7 +148,7 @@ void MyWidget::speichere2Kanal(QString fileName, QString datum)
     store.infoTexts.append(series.info);
     const WriteResult result = writeMeasurementFile(fileName, series);
     if (!result.ok) {
-        // The load that follows names the missing file; the reason is here.
+        run.channelFileFailure = QDir::current().filePath(fileName) + QStringLiteral(": ") + result.error;
         statusBar()->showMessage(QStringLiteral("Die Messwerte wurden nicht gespeichert: ") + result.error);
         return;
     }
@@ -165,24 +173,58 @@ void MyWidget::offerLeftJournal()
     const LeftJournal left = findLeftJournal(startDirectory);
     if (!left.found)
         return;
-    const QString kept = keepLeftJournal(left.path, QDateTime::currentDateTime());
+    const QStringList kept = keepLeftJournal(left.path, QDateTime::currentDateTime());
     if (kept.isEmpty())
         return;
-    const QString name = QFileInfo(kept).fileName();
+    QStringList names;
+    for (const QString &path : kept)
+        names << QStringLiteral("'") + QFileInfo(path).fileName().toHtmlEscaped() + QStringLiteral("'");
     QMessageBox box(QMessageBox::Question, QStringLiteral("Messreihe wiederhergestellt"),
                     QStringLiteral("<b>Eine Messung wurde nicht regulär beendet.</b><br>Ihre ")
                         + QString::number(left.valueCount)
-                        + QStringLiteral(" Messwerte wurden als '") + name.toHtmlEscaped()
-                        + QStringLiteral("' im aktuellen Verzeichnis gesichert.<br><br>"
-                                         "Sollen die Messwerte als Messkurve geladen werden?"),
+                        + QStringLiteral(" Messwerte wurden als ") + names.join(QStringLiteral(" und "))
+                        + QStringLiteral(" im aktuellen Verzeichnis gesichert.<br><br>")
+                        + (kept.size() > 1 ? QStringLiteral("Sollen die Messwerte als zwei Messkurven geladen werden?")
+                                           : QStringLiteral("Sollen die Messwerte als Messkurve geladen werden?")),
                     QMessageBox::NoButton, this);
     QPushButton *yes = box.addButton(QStringLiteral("laden"), QMessageBox::YesRole);
     box.addButton(QStringLiteral("nicht laden"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.exec();
-    if (box.clickedButton() != yes || store.curveCount >= CurveStore::MaxCurves)
+    if (box.clickedButton() != yes)
         return;
-    openSingleFile(kept);
+    for (const QString &path : kept)
+        if (store.curveCount < CurveStore::MaxCurves)
+            openSingleFile(path);
+}
+
+void MyWidget::closeEvent(QCloseEvent *event)
+{
+    if (!measurementRunning || !mess) {
+        QMainWindow::closeEvent(event);
+        return;
+    }
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Messung läuft"),
+                    QStringLiteral("<b>Die Messung läuft noch.</b><br>Soll sie beendet und das Programm "
+                                   "geschlossen werden?"),
+                    QMessageBox::NoButton, this);
+    QPushButton *goOn = box.addButton(QStringLiteral("weiter messen"), QMessageBox::RejectRole);
+    QPushButton *end = box.addButton(QStringLiteral("Messung beenden"), QMessageBox::AcceptRole);
+    box.setDefaultButton(goOn);
+    box.exec();
+    if (box.clickedButton() != end || !mess) {
+        event->ignore();
+        return;
+    }
+    // The values go the way of every end of a run (kept as curves; the
+    // journal stays until they are saved), then every window goes.
+    mess->beende_Messung();
+    event->accept();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows)
+        if (w != this && w->isVisible())
+            w->close();
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
 QString MyWidget::lade_2kanal_Zusatzinfos()

@@ -16,8 +16,14 @@
 
 void MyWidget::frame_tastenmessung()
 {
+    // A second click while the set-up is open brings it to the front.
+    if (MyFrame *open = mode.setupWindow; open && open->isVisible()) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
     mode.constantFlowBurette = false;
-    openModeChoice(this);
+    mode.setupWindow = openModeChoice(this);
 }
 
 void MyWidget::frame_gleichlaufbuer_sec2ml()
@@ -25,6 +31,7 @@ void MyWidget::frame_gleichlaufbuer_sec2ml()
     if (mode.hundredMlDialog)
         mode.hundredMlDialog->close();
     mode.hundredMlDialog = openHundredMlDialog(this);
+    mode.setupWindow = mode.hundredMlDialog;
 }
 
 void MyWidget::ok_100mlzeit()

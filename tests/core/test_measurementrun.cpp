@@ -6,7 +6,11 @@
 #include "measurement/core/runlog.h"
 #include "measurement/core/twochannel.h"
 
+#include "files/core/measurementfile.h"
+
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -29,8 +33,11 @@ private slots:
     void channelsDuringTheRun();
     void channelFiles();
     void journalSurvivesItsWriter();
+    void journalNamesCarryTheProcess();
     void journalFinishRemovesIt();
     void leftJournalIsKeptUnderANewName();
+    void recoveredJournal_data();
+    void recoveredJournal();
 };
 
 void TestMeasurementRun::calibrationLine_data()
@@ -229,18 +236,26 @@ void TestMeasurementRun::channelFiles()
 void TestMeasurementRun::journalSurvivesItsWriter()
 {
     QTemporaryDir dir;
+    QString path;
     {
         RunJournal journal;
         QVERIFY(journal.start(dir.path(), QDateTime(QDate(2024, 5, 3), QTime(9, 15)),
                               QStringLiteral("sec"), QStringLiteral("pH")));
+        path = journal.path();
         QVERIFY(journal.append(0, 3.25));
         QVERIFY(journal.append(1.002, 3.5));
         QVERIFY(journal.append(2.001, 1e-05));
+        // While its program runs, no other finds it left behind.
+        QVERIFY(!findLeftJournal(dir.path()).found);
+        QVERIFY(keepLeftJournal(path, QDateTime::currentDateTime()).isEmpty());
+        QVERIFY(QFile::exists(path));
         // No finish: the program ends without ending the run.
     }
     const LeftJournal left = findLeftJournal(dir.path());
     QVERIFY(left.found);
+    QCOMPARE(left.path, path);
     QCOMPARE(left.valueCount, 3);
+    QVERIFY(!left.twoChannel);
     QCOMPARE(left.info, QStringLiteral("Wiederhergestellte Messreihe vom 03.05.2024 09:15"));
     QFile file(left.path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -249,47 +264,147 @@ void TestMeasurementRun::journalSurvivesItsWriter()
                                "0\t3.25\r\n1.002\t3.5\r\n2.001\t0.00001\r\n"));
 }
 
+void TestMeasurementRun::journalNamesCarryTheProcess()
+{
+    QTemporaryDir dir;
+    RunJournal first, second;
+    QVERIFY(first.start(dir.path(), QDateTime::currentDateTime(), QStringLiteral("sec"), QStringLiteral("pH")));
+    QVERIFY(second.start(dir.path(), QDateTime::currentDateTime(), QStringLiteral("sec"), QStringLiteral("mV")));
+    const QString process = QString::number(QCoreApplication::applicationPid());
+    QVERIFY2(QFileInfo(first.path()).fileName().startsWith(QStringLiteral("Lumetra-laufende-Messung-") + process),
+             qPrintable(first.path()));
+    // Two journals at once never share a file.
+    QVERIFY(first.path() != second.path());
+    QVERIFY(first.append(1, 2));
+    QVERIFY(second.append(3, 4));
+    first.finish();
+    QVERIFY(!QFile::exists(first.path()));
+    QVERIFY(QFile::exists(second.path()));
+    QCOMPARE(readJournal(second.path()).y, QVector<double>{4});
+}
+
 void TestMeasurementRun::journalFinishRemovesIt()
 {
     QTemporaryDir dir;
     RunJournal journal;
     QVERIFY(journal.start(dir.path(), QDateTime::currentDateTime(), QStringLiteral("sec"), QString()));
     QVERIFY(journal.append(0, 1));
-    QVERIFY(QFile::exists(RunJournal::pathIn(dir.path())));
+    const QString path = journal.path();
+    QVERIFY(QFile::exists(path));
+    // The run ends: the file stays until the series is kept.
+    journal.close();
+    QVERIFY(journal.isWaiting());
+    QVERIFY(QFile::exists(path));
+    QVERIFY(!findLeftJournal(dir.path()).found);
     journal.finish();
     QVERIFY(!journal.isOpen());
-    QVERIFY(!QFile::exists(RunJournal::pathIn(dir.path())));
+    QVERIFY(!journal.isWaiting());
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(!QFile::exists(RunJournal::lockPathFor(path)));
     QVERIFY(!findLeftJournal(dir.path()).found);
     QVERIFY(!journal.append(1, 2));
 
-    // A directory that cannot be written: the journal says why.
+    // A directory that cannot be written: the journal says why, once.
     RunJournal lost;
     QVERIFY(!lost.start(dir.path() + QStringLiteral("/fehlt"), QDateTime::currentDateTime(),
                         QStringLiteral("sec"), QString()));
     QVERIFY(!lost.error().isEmpty());
+    QVERIFY(lost.takeFailure());
+    QVERIFY(!lost.append(1, 2));
+    QVERIFY(!lost.takeFailure());
+    QVERIFY(!journal.takeFailure());
 }
 
 void TestMeasurementRun::leftJournalIsKeptUnderANewName()
 {
     QTemporaryDir dir;
     const QDateTime now(QDate(2024, 5, 3), QTime(10, 30));
-    for (int round = 0; round < 2; ++round) {
+    QString path;
+    {
         RunJournal journal;
-        QVERIFY(journal.start(dir.path(), now, QStringLiteral("sec"), QStringLiteral("mV")));
-        QVERIFY(journal.append(round, 2));
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(journal.start(dir.path(), now, QStringLiteral("sec"), QStringLiteral("mV")));
+            QVERIFY(journal.append(round, 2));
+        }
+        path = journal.path();
     }
     // Only the second run's journal is left (a start replaces the old one).
     QCOMPARE(findLeftJournal(dir.path()).valueCount, 1);
-    const QString kept = keepLeftJournal(RunJournal::pathIn(dir.path()), now);
-    QCOMPARE(kept, dir.filePath(QStringLiteral("Messung_wiederhergestellt_03.05.2024_10.30.mwx")));
-    QVERIFY(QFile::exists(kept));
+    const QStringList kept = keepLeftJournal(path, now);
+    QCOMPARE(kept, QStringList{dir.filePath(QStringLiteral("Messung_wiederhergestellt_03.05.2024_10.30.mwx"))});
+    QVERIFY(QFile::exists(kept.first()));
     QVERIFY(!findLeftJournal(dir.path()).found);
 
-    RunJournal again;
-    QVERIFY(again.start(dir.path(), now, QStringLiteral("sec"), QStringLiteral("mV")));
-    again.append(5, 6);
-    const QString second = keepLeftJournal(RunJournal::pathIn(dir.path()), now);
-    QCOMPARE(second, dir.filePath(QStringLiteral("Messung_wiederhergestellt_03.05.2024_10.30_2.mwx")));
+    {
+        RunJournal again;
+        QVERIFY(again.start(dir.path(), now, QStringLiteral("sec"), QStringLiteral("mV")));
+        again.append(5, 6);
+        path = again.path();
+    }
+    const QStringList second = keepLeftJournal(path, now);
+    QCOMPARE(second, QStringList{dir.filePath(QStringLiteral("Messung_wiederhergestellt_03.05.2024_10.30_2.mwx"))});
+}
+
+void TestMeasurementRun::recoveredJournal_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QStringList>("keptNames");
+    QTest::addColumn<QStringList>("units");
+    QTest::addColumn<QList<QVector<double>>>("yValues");
+
+    // A crash (or a full disk) cut the last line short: "278.1" is half of
+    // a value line and must not become a point.
+    QTest::newRow("torn last line") << QStringLiteral("journal_torn.mwx")
+                                    << QStringList{QStringLiteral("Messung_wiederhergestellt_03.05.2024_10.30.mwx")}
+                                    << QStringList{QStringLiteral("pH")}
+                                    << QList<QVector<double>>{{123.5, 123.5}};
+    // Two channels come back as two series, each with its own unit.
+    QTest::newRow("two channels") << QStringLiteral("journal_two_channel.mwx")
+                                  << QStringList{QStringLiteral("Messung_wiederhergestellt_03.05.2024_10.30_Kanal1.mwx"),
+                                                 QStringLiteral("Messung_wiederhergestellt_03.05.2024_10.30_Kanal2.mwx")}
+                                  << QStringList{QStringLiteral("pH"), QStringLiteral("mV")}
+                                  << QList<QVector<double>>{{7.25, 7.25, 7.5}, {350, 350}};
+}
+
+void TestMeasurementRun::recoveredJournal()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QStringList, keptNames);
+    QFETCH(QStringList, units);
+    QFETCH(QList<QVector<double>>, yValues);
+    QTemporaryDir dir;
+    // Left by a program that no longer runs: no lock beside it.
+    const QString journal = dir.filePath(QStringLiteral("Lumetra-laufende-Messung-4194305.mwx"));
+    QVERIFY(QFile::copy(QStringLiteral(TEST_DATA_DIR "/measurement/") + fixture, journal));
+    int values = 0;
+    for (const QVector<double> &y : yValues)
+        values += y.size();
+    const LeftJournal left = findLeftJournal(dir.path());
+    QVERIFY(left.found);
+    QCOMPARE(left.valueCount, values);
+    QCOMPARE(left.twoChannel, keptNames.size() == 2);
+
+    const QStringList kept = keepLeftJournal(journal, QDateTime(QDate(2024, 5, 3), QTime(10, 30)));
+    QStringList names;
+    for (const QString &path : kept)
+        names << QFileInfo(path).fileName();
+    QCOMPARE(names, keptNames);
+    QVERIFY(!QFile::exists(journal));
+    for (int i = 0; i < kept.size(); ++i) {
+        QFile file(kept.at(i));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVector<double> y;
+        QString unitLine;
+        ValueLineReader reader(file);
+        while (reader.next()) {
+            if (reader.isUnitLine())
+                unitLine = reader.line();
+            if (const auto v = reader.value())
+                y << v->y;
+        }
+        QCOMPARE(y, yValues.at(i));
+        QCOMPARE(splitUnitsAtLastTab(unitLine).y, units.at(i));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestMeasurementRun)

@@ -196,7 +196,7 @@ void TestMeasurementModes::keyPressRunLogsOnReturn()
     QCOMPARE(mw.ui.lE_Xaktuell->text(), QStringLiteral("1.5"));
     QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("ml"));
     QCOMPARE(mw.store.curveRanges.value(1), 4);
-    QCOMPARE(findLeftJournal(workDir->path()).valueCount, 4);
+    QCOMPARE(readJournal(mw.run.journal.path()).valueCount(), 4);
     // The ticks go on asking the instrument but log nothing.
     QTest::qWait(2200);
     QCOMPARE(mw.store.x.size(), 4);

@@ -25,6 +25,7 @@
 #include <QGroupBox>
 #include <QToolButton>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -65,12 +66,20 @@ QVector<double> column(const QString &path, int which)
 
 // The child program of the crash test: starts a run in `directory` on
 // `device` and runs until it is killed.
-int runUntilKilled(const QString &directory, const QString &device)
+int runUntilKilled(const QString &directory, const QString &device, const QString &device2 = QString())
 {
     QDir::setCurrent(directory);
     MyWidget mw(1280, 800);
     mw.show();
-    const QString failure = prepareRun(mw, QStringLiteral("vcme42"), device, QStringLiteral("mV"));
+    QString failure;
+    if (device2.isEmpty()) {
+        failure = prepareRun(mw, QStringLiteral("vcme42"), device, QStringLiteral("mV"));
+    } else {
+        DialogHelper::answerNextModal(QStringLiteral("weiter"));
+        mw.messen();
+        failure = RunDriver::setUpTwoChannels(mw, {QStringLiteral("vcme42"), device, QStringLiteral("pH")},
+                                              {QStringLiteral("vcm3850d"), device2, QStringLiteral("mV")});
+    }
     if (!failure.isEmpty()) {
         qWarning("%s", qPrintable(failure));
         return 1;
@@ -94,6 +103,7 @@ private slots:
     void equalCalibrationReadingsAreRefused();
     void startWithoutAnOpenPort();
     void crashedRunComesBackFromTheJournal();
+    void crashedTwoChannelRunComesBackAsTwoCurves();
     void twoChannelRunIsWrittenAsTwoFiles();
     void pulledCableKeepsTheValues();
 
@@ -136,15 +146,17 @@ void TestMeasurementRun::oneChannelRunIsLoggedEndedAndSaved()
     QVERIFY(!mw.ui.mess_group_frame->isVisible());
     QVERIFY(mw.ui.pB_grossanzeige->isVisible());
     QVERIFY(mw.mess->endButton && mw.mess->endButton->isVisible());
-    // Commands that would change the store do nothing during the run.
-    QVERIFY(mw.actionList.at(0)->signalsBlocked());
-    QVERIFY(!mw.actionList.at(4)->signalsBlocked());
-    QVERIFY(mw.toolButtons.first()->signalsBlocked());
+    // Commands that would change the store are greyed during the run.
+    QVERIFY(!mw.actionList.at(0)->isEnabled());
+    QVERIFY(!mw.actOpen->isEnabled());
+    QVERIFY(mw.actionList.at(4)->isEnabled());
+    QVERIFY(!mw.toolButtons.first()->isEnabled());
 
     QTRY_VERIFY_WITH_TIMEOUT(mw.ui.listWidget->count() >= 5, 12000);
     // The journal holds every value logged so far.
-    QVERIFY(QFile::exists(RunJournal::pathIn(workDir->path())));
-    QVERIFY(findLeftJournal(workDir->path()).valueCount >= 5);
+    const QString journal = mw.run.journal.path();
+    QCOMPARE(QFileInfo(journal).absolutePath(), QFileInfo(workDir->path()).absoluteFilePath());
+    QVERIFY(readJournal(journal).valueCount() >= 5);
 
     // The first value has X = 0, give or take the timer's lateness on a busy machine.
     const QString first = mw.ui.listWidget->item(0)->text();
@@ -170,8 +182,10 @@ void TestMeasurementRun::oneChannelRunIsLoggedEndedAndSaved()
     QCOMPARE(endText, QStringLiteral("Ende der Messung|<b>Die Messung wurde beendet!</b>"));
     QVERIFY(!mw.measurementRunning);
     QVERIFY(!mw.mess);
-    QVERIFY(!QFile::exists(RunJournal::pathIn(workDir->path())));
-    QVERIFY(!mw.actionList.at(0)->signalsBlocked());
+    // The journal stays until the series is saved.
+    QVERIFY(QFile::exists(journal));
+    QVERIFY(mw.actionList.at(0)->isEnabled());
+    QVERIFY(mw.actOpen->isEnabled());
     QVERIFY(mw.ui.pB_messen->isVisible());
     // The drawing styles locked while the curve grew can be chosen again.
     QVERIFY(mw.ui.rB_PunkteKurve->isEnabled());
@@ -196,6 +210,7 @@ void TestMeasurementRun::oneChannelRunIsLoggedEndedAndSaved()
     DialogHelper::answerNextModal(QStringLiteral("OK"));
     QVERIFY(DialogHelper::pressButton(input, QStringLiteral("weiter")));
     QTRY_VERIFY(QFile::exists(saved));
+    QVERIFY(!QFile::exists(journal));
 
     // Loaded again, the file holds the same values.
     emulator.stop();
@@ -368,9 +383,28 @@ void TestMeasurementRun::crashedRunComesBackFromTheJournal()
     program.start(QCoreApplication::applicationFilePath(),
                   {QStringLiteral("--laufende-Messung"), workDir->path(), device});
     QVERIFY(program.waitForStarted(5000));
-    const QString journal = RunJournal::pathIn(workDir->path());
-    QVERIFY2(waitFor([&] { return findLeftJournal(workDir->path()).valueCount >= 3; }, 15000),
+    QString journal;
+    QVERIFY2(waitFor([&] {
+                 const QStringList names = QDir(workDir->path()).entryList({RunJournal::nameFilter()});
+                 journal = names.isEmpty() ? QString() : QDir(workDir->path()).filePath(names.first());
+                 return !journal.isEmpty() && readJournal(journal).valueCount() >= 3;
+             }, 15000),
              "no journal with three values");
+    QVERIFY2(journal.contains(QString::number(program.processId())), qPrintable(journal));
+    // The program runs: its journal is not left behind.
+    QVERIFY(!findLeftJournal(workDir->path()).found);
+    // Another program in the same folder leaves the running one's journal
+    // alone: it offers nothing, and its own run's end removes only its own.
+    {
+        MyWidget other(1280, 800);
+        other.offerLeftJournal();
+        QVERIFY(other.store.isEmpty());
+        QVERIFY(other.run.journal.start(workDir->path(), QDateTime::currentDateTime(), QStringLiteral("sec"),
+                                        QStringLiteral("pH")));
+        QVERIFY(other.run.journal.path() != journal);
+        other.run.journal.finish();
+    }
+    QVERIFY(QFile::exists(journal));
     program.kill();   // the program dies in the middle of the run
     QVERIFY(program.waitForFinished(5000));
     emulator.stop();
@@ -398,6 +432,44 @@ void TestMeasurementRun::crashedRunComesBackFromTheJournal()
     MyWidget next(1280, 800);
     next.offerLeftJournal();
     QVERIFY(next.store.isEmpty());
+}
+
+void TestMeasurementRun::crashedTwoChannelRunComesBackAsTwoCurves()
+{
+    RunDriver::ConstantInstrument first(QStringLiteral("vcme42"), QStringLiteral("7.25"));
+    RunDriver::ConstantInstrument second(QStringLiteral("vcm3850d"), QStringLiteral("350"));
+    QVERIFY2(first.isServing() && second.isServing(), "the emulator serves no device");
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--laufende-Messung"), workDir->path(), first.device(), second.device()});
+    QVERIFY(program.waitForStarted(5000));
+    QVERIFY2(waitFor([&] {
+                 const QStringList names = QDir(workDir->path()).entryList({RunJournal::nameFilter()});
+                 return !names.isEmpty()
+                     && readJournal(QDir(workDir->path()).filePath(names.first())).valueCount() >= 6;
+             }, 30000),
+             "no journal with six values");
+    program.kill();
+    QVERIFY(program.waitForFinished(5000));
+    first.stop();
+    second.stop();
+
+    // Two curves, each with its own instrument's values and unit.
+    MyWidget mw(1280, 800);
+    mw.show();
+    QString offer;
+    DialogHelper::answerNextModal(QStringLiteral("laden"), [&](QWidget *d) { offer = DialogHelper::messageText(d); });
+    mw.offerLeftJournal();
+    QVERIFY2(offer.contains(QStringLiteral("zwei Messkurven")), qPrintable(offer));
+    QCOMPARE(mw.store.curveCount, 2);
+    QCOMPARE(mw.store.yUnits, (QStringList{QStringLiteral("pH"), QStringLiteral("mV")}));
+    const int firstCurve = mw.store.curveEnds.value(0);
+    const int all = mw.store.y.size();
+    QVERIFY(firstCurve >= 3 && all - firstCurve >= 2);
+    QCOMPARE(mw.store.y.mid(0, firstCurve), QVector<double>(firstCurve, 7.25));
+    QCOMPARE(mw.store.y.mid(firstCurve), QVector<double>(all - firstCurve, 350));
+    QVERIFY(QDir(workDir->path()).entryList({RunJournal::nameFilter()}).isEmpty());
 }
 
 void TestMeasurementRun::twoChannelRunIsWrittenAsTwoFiles()
@@ -488,7 +560,7 @@ void TestMeasurementRun::pulledCableKeepsTheValues()
     QTest::qWait(2500);
     QVERIFY(idle.elapsed() < 4000);
     QCOMPARE(mw.store.x.size(), measured);
-    QCOMPARE(findLeftJournal(workDir->path()).valueCount, measured);
+    QCOMPARE(readJournal(mw.run.journal.path()).valueCount(), measured);
     QWidget *notice = DialogHelper::activeDialog();
     QVERIFY(notice);
     QCOMPARE(notice->windowTitle(), QStringLiteral("Verbindung unterbrochen"));
@@ -510,7 +582,8 @@ void TestMeasurementRun::pulledCableKeepsTheValues()
     QVERIFY(DialogHelper::pressButton(question, QStringLiteral("weiter")));
     QTRY_VERIFY(QFile::exists(saved));
     QCOMPARE(column(saved, 1), QVector<double>(measured, 2.5));
-    QVERIFY(!QFile::exists(RunJournal::pathIn(workDir->path())));
+    QVERIFY(!QFile::exists(mw.run.journal.path()));
+    QVERIFY(QDir(workDir->path()).entryList({RunJournal::nameFilter()}).isEmpty());
 }
 
 int main(int argc, char *argv[])
@@ -518,6 +591,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     if (argc == 4 && QByteArray(argv[1]) == "--laufende-Messung")
         return runUntilKilled(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if (argc == 5 && QByteArray(argv[1]) == "--laufende-Messung")
+        return runUntilKilled(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                              QString::fromLocal8Bit(argv[4]));
     TestMeasurementRun test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
