@@ -209,33 +209,49 @@ void MyMess::reportJournalFailure()
 
 void MyMess::showRunInfo()
 {
+    // One label for the run, kept by the current controller.
+    if (mw->mess && mw->mess != this) {
+        mw->mess->showRunInfo();
+        return;
+    }
     const myWidgetClass &ui = mw->ui;
     if (!runInfoLabel) {
         runInfoLabel = new QLabel(mw);
         runInfoLabel->setObjectName(QStringLiteral("l_messinfo"));
         runInfoLabel->setTextFormat(Qt::RichText);
         runInfoLabel->setWordWrap(true);
-        runInfoLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        runInfoLabel->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        runInfoLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
         QFont f = ui.l_Xaktuell->font();
         f.setPixelSize(12);
         runInfoLabel->setFont(f);
     }
-    // Below the current value fields, as wide as the plot allows.
-    const QRect below(ui.lE_Xaktuell->x(), ui.lE_Xaktuell->geometry().bottom() + 8,
-                      int(260 * mw->layout.fx), 66);
-    runInfoLabel->setGeometry(below);
+    // Above the current value fields; clicks go through to the plot.
+    const QRect above(ui.l_Yaktuell->x(), ui.l_Yaktuell->y() - 72, int(300 * mw->layout.fx), 68);
+    runInfoLabel->setGeometry(above);
     QStringList lines;
     if (mw->mode.keyPress || mw->mode.twoChannelKeyPress())
         lines << QStringLiteral("Volumen pro Tastendruck: ") + formatGeneral(mw->mode.volumeStepMl)
                 + QStringLiteral(" ml");
-    QString calib = QStringLiteral("keine");
-    if (calibration.inForce())
-        calib = QStringLiteral("Steigung ") + formatGeneral(calibration.slope())
-            + QStringLiteral(", Achsenabschnitt ") + formatGeneral(calibration.offset());
-    lines << QStringLiteral("Kalibrierung: ") + calib.toHtmlEscaped();
-    if (noReadingShown)
-        lines << QStringLiteral("<font color=red><b>") + noReadingText().toHtmlEscaped()
-                + QStringLiteral("</b></font>");
+    auto calibrationText = [](const TwoPointCalibration &c) {
+        if (!c.inForce())
+            return QStringLiteral("keine");
+        return QStringLiteral("Steigung ") + formatGeneral(c.slope()) + QStringLiteral(", Achsenabschnitt ")
+            + formatGeneral(c.offset());
+    };
+    const MyMess *other = partner;
+    if (other) {
+        const MyMess *first = channel == 2 ? other : this;
+        const MyMess *second = channel == 2 ? this : other;
+        lines << QStringLiteral("Kalibrierung Kanal 1: ") + calibrationText(first->calibration).toHtmlEscaped()
+              << QStringLiteral("Kalibrierung Kanal 2: ") + calibrationText(second->calibration).toHtmlEscaped();
+    } else {
+        lines << QStringLiteral("Kalibrierung: ") + calibrationText(calibration).toHtmlEscaped();
+    }
+    for (const MyMess *c : {static_cast<const MyMess *>(this), other})
+        if (c && c->noReadingShown)
+            lines << QStringLiteral("<font color=red><b>") + c->noReadingText().toHtmlEscaped()
+                    + QStringLiteral("</b></font>");
     runInfoLabel->setText(lines.join(QStringLiteral("<br>")));
     runInfoLabel->show();
     runInfoLabel->raise();
