@@ -4,6 +4,7 @@
 // loses no value, a run ended before its first value leaves the program as
 // it was, closing the main window during a run ends the program, and a
 // second two-channel run shows its channel-2 fields.
+#include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
 #include "measurement/core/controllerstate.h"
 #include "measurement/core/runjournal.h"
@@ -330,17 +331,17 @@ void TestMeasurementEnding::endingBeforeTheFirstValue()
     const QStringList folderBefore = QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
     // Escape at once: no reading has been logged yet.
-    BoxRecorder boxes({QStringLiteral("OK")});
+    auto boxes = std::make_unique<BoxRecorder>(QStringList{QStringLiteral("OK")});
     QTest::mouseClick(mw.ui.pB_messstart, Qt::LeftButton);
     QVERIFY(mw.measurementRunning);
     QVERIFY(mw.store.y.isEmpty());
     QTest::keyClick(&mw, Qt::Key_Escape);
-    QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts.isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!boxes->texts.isEmpty(), 5000);
     QTest::qWait(300);
     QVERIFY(!mw.measurementRunning);
-    QCOMPARE(boxes.texts.size(), 1);
-    QVERIFY2(boxes.texts.first().contains(QStringLiteral("Es liegen keine Messwerte vor!")),
-             qPrintable(boxes.texts.first()));
+    QCOMPARE(boxes->texts.size(), 1);
+    QVERIFY2(boxes->texts.first().contains(QStringLiteral("Es liegen keine Messwerte vor!")),
+             qPrintable(boxes->texts.first()));
     // As before the run: no curve, no curve end, no files, no journal.
     QVERIFY(mw.store.x.isEmpty());
     QVERIFY(mw.store.curveEnds.isEmpty());
@@ -351,6 +352,7 @@ void TestMeasurementEnding::endingBeforeTheFirstValue()
     QTRY_COMPARE_WITH_TIMEOUT(controllers(mw), 0, 3000);
 
     // The next measurement may begin at once.
+    boxes.reset();
     QString refusal;
     DialogHelper::answerNextModal(QStringLiteral("abbrechen"), [&](QWidget *d) { refusal = d->windowTitle(); });
     mw.messen();
@@ -373,7 +375,7 @@ void TestMeasurementEnding::closingTheMainWindowDuringARun()
     QTest::mouseClick(mw->ui.pB_messstart, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(mw->store.y.size() >= 2, 8000);
     QTest::mouseClick(mw->ui.pB_grossanzeige, Qt::LeftButton);
-    QPointer<QWidget> display = mw->mess->largeDisplay->window;
+    QPointer<QWidget> display(mw->mess->largeDisplay->window.data());
     QVERIFY(display && display->isVisible());
     const QString journal = mw->run.journal.path();
 
