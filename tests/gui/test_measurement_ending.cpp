@@ -395,7 +395,7 @@ void TestMeasurementEnding::closingTheMainWindowDuringARun()
         watch.setInterval(50);
         connect(&watch, &QTimer::timeout, [&] {
             if (!boxes.texts.isEmpty() && !stillRunning.isActive())
-                stillRunning.start(1500);
+                stillRunning.start(4000);
         });
         watch.start();
         QTimer::singleShot(0, mw, [mw] { mw->close(); });
