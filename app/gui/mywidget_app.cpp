@@ -29,7 +29,9 @@ void MyWidget::about_pro()
             "<p>Messwerte erfassen, einlesen und auswerten</p>"
             "<p>Ein Programm für den Chemieunterricht: Messreihen von Multimetern "
             "und A/D-Wandlern aufnehmen, Titrations- und GC-Kurven auswerten, "
-            "pH-Werte, Gehalte und molare Massen berechnen.</p>"));
+            "pH-Werte, Gehalte und molare Massen berechnen.</p>"
+            "<p>Freie Software unter der GNU General Public License, Version 3 "
+            "oder später (GPL-3.0-or-later), ohne jede Gewährleistung.</p>"));
         text->setWordWrap(true);
         QPushButton *close = addButton(aboutFrame, QStringLiteral("schließen"));
         close->setDefault(true);

@@ -37,7 +37,7 @@ private slots:
     void startState();
     void escapeClosesDialogUnlessMeasuring();
     void dialogsGoWithTheMainWindow();
-    void aboutBoxShowsTheVersion();
+    void aboutBoxShowsVersionAndLicence();
     void noValuesNotice();
     void commandsNeedingValuesShowOnlyTheNotice_data();
     void commandsNeedingValuesShowOnlyTheNotice();
@@ -305,7 +305,7 @@ void TestMainWindow::dialogsGoWithTheMainWindow()
     QVERIFY(about.isNull());
 }
 
-void TestMainWindow::aboutBoxShowsTheVersion()
+void TestMainWindow::aboutBoxShowsVersionAndLicence()
 {
     MyWidget mw(1280, 800);
     mw.show();
@@ -314,6 +314,8 @@ void TestMainWindow::aboutBoxShowsTheVersion()
     for (const QLabel *label : mw.aboutFrame->findChildren<QLabel *>())
         texts << label->text();
     QVERIFY2(texts.join(QString()).contains(QStringLiteral("Version " LUMETRA_VERSION)),
+             qPrintable(texts.join(QStringLiteral(" | "))));
+    QVERIFY2(texts.join(QString()).contains(QStringLiteral("GPL-3.0-or-later")),
              qPrintable(texts.join(QStringLiteral(" | "))));
 }
 

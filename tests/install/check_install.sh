@@ -17,7 +17,8 @@ for f in bin/lumetra \
          share/lumetra/icons/open.png share/lumetra/icons/lumetra.png share/lumetra/hilfe/index.html \
          share/applications/de.lumetra.Lumetra.desktop \
          share/icons/hicolor/128x128/apps/lumetra.png \
-         share/metainfo/de.lumetra.Lumetra.metainfo.xml; do
+         share/metainfo/de.lumetra.Lumetra.metainfo.xml \
+         share/doc/lumetra/copyright share/doc/lumetra/changelog.gz share/man/man1/lumetra.1.gz; do
   [ -e "$PREFIX/$f" ] || fail "missing $f"
 done
 [ -x "$PREFIX/bin/lumetra" ] || fail "bin/lumetra is not executable"
@@ -31,6 +32,20 @@ appstreamcli validate --no-net "$PREFIX/share/metainfo/de.lumetra.Lumetra.metain
 grep -q "version=\"$VERSION\"" "$PREFIX/share/metainfo/de.lumetra.Lumetra.metainfo.xml" || fail "metainfo without release $VERSION"
 
 [ "$("$PREFIX/bin/lumetra" --version)" = "lumetra $VERSION" ] || fail "lumetra --version does not say $VERSION"
+
+# The newest changelog entry is this version; the copyright file is machine-readable.
+command -v dpkg-parsechangelog >/dev/null || fail "dpkg-parsechangelog is not installed (tools/setup.sh installs dpkg-dev)"
+CHANGELOG_VERSION=$(zcat "$PREFIX/share/doc/lumetra/changelog.gz" | dpkg-parsechangelog -l - -S Version)
+[ "$CHANGELOG_VERSION" = "$VERSION" ] || fail "the newest changelog entry is $CHANGELOG_VERSION, not $VERSION"
+head -n 1 "$PREFIX/share/doc/lumetra/copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  || fail "the copyright file is not in the machine-readable format"
+grep -q '^License: GPL-3+' "$PREFIX/share/doc/lumetra/copyright" || fail "the copyright file names no GPL-3+"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$PREFIX/share/metainfo/de.lumetra.Lumetra.metainfo.xml" \
+  || fail "metainfo without project_license GPL-3.0-or-later"
+# The manual page formats without a warning and names this version.
+MAN_WARNINGS=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$PREFIX/share/man/man1/lumetra.1.gz" 2>&1 >/dev/null)
+[ -z "$MAN_WARNINGS" ] || fail "lumetra.1: $MAN_WARNINGS"
+zcat "$PREFIX/share/man/man1/lumetra.1.gz" | grep -q "Lumetra $VERSION" || fail "lumetra.1 does not name version $VERSION"
 
 # First start from the menu: an empty home, a start directory without data.
 mkdir -p "$TMP/home" "$TMP/start"
