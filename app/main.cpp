@@ -1,3 +1,4 @@
+#include "app/core/shareddata.h"
 #include "app/core/workdir.h"
 #include "app/gui/mywidget.h"
 
@@ -23,18 +24,24 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("lumetra"));
     QApplication::setApplicationVersion(QStringLiteral(LUMETRA_VERSION));
 
-    QString error;
-    const QString dir = workdir::choose(
+    const QString installed = workdir::installedDataDir(QApplication::applicationDirPath(),
+                                                        qEnvironmentVariable("LUMETRA_SHAREDIR"));
+    const workdir::Choice place = workdir::choose(
         QDir::currentPath(),
-        workdir::userDataDir(QDir::homePath(), qEnvironmentVariable("LUMETRA_WORKDIR")),
-        workdir::installedDataDir(QApplication::applicationDirPath()), &error);
-    QDir::setCurrent(dir);
-    QApplication::setWindowIcon(QIcon(QStringLiteral("./icons/lumetra.png")));
+        workdir::userDataDir(QDir::homePath(), qEnvironmentVariable("LUMETRA_WORKDIR")), installed);
+    QDir::setCurrent(place.workDir);
+    if (place.sharedDir != place.workDir)
+        shareddata::setFolder(place.sharedDir);
+    QApplication::setWindowIcon(QIcon(shareddata::path(QStringLiteral("icons/lumetra.png"))));
 
     MyWidget w;
     w.show();
-    if (!error.isEmpty())
-        QMessageBox::warning(&w, QStringLiteral("Lumetra"), error);
+    if (!place.tables.error.isEmpty())
+        QMessageBox::warning(&w, QStringLiteral("Lumetra"), place.tables.error);
+    const QString tableNotice =
+        tablecopies::notice(place.tables, QDir(installed).filePath(QStringLiteral("datfiles")));
+    if (!tableNotice.isEmpty())
+        QMessageBox::information(&w, QStringLiteral("Lumetra - Tabellen"), tableNotice);
     // A series left by a crash is offered once the window is up.
     QTimer::singleShot(0, &w, &MyWidget::offerLeftJournal);
     return app.exec();

@@ -1,5 +1,6 @@
 #include "app/gui/myonlinehelp.h"
 
+#include "app/core/shareddata.h"
 #include "app/gui/dialogwidgets.h"
 
 #include <QFileInfo>
@@ -16,10 +17,10 @@ MyOnlineHelp::MyOnlineHelp(QWidget *parent)
     browser = new QTextBrowser(this);
     // Web links go to the system's browser, the pages' own links stay here.
     browser->setOpenExternalLinks(true);
-    // Fixed to the start directory: a two-channel run changes the current
-    // directory later, and the pages must still be found then. Without the
-    // folder the window simply stays empty.
-    const QFileInfo start(QStringLiteral("./hilfe/index.html"));
+    // Fixed at start: a two-channel run changes the current directory later,
+    // and the pages must still be found then. Without the folder the window
+    // simply stays empty.
+    const QFileInfo start(shareddata::path(QStringLiteral("hilfe/index.html")));
     if (start.isFile())
         browser->setSource(QUrl::fromLocalFile(start.absoluteFilePath()));
 

@@ -1,5 +1,6 @@
-// The help window on ./hilfe/index.html with its four buttons, the about
+// The help window on hilfe/index.html with its four buttons, the about
 // box and the question before quitting, driven through the real main window.
+#include "app/core/shareddata.h"
 #include "app/gui/myframe.h"
 #include "app/gui/myonlinehelp.h"
 #include "app/gui/mywidget.h"
@@ -17,11 +18,13 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -96,6 +99,7 @@ private slots:
     void helpOpensAtTheStartPage();
     void helpButtonsNavigate();
     void helpWithoutFolderOpensEmpty();
+    void helpAndImagesFromTheInstalledFolder();
     void aboutBoxClosesAndComesBack();
     void quitQuestion_data();
     void quitQuestion();
@@ -199,6 +203,27 @@ void TestHelpAboutQuit::helpWithoutFolderOpensEmpty()
     }
     QVERIFY(DialogHelper::pressButton(help, QStringLiteral("schließen")));
     QVERIFY(!help->isVisible());
+}
+
+void TestHelpAboutQuit::helpAndImagesFromTheInstalledFolder()
+{
+    // An installed program: the working folder holds only the tables; help
+    // pages and images are read where the package put them.
+    ShippedWorkingDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(!QFile::exists(QStringLiteral("hilfe")));
+    QVERIFY(!QFile::exists(QStringLiteral("icons")));
+    shareddata::setFolder(QStringLiteral(APP_DATA_DIR));
+    const auto reset = qScopeGuard([] { shareddata::setFolder(QString()); });
+    MyWidget mw(1280, 800);
+    mw.show();
+    mw.onlinehilfe();
+    QCOMPARE(mw.helpWindow->browser->source(),
+             QUrl::fromLocalFile(QStringLiteral(APP_DATA_DIR "/hilfe/index.html")));
+    QVERIFY(!mw.helpWindow->browser->toPlainText().trimmed().isEmpty());
+    QCOMPARE(mw.toolButtons.size(), 7);
+    for (const QToolButton *b : mw.toolButtons)
+        QVERIFY2(!b->icon().pixmap(16, 16).isNull(), qPrintable(b->text()));
 }
 
 void TestHelpAboutQuit::aboutBoxClosesAndComesBack()
