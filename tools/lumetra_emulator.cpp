@@ -3,7 +3,7 @@
 // without hardware. The first line on standard output is the device path
 // to type into Lumetra's port box (e.g. /dev/pts/3).
 //
-//   lumetra_emulator --instrument vcme42 --curve titration --duration 120
+//   lumetra-emulator --instrument vcme42 --curve titration --duration 120
 //
 // Request instruments (adw16, vcm3850d, vcm3610d, vcme42) answer every
 // request character with one frame; continuous instruments (vc820, ut70b,
@@ -181,7 +181,7 @@ bool writeAll(int fd, const QByteArray &bytes)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("lumetra_emulator"));
+    QCoreApplication::setApplicationName(QStringLiteral("lumetra-emulator"));
     Options o;
     if (!parseOptions(app, o))
         return 2;

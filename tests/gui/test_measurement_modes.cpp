@@ -110,7 +110,7 @@ private:
 
 void TestMeasurementModes::initTestCase()
 {
-    QVERIFY2(QFile::exists(RunDriver::emulatorPath()), "the emulator (tools/lumetra_emulator) must be built");
+    QVERIFY2(QFile::exists(RunDriver::emulatorPath()), "the emulator (tools/lumetra-emulator) must be built");
 }
 
 void TestMeasurementModes::init()

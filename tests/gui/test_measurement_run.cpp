@@ -113,7 +113,7 @@ private:
 
 void TestMeasurementRun::initTestCase()
 {
-    QVERIFY2(QFile::exists(RunDriver::emulatorPath()), "the emulator (tools/lumetra_emulator) must be built");
+    QVERIFY2(QFile::exists(RunDriver::emulatorPath()), "the emulator (tools/lumetra-emulator) must be built");
 }
 
 void TestMeasurementRun::init()

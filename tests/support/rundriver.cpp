@@ -22,7 +22,7 @@ namespace RunDriver {
 
 QString emulatorPath()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/lumetra_emulator");
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/lumetra-emulator");
 }
 
 ConstantInstrument::ConstantInstrument(const QString &instrument, const QString &value)

@@ -11,7 +11,7 @@ class MyWidget;
 
 namespace RunDriver {
 
-// tools/lumetra_emulator beside the test programs.
+// tools/lumetra-emulator beside the test programs.
 QString emulatorPath();
 
 // An emulated instrument showing one constant reading on a pseudo-terminal

@@ -36,8 +36,9 @@ configure_file(${PACKAGING_DIR}/copyright.in ${PACKAGING_OUT}/copyright @ONLY)
 
 # Compressed the way Debian wants it: best compression, no name or time stamp.
 configure_file(${PACKAGING_DIR}/man/lumetra.1 ${PACKAGING_OUT}/man/lumetra.1 @ONLY)
+configure_file(${PACKAGING_DIR}/man/lumetra-emulator.1 ${PACKAGING_OUT}/man/lumetra-emulator.1 @ONLY)
 set(COMPRESSED_DOCS)
-foreach(doc changelog man/lumetra.1)
+foreach(doc changelog man/lumetra.1 man/lumetra-emulator.1)
   if(EXISTS ${PACKAGING_OUT}/${doc})
     set(source ${PACKAGING_OUT}/${doc})
   else()
@@ -59,7 +60,8 @@ install(FILES data/icons/lumetra.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/
 install(FILES ${PACKAGING_OUT}/${APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PACKAGING_OUT}/copyright ${PACKAGING_OUT}/gz/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/lumetra)
-install(FILES ${PACKAGING_OUT}/gz/man/lumetra.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PACKAGING_OUT}/gz/man/lumetra.1.gz ${PACKAGING_OUT}/gz/man/lumetra-emulator.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(CPACK_PACKAGE_NAME lumetra)
 set(CPACK_PACKAGE_VENDOR "Lumetra")
