@@ -18,7 +18,7 @@ fi
 cmake -S "$ROOT" -B "$DEB_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=None \
       -DCMAKE_CXX_FLAGS="$CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" \
       -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
-cmake --build "$DEB_BUILD" -j"$(nproc)" --target lumetra packaging_docs >&2
+cmake --build "$DEB_BUILD" -j"$(nproc)" --target lumetra lumetra_emulator packaging_docs >&2
 rm -f "$DEB_BUILD"/lumetra_*.deb
 ( cd "$DEB_BUILD" && cpack -G DEB >/dev/null )
 ls "$DEB_BUILD"/lumetra_*.deb
