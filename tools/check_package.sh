@@ -20,7 +20,7 @@ dpkg-deb -f "$DEB" Package Version Maintainer Depends
 echo "== lintian"
 # lintian warns when it runs as root; the package is checked by a plain user.
 cp "$DEB" /tmp/lumetra-check.deb && chmod 644 /tmp/lumetra-check.deb
-LINTIAN_OUT=$(runuser -u nobody -- lintian --info --display-info /tmp/lumetra-check.deb 2>&1 || true)
+LINTIAN_OUT=$(runuser -u nobody -- lintian --display-info /tmp/lumetra-check.deb 2>&1 || true)
 rm -f /tmp/lumetra-check.deb
 echo "${LINTIAN_OUT:-(nothing to report)}"
 if grep -qE '^[EW]: ' <<<"$LINTIAN_OUT"; then
@@ -31,6 +31,8 @@ echo "lintian: no errors, no warnings"
 TMP=$(mktemp -d)
 cleanup() {
   rm -rf "$TMP"
+  # A failed check leaves no package behind either.
+  if dpkg -s lumetra >/dev/null 2>&1; then dpkg -P lumetra >/dev/null || true; fi
 }
 trap cleanup EXIT
 
@@ -45,7 +47,8 @@ apt-get install -y -qq "$DEB" >/dev/null   # dpkg -i plus the dependencies it na
 dpkg -s lumetra | grep -E '^(Status|Version):'
 
 # The copyright file names every library the installed programs link.
-for lib in $(objdump -p /usr/bin/lumetra /usr/bin/lumetra-emulator | awk '/NEEDED/ {print $2}' | sed 's/\.so.*//' | sort -u); do
+for lib in $(objdump -p /usr/bin/lumetra /usr/bin/lumetra-emulator | awk '/NEEDED/ {print $2}' \
+             | sed -e 's/\.so.*//' -e 's/^ld-linux.*/ld-linux/' | sort -u); do
   grep -qF "$lib" /usr/share/doc/lumetra/copyright || fail "the copyright file does not name $lib"
 done
 echo "copyright names every linked library"

@@ -31,7 +31,7 @@ if(SIGROK_FOUND)
 endif()
 string(APPEND LINKED_LIBRARIES
        "\n - GNU C++ library (libstdc++, libgcc_s): GPL-3+ with GCC Runtime Library Exception"
-       "\n - GNU C library (libc, libm): LGPL-2.1+")
+       "\n - GNU C library (libc, libm, the dynamic loader ld-linux): LGPL-2.1+")
 configure_file(${PACKAGING_DIR}/copyright.in ${PACKAGING_OUT}/copyright @ONLY)
 
 # Compressed the way Debian wants it: best compression, no name or time stamp.
