@@ -1,6 +1,7 @@
 #include "support/filedialoghelper.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -23,12 +24,15 @@ namespace {
 void whenDialogShows(std::function<void(QFileDialog *)> act, int timeoutMs)
 {
     auto *timer = new QTimer;
-    auto waited = std::make_shared<int>(0);
+    // Wall-clock time, not the count of ticks: on a loaded machine ticks come
+    // late, and a helper still waiting after its test has ended would act on
+    // the next test's file dialog with the ended test's `act`.
+    auto waited = std::make_shared<QElapsedTimer>();
+    waited->start();
     timer->setInterval(20);
     QObject::connect(timer, &QTimer::timeout, [=]() {
-        *waited += 20;
         QFileDialog *d = visibleFileDialog();
-        if (d || *waited >= timeoutMs) {
+        if (d || waited->elapsed() >= timeoutMs) {
             timer->stop();
             timer->deleteLater();
             if (d)
