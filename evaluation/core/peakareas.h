@@ -10,11 +10,12 @@
 #include <QString>
 #include <QVector>
 
-// Area under (Y - base) over the values first..last (either order), with
-// the step h = (X[last] - X[first]) / (last - first). An even number of
-// steps is composite Simpson; an odd number ends with Simpson's 3/8 rule
-// over the last three steps (both exact up to cubics); a single step is a
-// trapezoid; both bounds on one value give 0.
+// Area under (Y - base) over the values first..last (either order).
+// Equal steps: composite Simpson, an odd number of steps ending with
+// Simpson's 3/8 rule over the last three (both exact up to cubics).
+// Uneven steps (deleted readings, jittered timing): Simpson with each
+// step's own width, exact up to parabolas. A single step is a trapezoid;
+// both bounds on one value give 0.
 double simpsonArea(const QVector<double> &x, const QVector<double> &y, int first, int last, double base);
 
 struct PeakAreas {
