@@ -92,12 +92,15 @@ double simpsonArea(const QVector<double> &x, const QVector<double> &y, int first
     return evenSteps(x, first, last) ? evenSimpson(x, first, last, f) : unevenSimpson(x, first, last, f);
 }
 
-PeakAreas computePeakAreas(const QVector<double> &x, const QVector<double> &y, const QVector<int> &bounds,
-                           int count, double base)
+namespace {
+
+PeakAreas areasWithBase(const QVector<double> &x, const QVector<double> &y, const QVector<int> &bounds,
+                        int count, const std::function<double(int, int)> &base)
 {
     PeakAreas p;
     for (int k = 0; k < count && 2 * k + 1 < bounds.size(); ++k) {
-        const double a = simpsonArea(x, y, bounds.at(2 * k), bounds.at(2 * k + 1), base);
+        const int first = bounds.at(2 * k), last = bounds.at(2 * k + 1);
+        const double a = simpsonArea(x, y, first, last, base(first, last));
         p.areas << a;
         p.sum += a;
     }
@@ -105,6 +108,27 @@ PeakAreas computePeakAreas(const QVector<double> &x, const QVector<double> &y, c
     for (double a : qAsConst(p.areas))
         p.percents << (p.percentsDefined ? a * 100 / p.sum : 0.0);
     return p;
+}
+
+} // namespace
+
+PeakAreas computePeakAreas(const QVector<double> &x, const QVector<double> &y, const QVector<int> &bounds,
+                           int count, double base)
+{
+    return areasWithBase(x, y, bounds, count, [base](int, int) { return base; });
+}
+
+double peakBase(const CurveStore &store, int first, int last)
+{
+    if (store.rightAxis && qMin(first, last) > store.curveLast(1))
+        return store.rightBounds.yMin;
+    return store.bounds.yMin;
+}
+
+PeakAreas computePeakAreas(const CurveStore &store, const QVector<int> &bounds, int count)
+{
+    return areasWithBase(store.x, store.y, bounds, count,
+                         [&store](int first, int last) { return peakBase(store, first, last); });
 }
 
 QString peakAreaText(const PeakAreas &p, int k)

@@ -29,6 +29,13 @@ struct PeakAreas {
 PeakAreas computePeakAreas(const QVector<double> &x, const QVector<double> &y, const QVector<int> &bounds,
                            int count, double base);
 
+// The Y value the area between first and last is measured from: the lower
+// bound of the axis its curve is drawn against (in right-axis mode the
+// right axis for curve 2), so the area is the one hatched.
+double peakBase(const CurveStore &store, int first, int last);
+// Each area measured from its own curve's lower bound.
+PeakAreas computePeakAreas(const CurveStore &store, const QVector<int> &bounds, int count);
+
 // "12.34 FE  (56.78%)" (2 decimals); "--" for the percentage when the sum is 0.
 QString peakAreaText(const PeakAreas &p, int k);
 

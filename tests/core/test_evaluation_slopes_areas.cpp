@@ -29,6 +29,8 @@ private slots:
     void simpsonOnGaussianPeak();
     void simpsonOnRepeatedOrFallingX();
     void simpsonReversedAndDegenerate();
+    void areaBaseFollowsTheCurvesAxis_data();
+    void areaBaseFollowsTheCurvesAxis();
     void percentages_data();
     void percentages();
     void hatchingReachesEachValue();
@@ -264,6 +266,42 @@ void TestEvaluationSlopesAreas::simpsonReversedAndDegenerate()
     QCOMPARE(simpsonArea(x, y, 2, 2, 0), 0.0);
     // Below the base the area counts negative.
     QVERIFY(simpsonArea(x, y, 0, 4, 30) < 0);
+}
+
+void TestEvaluationSlopesAreas::areaBaseFollowsTheCurvesAxis_data()
+{
+    QTest::addColumn<bool>("rightAxis");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<double>("area");
+    // Curve 1: Y = 100 over X 0..4, left axis from 90; curve 2: Y = 10
+    // over X 0..4, right axis from 5.
+    QTest::newRow("curve 1, right axis") << true << 0 << 4 << 40.0;
+    QTest::newRow("curve 2, right axis") << true << 5 << 9 << 20.0;
+    QTest::newRow("curve 2 clicked backwards") << true << 9 << 5 << 20.0;
+    QTest::newRow("curve 2, one axis") << false << 5 << 9 << -320.0;
+}
+
+void TestEvaluationSlopesAreas::areaBaseFollowsTheCurvesAxis()
+{
+    QFETCH(bool, rightAxis);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(double, area);
+    CurveStore store;
+    for (int k = 0; k < 5; ++k)
+        store.appendValue(k, 100);
+    store.finishCurve();
+    for (int k = 0; k < 5; ++k)
+        store.appendValue(k, 10);
+    store.finishCurve();
+    store.rebuildRanges();
+    store.rightAxis = rightAxis;
+    store.bounds.yMin = 90;
+    store.rightBounds.yMin = 5;
+    const PeakAreas p = computePeakAreas(store, {first, last}, 1);
+    QCOMPARE(p.areas.size(), 1);
+    QVERIFY2(std::fabs(p.areas.at(0) - area) < 1e-9, qPrintable(QString::number(p.areas.at(0))));
 }
 
 void TestEvaluationSlopesAreas::percentages_data()
