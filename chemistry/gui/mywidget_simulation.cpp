@@ -221,7 +221,8 @@ void MyWidget::addSimulatedCurve(const chem::TitrationCurve &curve, const QStrin
 {
     const bool secondCurve = store.curveEnds.size() == 1;
     QStringList rows;
-    const int firstNumber = ui.listWidget->count() + 1;
+    // Rows are numbered by value, whatever evaluation rows the list holds.
+    const int firstNumber = store.x.size() + 1;
     for (int i = 0; i < curve.volumeMl.size(); ++i) {
         store.appendValue(curve.volumeMl.at(i), curve.ph.at(i));
         rows << valueRowText(firstNumber + i, curve.volumeMl.at(i), curve.ph.at(i));

@@ -10,11 +10,12 @@
 #include <QString>
 #include <QVector>
 
-// Area under (Y - base) over the values first..last (either order), with
-// the step h = (X[last] - X[first]) / (last - first). An even number of
-// steps is composite Simpson; an odd number ends with Simpson's 3/8 rule
-// over the last three steps (both exact up to cubics); a single step is a
-// trapezoid; both bounds on one value give 0.
+// Area under (Y - base) over the values first..last (either order).
+// Equal steps: composite Simpson, an odd number of steps ending with
+// Simpson's 3/8 rule over the last three (both exact up to cubics).
+// Uneven steps (deleted readings, jittered timing): Simpson with each
+// step's own width, exact up to parabolas. A single step is a trapezoid;
+// both bounds on one value give 0.
 double simpsonArea(const QVector<double> &x, const QVector<double> &y, int first, int last, double base);
 
 struct PeakAreas {
@@ -27,6 +28,13 @@ struct PeakAreas {
 // `bounds` holds two value indexes per area.
 PeakAreas computePeakAreas(const QVector<double> &x, const QVector<double> &y, const QVector<int> &bounds,
                            int count, double base);
+
+// The Y value the area between first and last is measured from: the lower
+// bound of the axis its curve is drawn against (in right-axis mode the
+// right axis for curve 2), so the area is the one hatched.
+double peakBase(const CurveStore &store, int first, int last);
+// Each area measured from its own curve's lower bound.
+PeakAreas computePeakAreas(const CurveStore &store, const QVector<int> &bounds, int count);
 
 // "12.34 FE  (56.78%)" (2 decimals); "--" for the percentage when the sum is 0.
 QString peakAreaText(const PeakAreas &p, int k);

@@ -68,6 +68,13 @@ PlotBounds equivalencePointBounds(const CurveStore &store, const QVector<int> &b
     return store.curve1Bounds;
 }
 
+PlotBounds lineBounds(const CurveStore &store, int lastIndex)
+{
+    if (!store.rightAxis)
+        return store.bounds;
+    return store.curveOfIndex(lastIndex) >= 2 ? store.rightBounds : store.curve1Bounds;
+}
+
 ThreeLineResult evaluateThreeLines(const ThreeLineInput &in)
 {
     ThreeLineResult r;
@@ -75,7 +82,6 @@ ThreeLineResult evaluateThreeLines(const ThreeLineInput &in)
         return r;
     const CurveStore &st = *in.store;
     const PlotBounds &b = st.bounds;
-    const PlotMapping map(b, in.area);
     const double d = in.pointDiameter;
 
     for (int k = 0; k < in.count; ++k) {
@@ -90,8 +96,11 @@ ThreeLineResult evaluateThreeLines(const ThreeLineInput &in)
                                          "es gibt keine Ausgleichsgerade.").arg(k + 1);
         } else {
             line.equation = equationText(k + 1, line.value);
-            for (const QPointF &p : lineEnds(line.value, b, in.area, d))
-                line.endCorners << markerCorner(map.px(p.x()), map.py(p.y()), in.area, d);
+            // In right-axis mode a line on curve 2 lies in that curve's coordinates.
+            const PlotBounds lb = lineBounds(st, line.last);
+            const PlotMapping lineMap(lb, in.area);
+            for (const QPointF &p : lineEnds(line.value, lb, in.area, d))
+                line.endCorners << markerCorner(lineMap.px(p.x()), lineMap.py(p.y()), in.area, d);
         }
         if (line.value.valid && line.pixel.valid) {
             const double w = in.area.width;
@@ -114,10 +123,11 @@ ThreeLineResult evaluateThreeLines(const ThreeLineInput &in)
             continue;
         }
         const QString xs = displayFormat(p.x, decimals), ys = displayFormat(p.y, decimals);
+        const PlotMapping crossMap(lineBounds(st, r.lines.at(k + 1).last), in.area);
         EvaluationMarker m;
         m.value = QPointF(p.x, p.y);
-        m.corner = markerCorner(map.px(p.x), map.py(p.y), in.area, d);
-        if (map.py(p.y) <= in.area.height)
+        m.corner = markerCorner(crossMap.px(p.x), crossMap.py(p.y), in.area, d);
+        if (crossMap.py(p.y) <= in.area.height)
             m.toolTip = QStringLiteral("Schnittpunkt:\nX = ") + xs + QStringLiteral("\nY = ") + ys;
         r.intersections << m;
         r.valueListEntries << separator << QStringLiteral("Schnittpunkt:") << QStringLiteral(" X:  ") + xs

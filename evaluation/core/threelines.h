@@ -61,6 +61,10 @@ ThreeLineResult evaluateThreeLines(const ThreeLineInput &in);
 QVector<QPointF> lineEnds(const LineFit &line, const PlotBounds &bounds, const PlotArea &area,
                           double pointDiameter);
 
+// The bounds a line ending at value `lastIndex` is drawn with: the plot
+// bounds, or in right-axis mode those of the curve the value belongs to.
+PlotBounds lineBounds(const CurveStore &store, int lastIndex);
+
 // The bounds the equivalence point is placed with: the plot bounds, or in
 // right-axis mode those of the curve that line 3 ends on.
 PlotBounds equivalencePointBounds(const CurveStore &store, const QVector<int> &bounds);

@@ -7,6 +7,7 @@
 #include "evaluation/gui/evaluation.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,8 +43,12 @@ bool evaluationPointsMissing(MyWidget *w)
 void openCountDialog(MyWidget *w, BoundKind kind)
 {
     Evaluation &e = w->evaluation;
-    if (e.dialog)
+    if (e.dialog) {
+        // The old dialog goes quietly: its cancel would take the click mode
+        // from the points that the new start has just given it.
+        QObject::disconnect(e.dialog.data(), &QDialog::rejected, w, nullptr);
         e.dialog->close();
+    }
     e.dialog = buildCountDialog(w, kind);
     e.dialogKind = kind;
     QObject::connect(e.dialog.data(), &QDialog::rejected, w, [w, kind]() { w->evaluationDialogCancelled(kind); });
@@ -133,6 +138,16 @@ void logBound(Evaluation &e, int m, int valueNumber)
     e.logWindow->show();
 }
 
+void relogBounds(Evaluation &e)
+{
+    if (!e.logText)
+        return;
+    e.logText->clear();
+    const QVector<int> &bounds = e.state.bounds;
+    for (int m = 1; m <= bounds.size(); ++m)
+        logBound(e, m, bounds.at(m - 1) + 1);
+}
+
 void logEquations(Evaluation &e, const QStringList &lines)
 {
     if (!e.logWindow || !e.logText)
@@ -144,12 +159,40 @@ void logEquations(Evaluation &e, const QStringList &lines)
     }
 }
 
+namespace {
+
+// The result window ends the area display however the user closes it:
+// by "Ok" or by its frame.
+class PeakAreaWindow : public QWidget
+{
+public:
+    explicit PeakAreaWindow(MyWidget *mainWindow)
+        : QWidget(mainWindow, Qt::Window), m_mainWindow(mainWindow)
+    {
+    }
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        // The program closes a window it has replaced or ended quietly:
+        // it is no longer the evaluation's result window then.
+        if (m_mainWindow->evaluation.areaWindow == this)
+            m_mainWindow->GC_repaint();
+        QWidget::closeEvent(event);
+    }
+
+private:
+    MyWidget *m_mainWindow;
+};
+
+} // namespace
+
 QWidget *buildPeakAreaWindow(MyWidget *mainWindow, const PeakAreas &areas)
 {
     static const int heights[] = {90, 115, 150, 175, 205};
     static const int okTops[] = {55, 80, 115, 140, 170};
     const int n = qBound(1, int(areas.areas.size()), 5);
-    auto *w = new QWidget(mainWindow, Qt::Window);
+    auto *w = new PeakAreaWindow(mainWindow);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setWindowTitle(QStringLiteral("rel. Flächeneinheiten FE"));
     w->move(520, 300);
@@ -165,9 +208,7 @@ QWidget *buildPeakAreaWindow(MyWidget *mainWindow, const PeakAreas &areas)
         addLabel(w, peakAreaText(areas, k), QRect(88, y, 180, 25));
     }
     QPushButton *ok = addButton(w, QStringLiteral("Ok"), QRect(165, okTops[n - 1], 95, 20));
-    QObject::connect(ok, &QPushButton::clicked, w, [w, mainWindow]() {
-        w->close();
-        mainWindow->GC_repaint();
-    });
+    // Closing runs GC_repaint (see PeakAreaWindow).
+    QObject::connect(ok, &QPushButton::clicked, w, &QWidget::close);
     return w;
 }

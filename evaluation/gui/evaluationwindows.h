@@ -40,6 +40,8 @@ QWidget *buildBoundHintWindow(MyWidget *mainWindow, BoundKind kind, int count);
 void createBoundLog(MyWidget *mainWindow, Evaluation &evaluation);
 // Logs the m-th bound and sizes the window for m entries.
 void logBound(Evaluation &evaluation, int m, int valueNumber);
+// Logs the bound list anew (after the count has changed the titles).
+void relogBounds(Evaluation &evaluation);
 // Appends the equations below the bounds, growing the window to fit.
 void logEquations(Evaluation &evaluation, const QStringList &lines);
 

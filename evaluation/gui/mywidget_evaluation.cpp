@@ -3,6 +3,7 @@
 #include "app/gui/mywidget.h"
 
 #include "app/gui/myframe.h"
+#include "evaluation/core/selectionprogress.h"
 #include "evaluation/core/threelines.h"
 #include "evaluation/gui/evaluationwindows.h"
 #include "plot/gui/mylinie.h"
@@ -12,6 +13,16 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QRadioButton>
+
+// The last bound is in: lines or areas are evaluated.
+static void finishBoundSelection(MyWidget *w)
+{
+    const EvaluationState &s = w->evaluation.state;
+    if (s.threeLineMode)
+        w->finishThreeLineEvaluation();
+    else
+        w->finishPeakAreas();
+}
 
 void MyWidget::setBoundClickMode(BoundKind kind, bool on)
 {
@@ -41,6 +52,7 @@ void MyWidget::dreigeraden_methode()
     s.count = 0;
     s.bounds.clear();
     clearLineEvaluation();
+    setBoundClickMode(BoundKind::Areas, false);
     setBoundClickMode(BoundKind::Lines, true);
     openCountDialog(this, BoundKind::Lines);
 }
@@ -66,19 +78,30 @@ void MyWidget::evaluationCountAccepted(int count, bool showEquivalencePoint, boo
     }
     if (evaluation.hintWindow)
         evaluation.hintWindow->close();
-    evaluation.hintWindow = buildBoundHintWindow(this, evaluation.dialogKind, count);
-    evaluation.hintWindow->show();
+    if (s.bounds.isEmpty()) {
+        evaluation.hintWindow = buildBoundHintWindow(this, evaluation.dialogKind, count);
+        evaluation.hintWindow->show();
+        return;
+    }
+    // Points clicked while the dialog stood open count as the first bounds.
+    if (s.bounds.size() > 2 * count && count > 0)
+        s.bounds.resize(2 * count);
+    relogBounds(evaluation);
+    if (s.selectionComplete())
+        finishBoundSelection(this);
 }
 
 void MyWidget::evaluationDialogCancelled(BoundKind kind)
 {
+    // The mode goes too: a redraw must not give the points their clicks back.
+    (kind == BoundKind::Lines ? evaluation.state.threeLineMode : evaluation.state.areaMode) = false;
     setBoundClickMode(kind, false);
 }
 
 void MyWidget::addEvaluationBound(int valueIndex)
 {
     EvaluationState &s = evaluation.state;
-    if (!s.threeLineMode && !s.areaMode)
+    if (!takesAnotherBound(s))
         return;
     if (s.bounds.isEmpty()) {
         if (evaluation.logWindow)
@@ -89,13 +112,10 @@ void MyWidget::addEvaluationBound(int valueIndex)
     }
     s.bounds << valueIndex;
     logBound(evaluation, s.bounds.size(), valueIndex + 1);
-    if (!s.selectionComplete())
-        return;
-    if (s.threeLineMode)
-        finishThreeLineEvaluation();
-    else
-        finishPeakAreas();
+    if (s.selectionComplete())
+        finishBoundSelection(this);
 }
+
 
 void MyWidget::finishThreeLineEvaluation()
 {

@@ -1,6 +1,8 @@
 // Where the evaluations join the plot: clicks on points in a bound
 // selection, what a redraw ends, and what the paint handler draws.
 #include "app/gui/mywidget.h"
+#include "evaluation/core/selectionprogress.h"
+#include "evaluation/gui/boundclicks.h"
 
 #include <QPainter>
 
@@ -14,13 +16,21 @@ void MyWidget::plotRedrawStartingHook()
     EvaluationState &s = evaluation.state;
     s.slopeDisplay = false;
     s.slopeSegments.clear();
-    if (evaluation.logWindow)
+    // A selection in progress goes on with the new points (rejoinBoundSelection).
+    if (evaluation.logWindow && !choosingBounds(s))
         evaluation.logWindow->close();
     closePeakAreaWindowHook();
     // The hatching was computed for the old pixel positions: a finished
     // area display ends with the redraw, as "Ok" of the result window ends it.
     if (s.areaMode && s.selectionComplete())
         s.areaMode = false;
+}
+
+void rejoinBoundSelection(MyWidget *w)
+{
+    const EvaluationState &s = w->evaluation.state;
+    if (choosingBounds(s))
+        w->setBoundClickMode(s.kind(), true);
 }
 
 void MyWidget::paintEvaluationHook(QPainter &painter)

@@ -30,6 +30,7 @@ void MyWidget::Flaechen_Integration()
     s.areas = PeakAreas();
     s.hatching.clear();
     clearLineEvaluation();
+    setBoundClickMode(BoundKind::Lines, false);
     setBoundClickMode(BoundKind::Areas, true);
     openCountDialog(this, BoundKind::Areas);
 }
@@ -37,7 +38,7 @@ void MyWidget::Flaechen_Integration()
 void MyWidget::finishPeakAreas()
 {
     EvaluationState &s = evaluation.state;
-    s.areas = computePeakAreas(store.x, store.y, s.bounds, s.count, store.bounds.yMin);
+    s.areas = computePeakAreas(store, s.bounds, s.count);
     s.hatching = peakHatching(s.bounds, s.count, store.pixelX, store.pixelY, plotArea());
     for (int k = 0; k < s.areas.areas.size(); ++k) {
         ui.listWidget->addItem(QString(33, QLatin1Char('-')));
@@ -45,8 +46,7 @@ void MyWidget::finishPeakAreas()
         item->setForeground(QColor(peakTextColour(k)));
         ui.listWidget->addItem(item);
     }
-    if (evaluation.areaWindow)
-        evaluation.areaWindow->close();
+    closePeakAreaWindowHook();
     evaluation.areaWindow = buildPeakAreaWindow(this, s.areas);
     evaluation.areaWindow->show();
     setBoundClickMode(BoundKind::Areas, false);
@@ -76,6 +76,10 @@ void MyWidget::GC_repaint()
 
 void MyWidget::closePeakAreaWindowHook()
 {
-    if (evaluation.areaWindow)
-        evaluation.areaWindow->close();
+    // Taken from the evaluation first: closed by the program, the window
+    // leaves the area display to its caller.
+    QPointer<QWidget> window = evaluation.areaWindow;
+    evaluation.areaWindow = nullptr;
+    if (window)
+        window->close();
 }

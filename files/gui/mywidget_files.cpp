@@ -233,7 +233,8 @@ void MyWidget::tabelle_dateivorschau_clicked(int row, int column)
 
     QStringList rowTexts;
     rowTexts.reserve(values.size());
-    const int firstNumber = ui.listWidget->count() + 1;
+    // Rows are numbered by value, whatever evaluation rows the list holds.
+    const int firstNumber = store.x.size() + 1;
     for (const ImportedValue &v : values) {
         store.appendValue(v.x, v.y);
         rowTexts.append(QString::number(firstNumber + rowTexts.size()) + QStringLiteral(". ")

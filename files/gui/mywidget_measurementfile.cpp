@@ -138,7 +138,8 @@ void MyWidget::readValueLines(QIODevice &device, bool twoChannelReload)
 {
     ValueLineReader reader(device);
     QStringList rows;
-    const int firstNumber = ui.listWidget->count() + 1;
+    // Rows are numbered by value, whatever evaluation rows the list holds.
+    const int firstNumber = store.x.size() + 1;
     bool infoLine = false, unitLine = false;
     while (reader.next()) {
         if (reader.isInfoLine()) {

@@ -1,6 +1,7 @@
 // The redraw, the point objects and the paint handler of the plot.
 #include "app/gui/mywidget.h"
 
+#include "evaluation/gui/boundclicks.h"
 #include "plot/core/axislayout.h"
 #include "plot/core/linesegments.h"
 #include "plot/core/plotmapping.h"
@@ -144,6 +145,7 @@ void MyWidget::pB_zeichnenClicked()
             p->placeAt(place.corner);
             punkte.append(p);
         }
+        rejoinBoundSelection(this);
     }
     pointsDrawn = true;
     simulationWantsPoints = false;

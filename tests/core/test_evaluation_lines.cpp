@@ -3,6 +3,7 @@
 // evaluation on curves made of known straight stretches.
 #include "evaluation/core/boundselection.h"
 #include "evaluation/core/linefit.h"
+#include "evaluation/core/selectionprogress.h"
 #include "evaluation/core/threelines.h"
 #include "plot/core/curvestore.h"
 #include "plot/core/plotmapping.h"
@@ -43,6 +44,10 @@ private slots:
     void equationsOnlyWhenAsked();
     void equivalencePointBoundsFollowLine3_data();
     void equivalencePointBoundsFollowLine3();
+    void markersOfCurve2InRightAxisMode_data();
+    void markersOfCurve2InRightAxisMode();
+    void selectionProgress_data();
+    void selectionProgress();
 };
 
 // A store holding the given values as one curve, with its pixel positions
@@ -460,6 +465,80 @@ void TestEvaluationLines::equivalencePointBoundsFollowLine3()
     s.rightBounds.yMax = 200;
     s.curveRanges = {0, 9, 10, 21};
     QCOMPARE(equivalencePointBounds(s, bounds).yMax, yMax);
+}
+
+void TestEvaluationLines::markersOfCurve2InRightAxisMode_data()
+{
+    QTest::addColumn<bool>("rightAxis");
+    QTest::newRow("right axis") << true;
+    QTest::newRow("one axis") << false;
+}
+
+// Curve 1 runs from 0 to 1, curve 2 (the titration-like stretches) from 2
+// to 13: in right-axis mode the markers of lines on curve 2 lie in the plot,
+// placed with curve 2's bounds; with one axis the same holds with the
+// common bounds.
+void TestEvaluationLines::markersOfCurve2InRightAxisMode()
+{
+    QFETCH(bool, rightAxis);
+    CurveStore s;
+    for (int i = 0; i <= 20; ++i)
+        s.appendValue(i, 0.05 * i);
+    s.finishCurve();
+    for (int i = 0; i <= 20; ++i)
+        s.appendValue(100 + i, i <= 8 ? 0.1 * i + 2 : i <= 11 ? 3.0 * i - 22 : 0.2 * i + 9);
+    s.finishCurve();
+    s.rebuildRanges();
+    if (rightAxis) {
+        s.rightAxis = true;
+        splitRightAxisCurves(s);
+    }
+    computePixels(s, PlotArea());
+    const ThreeLineResult r = evaluateThreeLines(inputFor(s, {21, 29, 30, 32, 33, 41}, 3));
+    QCOMPARE(r.intersections.size(), 2);
+    const PlotArea a;
+    const QRectF plot(a.x0 - 3, a.y0 - 3, a.width + 3, a.height + 3);
+    for (const EvaluationMarker &m : r.intersections) {
+        QVERIFY2(plot.contains(QPointF(m.corner)), qPrintable(QStringLiteral("%1, %2").arg(m.corner.x()).arg(m.corner.y())));
+        QVERIFY(m.toolTip.startsWith(QStringLiteral("Schnittpunkt:")));
+    }
+    for (const EvaluatedLine &line : r.lines) {
+        QCOMPARE(line.endCorners.size(), 2);
+        for (const QPoint &corner : line.endCorners)
+            QVERIFY(plot.contains(QPointF(corner)));
+    }
+}
+
+void TestEvaluationLines::selectionProgress_data()
+{
+    QTest::addColumn<bool>("areas");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("bounds");
+    QTest::addColumn<bool>("choosing");
+    QTest::addColumn<bool>("takesAnother");
+    QTest::newRow("lines, before weiter") << false << 0 << 5 << true << true;
+    QTest::newRow("lines, six before weiter") << false << 0 << 6 << true << false;
+    QTest::newRow("areas, nine before weiter") << true << 0 << 9 << true << true;
+    QTest::newRow("two lines, three bounds") << false << 2 << 3 << true << true;
+    QTest::newRow("two lines complete") << false << 2 << 4 << false << false;
+}
+
+void TestEvaluationLines::selectionProgress()
+{
+    QFETCH(bool, areas);
+    QFETCH(int, count);
+    QFETCH(int, bounds);
+    QFETCH(bool, choosing);
+    QFETCH(bool, takesAnother);
+    EvaluationState s;
+    (areas ? s.areaMode : s.threeLineMode) = true;
+    s.count = count;
+    s.bounds.fill(1, bounds);
+    QCOMPARE(choosingBounds(s), choosing);
+    QCOMPARE(takesAnotherBound(s), takesAnother);
+    // Cancelled: the mode is cleared, no click is taken.
+    s.areaMode = s.threeLineMode = false;
+    QVERIFY(!choosingBounds(s) && !takesAnotherBound(s));
 }
 
 QTEST_GUILESS_MAIN(TestEvaluationLines)

@@ -1,6 +1,6 @@
 // Slope method and peak areas: slopes of known curves, the steepest step,
 // the slope curve's scale, Simpson's rule on polynomials and on a Gaussian
-// peak, percentages and hatching.
+// peak with even and uneven steps, percentages and hatching.
 #include "evaluation/core/peakareas.h"
 #include "evaluation/core/slopes.h"
 #include "plot/core/plotmapping.h"
@@ -9,6 +9,7 @@
 #include <cmath>
 
 Q_DECLARE_METATYPE(QVector<double>)
+Q_DECLARE_METATYPE(QVector<int>)
 
 class TestEvaluationSlopesAreas : public QObject
 {
@@ -23,8 +24,13 @@ private slots:
     void slopeCurveSkipsFallingX();
     void simpsonOnPolynomials_data();
     void simpsonOnPolynomials();
+    void simpsonKeepsEvenStepResults();
+    void simpsonOnGaussianPeak_data();
     void simpsonOnGaussianPeak();
+    void simpsonOnRepeatedOrFallingX();
     void simpsonReversedAndDegenerate();
+    void areaBaseFollowsTheCurvesAxis_data();
+    void areaBaseFollowsTheCurvesAxis();
     void percentages_data();
     void percentages();
     void hatchingReachesEachValue();
@@ -132,11 +138,15 @@ void TestEvaluationSlopesAreas::simpsonOnPolynomials_data()
 {
     QTest::addColumn<int>("degree");
     QTest::addColumn<int>("steps");
+    QTest::addColumn<bool>("uneven");
     for (int degree = 0; degree <= 3; ++degree) {
         for (int steps : {1, 2, 3, 5, 8, 9}) {
             if (steps == 1 && degree > 1)
                 continue;   // a single step is a trapezoid: exact up to straight lines
-            QTest::addRow("degree %d, %d steps", degree, steps) << degree << steps;
+            QTest::addRow("degree %d, %d even steps", degree, steps) << degree << steps << false;
+            // Uneven steps are integrated along parabolas: exact up to degree 2.
+            if (steps > 1 && degree <= 2)
+                QTest::addRow("degree %d, %d uneven steps", degree, steps) << degree << steps << true;
         }
     }
 }
@@ -145,6 +155,7 @@ void TestEvaluationSlopesAreas::simpsonOnPolynomials()
 {
     QFETCH(int, degree);
     QFETCH(int, steps);
+    QFETCH(bool, uneven);
     // p(x) = 1 + 2x + 3x^2 + 4x^3 up to `degree`, on [0.5, 2.5], base 0.25.
     const double c[] = {1, 2, 3, 4};
     auto p = [&](double v) {
@@ -162,24 +173,89 @@ void TestEvaluationSlopesAreas::simpsonOnPolynomials()
     const double a = 0.5, b = 2.5, base = 0.25;
     QVector<double> x, y;
     for (int k = 0; k <= steps; ++k) {
-        x << a + (b - a) * k / steps;
+        // Uneven: inner values shifted by up to 0.3 of a step, as jittered timing does.
+        const double shift = uneven && k > 0 && k < steps ? 0.3 * std::sin(3.0 * k) : 0.0;
+        x << a + (b - a) * (k + shift) / steps;
         y << p(x.last());
     }
     const double exact = primitive(b) - primitive(a) - base * (b - a);
-    QVERIFY(std::fabs(simpsonArea(x, y, 0, steps, base) - exact) < 1e-9);
+    QVERIFY2(std::fabs(simpsonArea(x, y, 0, steps, base) - exact) < 1e-9,
+             qPrintable(QStringLiteral("%1 instead of %2").arg(simpsonArea(x, y, 0, steps, base), 0, 'g', 12)
+                            .arg(exact, 0, 'g', 12)));
+}
+
+void TestEvaluationSlopesAreas::simpsonKeepsEvenStepResults()
+{
+    // x^4 on 0..1 in four steps written as sums of 0.25 and of 0.1-like
+    // rounded steps: Simpson's own value h/3 * (f0 + 4 f1 + 2 f2 + 4 f3 + f4),
+    // not the exact 0.2, so the equal-step rule is the one used.
+    QVector<double> x, y;
+    double v = 0;
+    for (int k = 0; k <= 4; ++k) {
+        x << v;
+        y << std::pow(v, 4);
+        v += 0.25;
+    }
+    const double h = 0.25;
+    const double simpson = h / 3 * (y[0] + 4 * y[1] + 2 * y[2] + 4 * y[3] + y[4]);
+    QCOMPARE(simpsonArea(x, y, 0, 4, 0), simpson);
+    QVERIFY(std::fabs(simpson - 0.2) > 1e-4);
+
+    QVector<double> xr, yr;
+    double t = 0;
+    for (int k = 0; k <= 10; ++k) {
+        xr << t;
+        yr << std::pow(t, 4);
+        t += 0.1;   // rounding makes the steps differ in their last bits
+    }
+    double odd = 0, even = 0;
+    for (int k = 1; k < 10; k += 2)
+        odd += yr[k];
+    for (int k = 2; k < 9; k += 2)
+        even += yr[k];
+    const double hr = (xr[10] - xr[0]) / 10;
+    QVERIFY(std::fabs(simpsonArea(xr, yr, 0, 10, 0) - hr / 3 * (yr[0] + yr[10] + 4 * odd + 2 * even)) < 1e-15);
+}
+
+void TestEvaluationSlopesAreas::simpsonOnGaussianPeak_data()
+{
+    QTest::addColumn<QVector<int>>("deleted");
+    QTest::addColumn<double>("jitter");
+    QTest::newRow("every reading") << QVector<int>{} << 0.0;
+    QTest::newRow("two readings deleted at the top") << QVector<int>{19, 20} << 0.0;
+    QTest::newRow("readings deleted on the flank") << QVector<int>{12, 14} << 0.0;
+    QTest::newRow("jittered timing") << QVector<int>{} << 0.3;
 }
 
 void TestEvaluationSlopesAreas::simpsonOnGaussianPeak()
 {
+    QFETCH(QVector<int>, deleted);
+    QFETCH(double, jitter);
     // Height 5, sigma 0.2 min, centre 3 min, sampled every 0.05 min over +-5 sigma:
     // area = 5 * 0.2 * sqrt(2 pi).
     QVector<double> x, y;
     for (int k = 0; k <= 40; ++k) {
-        x << 2.0 + 0.05 * k;
+        if (deleted.contains(k))
+            continue;
+        const double shift = k > 0 && k < 40 ? jitter * std::sin(7.0 * k) : 0.0;
+        x << 2.0 + 0.05 * (k + shift);
         y << 5 * std::exp(-0.5 * std::pow((x.last() - 3) / 0.2, 2));
     }
     const double known = 5 * 0.2 * std::sqrt(2 * M_PI);
-    QVERIFY(std::fabs(simpsonArea(x, y, 0, 40, 0) - known) < 1e-4 * known);
+    const double area = simpsonArea(x, y, 0, x.size() - 1, 0);
+    QVERIFY2(std::fabs(area - known) < 2e-3 * known,
+             qPrintable(QStringLiteral("%1 instead of %2").arg(area).arg(known)));
+}
+
+void TestEvaluationSlopesAreas::simpsonOnRepeatedOrFallingX()
+{
+    // A repeated X adds nothing for its zero-width step; a curve that runs
+    // back (X falling) counts that stretch negative, as the trapezoid does.
+    const QVector<double> x{0, 1, 1, 2, 3};
+    const QVector<double> y{2, 2, 2, 2, 2};
+    QVERIFY(std::fabs(simpsonArea(x, y, 0, 4, 0) - 6) < 1e-12);
+    const QVector<double> back{0, 1, 2, 1, 2};
+    QVERIFY(std::fabs(simpsonArea(back, y, 0, 4, 0) - 4) < 1e-12);
 }
 
 void TestEvaluationSlopesAreas::simpsonReversedAndDegenerate()
@@ -190,6 +266,42 @@ void TestEvaluationSlopesAreas::simpsonReversedAndDegenerate()
     QCOMPARE(simpsonArea(x, y, 2, 2, 0), 0.0);
     // Below the base the area counts negative.
     QVERIFY(simpsonArea(x, y, 0, 4, 30) < 0);
+}
+
+void TestEvaluationSlopesAreas::areaBaseFollowsTheCurvesAxis_data()
+{
+    QTest::addColumn<bool>("rightAxis");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<double>("area");
+    // Curve 1: Y = 100 over X 0..4, left axis from 90; curve 2: Y = 10
+    // over X 0..4, right axis from 5.
+    QTest::newRow("curve 1, right axis") << true << 0 << 4 << 40.0;
+    QTest::newRow("curve 2, right axis") << true << 5 << 9 << 20.0;
+    QTest::newRow("curve 2 clicked backwards") << true << 9 << 5 << 20.0;
+    QTest::newRow("curve 2, one axis") << false << 5 << 9 << -320.0;
+}
+
+void TestEvaluationSlopesAreas::areaBaseFollowsTheCurvesAxis()
+{
+    QFETCH(bool, rightAxis);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(double, area);
+    CurveStore store;
+    for (int k = 0; k < 5; ++k)
+        store.appendValue(k, 100);
+    store.finishCurve();
+    for (int k = 0; k < 5; ++k)
+        store.appendValue(k, 10);
+    store.finishCurve();
+    store.rebuildRanges();
+    store.rightAxis = rightAxis;
+    store.bounds.yMin = 90;
+    store.rightBounds.yMin = 5;
+    const PeakAreas p = computePeakAreas(store, {first, last}, 1);
+    QCOMPARE(p.areas.size(), 1);
+    QVERIFY2(std::fabs(p.areas.at(0) - area) < 1e-9, qPrintable(QString::number(p.areas.at(0))));
 }
 
 void TestEvaluationSlopesAreas::percentages_data()

@@ -24,8 +24,11 @@ private slots:
     void dialogTexts_data();
     void dialogTexts();
     void kindNames();
+    void typedNumber_data();
+    void typedNumber();
     void hundredMlSeconds_data();
     void hundredMlSeconds();
+    void secondsIntoMl_data();
     void secondsIntoMl();
 };
 
@@ -212,6 +215,38 @@ void TestTransformConversions::kindNames()
     QCOMPARE(conversionKindAt(9), ConversionKind::Factor);
 }
 
+void TestTransformConversions::typedNumber_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("decimal comma") << "1,5" << true << 1.5;
+    QTest::newRow("decimal point") << "1.5" << true << 1.5;
+    QTest::newRow("negative comma") << "-0,5" << true << -0.5;
+    QTest::newRow("blanks around") << " 2 " << true << 2.0;
+    QTest::newRow("leading comma") << ",25" << true << 0.25;
+    QTest::newRow("exponent") << "2,5e3" << true << 2500.0;
+    QTest::newRow("letters") << "abc" << false << 0.0;
+    QTest::newRow("number and letters") << "1,5x" << false << 0.0;
+    QTest::newRow("two separators") << "1,5.3" << false << 0.0;
+    QTest::newRow("empty") << "" << false << 0.0;
+    QTest::newRow("too large") << "1e999" << false << 0.0;
+}
+
+void TestTransformConversions::typedNumber()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, ok);
+    QFETCH(double, value);
+    const TypedNumber n = readConversionNumber(typed);
+    QCOMPARE(n.ok, ok);
+    if (ok)
+        QCOMPARE(n.value, value);
+    else
+        QVERIFY(notANumberText(typed).contains(QStringLiteral("keine Zahl")));
+}
+
 void TestTransformConversions::hundredMlSeconds_data()
 {
     QTest::addColumn<QString>("typed");
@@ -236,10 +271,30 @@ void TestTransformConversions::hundredMlSeconds()
     QCOMPARE(readHundredMlSeconds(typed), seconds);
 }
 
+void TestTransformConversions::secondsIntoMl_data()
+{
+    QTest::addColumn<QVector<double>>("seconds");
+    QTest::addColumn<int>("hundredMl");
+    QTest::addColumn<QVector<double>>("ml");
+    QTest::addColumn<int>("refused");
+    QTest::newRow("time 50") << QVector<double>{0, 10, 25} << 50 << QVector<double>{0, 20, 50} << -1;
+    QTest::newRow("overflow at the second value") << QVector<double>{1, 1e307} << 1 << QVector<double>{} << 1;
+    QTest::newRow("negative overflow") << QVector<double>{-1e307, 1} << 2 << QVector<double>{} << 0;
+}
+
 void TestTransformConversions::secondsIntoMl()
 {
-    const QVector<double> ml = secondsToMl({0, 10, 25}, 50);
-    QCOMPARE(ml, (QVector<double>{0, 20, 50}));
+    QFETCH(QVector<double>, seconds);
+    QFETCH(int, hundredMl);
+    QFETCH(QVector<double>, ml);
+    QFETCH(int, refused);
+    const VolumeConversion c = convertSecondsToMl(seconds, hundredMl);
+    QCOMPARE(c.ok, refused < 0);
+    QCOMPARE(c.refusedIndex, refused);
+    QCOMPARE(c.ml, ml);
+    if (refused >= 0)
+        QCOMPARE(c.refusalText, QStringLiteral("Abbruch, da sich für den %1. Messwert kein endlicher X-Wert ergibt!\n"
+                                               "Die X-Werte bleiben unverändert.").arg(refused + 1));
 }
 
 QTEST_GUILESS_MAIN(TestTransformConversions)

@@ -13,6 +13,7 @@ class TestTransformDeletion : public QObject
 
 private slots:
     void singleOfOneCurve();
+    void onlyValueLeavesNoCurve();
     void convertedSeriesStaysConverted();
     void singleOfTwoChannels_data();
     void singleOfTwoChannels();
@@ -77,6 +78,24 @@ void TestTransformDeletion::singleOfOneCurve()
     s.x[0] = 42;
     s.restoreFromRaw();
     QCOMPARE(s.x, indexes(0, 2) + indexes(4, 9));
+}
+
+void TestTransformDeletion::onlyValueLeavesNoCurve()
+{
+    CurveStore s = storeOf({1});
+    s.xUnits << QStringLiteral("sec");
+    s.infoTexts << QStringLiteral("ein Wert");
+    QVERIFY(deleteSingleValue(s, 0).removed);
+    QVERIFY(s.isEmpty());
+    QVERIFY(s.curveEnds.isEmpty());
+    QVERIFY(s.xUnits.isEmpty() && s.infoTexts.isEmpty());
+    // The next curve loaded is the first one.
+    for (int i = 0; i < 3; ++i)
+        s.appendValue(i, i);
+    s.finishCurve();
+    s.rebuildRanges();
+    QCOMPARE(s.curveCount, 1);
+    QCOMPARE(s.curveRanges, (QVector<int>{0, 3}));
 }
 
 void TestTransformDeletion::convertedSeriesStaysConverted()

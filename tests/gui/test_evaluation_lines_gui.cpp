@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QTextEdit>
 
+Q_DECLARE_METATYPE(QVector<int>)
+
 class TestEvaluationLinesGui : public QObject
 {
     Q_OBJECT
@@ -31,6 +33,10 @@ private slots:
     void invalidCountAsksAgain_data();
     void invalidCountAsksAgain();
     void cancelEndsTheSelection();
+    void restartOrRedrawKeepsPointsClickable_data();
+    void restartOrRedrawKeepsPointsClickable();
+    void boundsClickedBeforeWeiter_data();
+    void boundsClickedBeforeWeiter();
     void equationsOnRequest_data();
     void equationsOnRequest();
     void redrawRemovesTheEvaluation();
@@ -195,6 +201,93 @@ void TestEvaluationLinesGui::cancelEndsTheSelection()
     for (MyPunkt *p : qAsConst(mw.punkte))
         QVERIFY(!p->regressionMode);
     QVERIFY(!topLevel(QStringLiteral("Grenzen der Ausgleichsgeraden")));
+}
+
+static const QString areaMenuText = QStringLiteral("&Flächeninhalte bestimmen");
+
+void TestEvaluationLinesGui::restartOrRedrawKeepsPointsClickable_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("dialogTitle");
+    QTest::addColumn<bool>("redraw");
+    QTest::newRow("three lines started again") << menuText << "Ausgleichsgeraden, ÄP-Anzeige" << false;
+    QTest::newRow("three lines, redraw") << menuText << "Ausgleichsgeraden, ÄP-Anzeige" << true;
+    QTest::newRow("areas started again") << areaMenuText << "GC-Flächenbestimmung" << false;
+    QTest::newRow("areas, redraw") << areaMenuText << "GC-Flächenbestimmung" << true;
+}
+
+// Starting again or a redraw while the count dialog is open: the points
+// still take bounds, and the selection completes.
+void TestEvaluationLinesGui::restartOrRedrawKeepsPointsClickable()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, dialogTitle);
+    QFETCH(bool, redraw);
+    MyWidget mw(1280, 800);
+    loadTitration(mw);
+    triggerMenu(mw, menu);
+    if (redraw)
+        QTest::mouseClick(mw.ui.pB_zeichnen, Qt::LeftButton);
+    else
+        triggerMenu(mw, menu);
+    QCoreApplication::processEvents();
+    const bool lines = menu == menuText;
+    for (MyPunkt *p : qAsConst(mw.punkte))
+        QVERIFY(lines ? p->regressionMode : p->areaMode);
+    QWidget *dialog = topLevel(dialogTitle);
+    QVERIFY(dialog);
+    dialog->findChild<QLineEdit *>()->setText(QStringLiteral("1"));
+    QTest::mouseClick(button(dialog, QStringLiteral("weiter")), Qt::LeftButton);
+    clickPoint(mw, 10);
+    clickPoint(mw, 30);
+    QVERIFY(topLevel(lines ? QStringLiteral("2 Grenzen, 1 Gerade") : QStringLiteral("2 Grenzen, 1 GC-Fläche")));
+    if (lines)
+        QCOMPARE(mw.regressionLines.size(), 1);
+    else
+        QVERIFY(topLevel(QStringLiteral("rel. Flächeneinheiten FE")));
+}
+
+void TestEvaluationLinesGui::boundsClickedBeforeWeiter_data()
+{
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QVector<int>>("clicks");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("logTitle");
+    QTest::newRow("six bounds, three lines") << "3" << QVector<int>{38, 32, 39, 41, 42, 48} << 3
+                                             << "6 Grenzen, 3 Geraden";
+    QTest::newRow("three bounds, one line") << "1" << QVector<int>{10, 30, 40} << 1 << "2 Grenzen, 1 Gerade";
+}
+
+// The dialog asks to click the bounds: those clicked before "weiter" count.
+void TestEvaluationLinesGui::boundsClickedBeforeWeiter()
+{
+    QFETCH(QString, count);
+    QFETCH(QVector<int>, clicks);
+    QFETCH(int, lines);
+    QFETCH(QString, logTitle);
+    MyWidget mw(1280, 800);
+    loadTitration(mw);
+    triggerMenu(mw, menuText);
+    for (int index : clicks)
+        clickPoint(mw, index);
+    QVERIFY(mw.regressionLines.isEmpty());
+    QWidget *dialog = topLevel(QStringLiteral("Ausgleichsgeraden, ÄP-Anzeige"));
+    QVERIFY(dialog);
+    dialog->findChild<QLineEdit *>()->setText(count);
+    QTest::mouseClick(button(dialog, QStringLiteral("weiter")), Qt::LeftButton);
+    QCOMPARE(mw.regressionLines.size(), lines);
+    QVERIFY(mw.evaluation.state.bounds.isEmpty());
+    QVERIFY(!topLevel(QStringLiteral("Grenzen der Ausgleichsgeraden")));
+    QWidget *log = topLevel(logTitle);
+    QVERIFY(log);
+    const QString logText = log->findChild<QTextEdit *>()->toPlainText();
+    QVERIFY2(logText.startsWith(QStringLiteral("1. Ausgleichsgerade:\n\t1. Grenze: Messwert %1\n\t2. Grenze: Messwert %2")
+                                    .arg(clicks.at(0) + 1)
+                                    .arg(clicks.at(1) + 1)),
+             qPrintable(logText));
+    QCOMPARE(logText.count(QStringLiteral("Grenze: Messwert")), 2 * lines);
+    for (MyPunkt *p : qAsConst(mw.punkte))
+        QVERIFY(!p->regressionMode);
 }
 
 void TestEvaluationLinesGui::equationsOnRequest_data()

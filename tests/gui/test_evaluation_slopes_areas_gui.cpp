@@ -32,6 +32,7 @@ private slots:
     void slopeMethodOnTooShortCurve();
     void peakAreasOfChromatogram();
     void areaCountIsCutToFive();
+    void areaOnSecondCurveInRightAxisMode();
 };
 
 using WindowDriver::button;
@@ -280,6 +281,30 @@ void TestEvaluationSlopesAreasGui::areaCountIsCutToFive()
     clickPoint(mw, 35);
     QVERIFY(topLevel(QStringLiteral("10 Grenzen, 5 GC-Flächen")));
     QVERIFY(!topLevel(QStringLiteral("Grenzen der GC-Flächen")));
+}
+
+// Two channels, 7 values each; channel 2 is a triangle peak 0, 0, 10, 20,
+// 10, 0, 0 over 0..6 s: area 40 above the right axis's lower bound 0,
+// while channel 1 runs between 100 and 200 on the left axis.
+void TestEvaluationSlopesAreasGui::areaOnSecondCurveInRightAxisMode()
+{
+    MyWidget mw(1280, 800);
+    load(mw, QStringLiteral(TEST_DATA_DIR "/evaluation/zweikanal_peak-1.mwx"));
+    CurveFixtures::loadThroughDialog(mw, QStringLiteral(TEST_DATA_DIR "/evaluation/zweikanal_peak-2.mwx"));
+    QCOMPARE(mw.store.curveCount, 2);
+    if (!mw.store.rightAxis)
+        mw.daten_rechteY_Achse();
+    QVERIFY(mw.store.rightAxis);
+    triggerMenu(mw, QStringLiteral("&Flächeninhalte bestimmen"));
+    QWidget *dialog = topLevel(QStringLiteral("GC-Flächenbestimmung"));
+    QVERIFY(dialog);
+    dialog->findChild<QLineEdit *>()->setText(QStringLiteral("1"));
+    QTest::mouseClick(button(dialog, QStringLiteral("weiter")), Qt::LeftButton);
+    clickPoint(mw, 7);
+    clickPoint(mw, 13);
+    QWidget *result = topLevel(QStringLiteral("rel. Flächeneinheiten FE"));
+    QVERIFY(result);
+    QCOMPARE(lastRows(mw, 1).at(0), QStringLiteral("40.00 FE  (100.00%)  "));
 }
 
 QTEST_MAIN(TestEvaluationSlopesAreasGui)

@@ -34,21 +34,28 @@ private slots:
     void teacherConvertsRecordedSeries();
     void conversion_data();
     void conversion();
+    void notANumberIsRefused_data();
+    void notANumberIsRefused();
     void refusalRestoresLoadedValues_data();
     void refusalRestoresLoadedValues();
     void conversionsAccumulate();
+    void cancelledInputKeepsCaption();
     void rejectedFormulaOpensSelectionAgain();
     void moreThanOneCurve();
     void swapTwiceAndRestore();
+    void swapInRightAxisMode();
     void restoreWithSeveralCurves();
     void volumeInputRefused_data();
     void volumeInputRefused();
+    void volumeOverflowRefused();
     void doubleClickNoKeepsValues();
     void deleteInConvertedSeriesKeepsConversion();
+    void deletingTheOnlyValueLeavesNoCurve();
     void twoChannelSingleDeletion_data();
     void twoChannelSingleDeletion();
     void rangeDeletion_data();
     void rangeDeletion();
+    void numberingOfNextCurveFollowsInfos();
 
 private:
     QTemporaryDir *dir = nullptr;
@@ -283,7 +290,10 @@ void TestTransform::conversion_data()
     // The series: (1, 2), (2, 4), (4, 8).
     QTest::newRow("factor 2 on X") << 0 << "X" << "2" << numbers({2, 4, 8}) << "2 * X" << "1.  2/2";
     QTest::newRow("factor preset on Y") << 0 << "Y" << QString() << numbers({2, 4, 8}) << "1 * Y" << "1.  1/2";
-    QTest::newRow("factor abc") << 0 << "Y" << "abc" << numbers({0, 0, 0}) << "0 * Y" << "1.  1/0";
+    QTest::newRow("factor with a decimal comma") << 0 << "Y" << "1,5" << numbers({3, 6, 12}) << "1.5 * Y"
+                                                 << "1.  1/3";
+    QTest::newRow("summand with a decimal comma") << 1 << "X" << "0,5" << numbers({1.5, 2.5, 4.5}) << "0.5 + X"
+                                                  << "1.  1.5/2";
     QTest::newRow("summand preset") << 1 << "X" << QString() << numbers({1, 2, 4}) << "0 + X" << "1.  1/2";
     QTest::newRow("summand 0.5") << 1 << "Y" << "0.5" << numbers({2.5, 4.5, 8.5}) << "0.5 + Y" << "1.  1/2.5";
     QTest::newRow("1/X") << 2 << "X" << QString() << numbers({1, 0.5, 0.25}) << "1/X" << "1.  1/2";
@@ -326,6 +336,43 @@ void TestTransform::conversion()
     const QVector<double> &changed = x ? mw.store.x : mw.store.y;
     if (changed.first() != changed.last())
         QCOMPARE(x ? mw.store.bounds.xMax : mw.store.bounds.yMax, *std::max_element(changed.begin(), changed.end()));
+    QTRY_VERIFY(!mw.transform.inputDialog);
+}
+
+void TestTransform::notANumberIsRefused_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    const QString hint = QStringLiteral("\n\nBitte eine Zahl eingeben (z.B. 1,5 oder 1.5)!");
+    QTest::newRow("factor abc") << 0 << "abc" << "\"abc\" ist keine Zahl." + hint;
+    QTest::newRow("factor 1,5x") << 0 << "1,5x" << "\"1,5x\" ist keine Zahl." + hint;
+    QTest::newRow("summand empty") << 1 << "" << "Es wurde keine Zahl eingegeben." + hint;
+}
+
+void TestTransform::notANumberIsRefused()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+
+    MyWidget mw(1280, 800);
+    showWindow(mw);
+    CurveFixtures::loadThroughDialog(mw, writeSeries(QStringLiteral("drei.mwx"), {{1, 2}, {2, 4}, {4, 8}}));
+    Answer box;
+    answer(box, QStringLiteral("OK"));
+    convert(mw, kind, QLatin1Char('Y'), typed);
+    QTRY_VERIFY(box.seen);
+    QCOMPARE(box.title, QStringLiteral("Falsche Eingabe"));
+    QCOMPARE(box.text, text);
+    QCOMPARE(mw.store.y, numbers({2, 4, 8}));
+    QCOMPARE(mw.ui.listWidget->item(0)->text(), QStringLiteral("1.  1/2"));
+    // The dialog stays for a new entry, which then converts.
+    MyFrame *input = mw.transform.inputDialog;
+    QVERIFY(input && input->isVisible());
+    input->findChild<QLineEdit *>(QLatin1String(TransformDialogNames::valueEdit))->setText(QStringLiteral("2"));
+    QVERIFY(DialogHelper::pressButton(input, QStringLiteral("Ok")));
+    QCOMPARE(mw.store.y, kind == 0 ? numbers({4, 8, 16}) : numbers({4, 6, 10}));
     QTRY_VERIFY(!mw.transform.inputDialog);
 }
 
@@ -404,6 +451,22 @@ void TestTransform::conversionsAccumulate()
     mw.UrMesswerteHolen();
     QCOMPARE(mw.store.x, numbers({1, 2, 4}));
     QCOMPARE(mw.store.y, numbers({2, 4, 8}));
+}
+
+void TestTransform::cancelledInputKeepsCaption()
+{
+    MyWidget mw(1280, 800);
+    showWindow(mw);
+    CurveFixtures::loadThroughDialog(mw, writeSeries(QStringLiteral("drei.mwx"), {{1, 2}, {2, 4}, {4, 8}}));
+    convert(mw, 0, QLatin1Char('X'), QStringLiteral("2"));
+    mw.Messwerte_umrechnen();
+    QVERIFY(DialogHelper::pressButton(mw.transform.selectionDialog, QStringLiteral("X-Werte umrechnen")));
+    MyFrame *input = mw.transform.inputDialog;
+    QVERIFY(input && input->isVisible());
+    QVERIFY(DialogHelper::pressButton(input, QStringLiteral("abbrechen")));
+    QTRY_VERIFY(!mw.transform.inputDialog);
+    QCOMPARE(mw.store.x, numbers({2, 4, 8}));
+    QCOMPARE(captionText(mw.transform.xCaption), QStringLiteral("<font color=red>2 * X</font>"));
 }
 
 void TestTransform::rejectedFormulaOpensSelectionAgain()
@@ -493,6 +556,33 @@ void TestTransform::swapTwiceAndRestore()
     QCOMPARE(rows(mw), QStringList({"1.  1/2", "2.  2/4", "3.  4/8"}));
 }
 
+void TestTransform::swapInRightAxisMode()
+{
+    MyWidget mw(1280, 800);
+    showWindow(mw);
+    Pairs small;
+    for (int i = 1; i <= 10; ++i)
+        small << QPointF(i, 0.1 * i);
+    CurveFixtures::loadThroughDialog(mw, writeSeries(QStringLiteral("k1.mwx"), firstTen(),
+                                                     QStringLiteral("2-Kanalmessung vom 03.02.2026 10:15, 10 Messwerte: 1. Messreihe")));
+    CurveFixtures::loadThroughDialog(mw, writeSeries(QStringLiteral("k2.mwx"), small,
+                                                     QStringLiteral("2-Kanalmessung vom 03.02.2026 10:15, 10 Messwerte: 2. Messreihe")));
+    if (!mw.store.rightAxis)
+        mw.daten_rechteY_Achse();
+    QVERIFY(mw.store.rightAxis);
+    QCOMPARE(mw.punkte.size(), 20);
+    mw.vertauscheMesswerte();
+    QVERIFY(mw.store.rightAxis);
+    // Each curve is drawn against the bounds of its swapped values.
+    QCOMPARE(mw.store.curve1Bounds.xMin, 10.0);
+    QCOMPARE(mw.store.curve1Bounds.xMax, 100.0);
+    QCOMPARE(mw.store.curve1Bounds.yMax, 10.0);
+    QCOMPARE(mw.store.rightBounds.xMax, 1.0);
+    QCOMPARE(mw.store.rightBounds.yMin, 1.0);
+    QCOMPARE(mw.store.rightBounds.yMax, 10.0);
+    QCOMPARE(mw.punkte.size(), 20);
+}
+
 void TestTransform::restoreWithSeveralCurves()
 {
     MyWidget mw(1280, 800);
@@ -553,6 +643,32 @@ void TestTransform::volumeInputRefused()
     QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("sec"));
 }
 
+void TestTransform::volumeOverflowRefused()
+{
+    MyWidget mw(1280, 800);
+    showWindow(mw);
+    // A file holds its numbers written out: 1e307 is a 1 and 307 zeros.
+    QFile f(QDir::current().absoluteFilePath(QStringLiteral("gross.mwx")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Messreihe\r\nsec\tpH\r\n1\t2\r\n1" + QByteArray(307, '0') + "\t4\r\n");
+    f.close();
+    CurveFixtures::loadThroughDialog(mw, f.fileName());
+    QCOMPARE(mw.store.x, numbers({1, 1e307}));
+    mw.sec2ml();
+    MyFrame *volume = mw.transform.volumeDialog;
+    QVERIFY(volume);
+    volume->findChild<QLineEdit *>(QLatin1String(TransformDialogNames::secondsEdit))->setText(QStringLiteral("1"));
+    Answer box;
+    answer(box, QStringLiteral("OK"));
+    QVERIFY(DialogHelper::pressButton(volume, QStringLiteral("umrechnen")));
+    QTRY_VERIFY(box.seen);
+    QCOMPARE(box.title, QStringLiteral("Ergebnis nicht definiert"));
+    QCOMPARE(box.text, QStringLiteral("Abbruch, da sich für den 2. Messwert kein endlicher X-Wert ergibt!\n"
+                                      "Die X-Werte bleiben unverändert."));
+    QCOMPARE(mw.store.x, numbers({1, 1e307}));
+    QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("sec"));
+}
+
 void TestTransform::doubleClickNoKeepsValues()
 {
     MyWidget mw(1280, 800);
@@ -586,6 +702,29 @@ void TestTransform::doubleClickNoKeepsValues()
     clickPoint(mw, 5);
     QVERIFY(valueBox.seen);
     QCOMPARE(valueBox.title, QStringLiteral("Messwerte: "));
+}
+
+void TestTransform::deletingTheOnlyValueLeavesNoCurve()
+{
+    MyWidget mw(1280, 800);
+    showWindow(mw);
+    CurveFixtures::loadThroughDialog(mw, writeSeries(QStringLiteral("eins.mwx"), {{1, 2}}));
+    QListWidget *list = mw.ui.listWidget;
+    list->show();
+    Answer yes;
+    answer(yes, QStringLiteral("Ja"));
+    doubleClickRow(list, 0);
+    QTRY_VERIFY(yes.seen);
+    QVERIFY(mw.store.isEmpty());
+    QCOMPARE(list->count(), 0);
+
+    // The next file is the one curve: conversions are offered again.
+    CurveFixtures::loadThroughDialog(mw, writeSeries(QStringLiteral("drei.mwx"), {{1, 2}, {2, 4}, {4, 8}}));
+    QCOMPARE(mw.store.curveCount, 1);
+    QCOMPARE(rows(mw), QStringList({"1.  1/2", "2.  2/4", "3.  4/8"}));
+    QVERIFY(mw.curveSummaryText().startsWith(QStringLiteral("Anzahl Messkurven: 1\n")));
+    convert(mw, 0, QLatin1Char('X'), QStringLiteral("2"));
+    QCOMPARE(mw.store.x, numbers({2, 4, 8}));
 }
 
 void TestTransform::deleteInConvertedSeriesKeepsConversion()
@@ -730,6 +869,37 @@ void TestTransform::rangeDeletion()
              QStringLiteral("%1.  %2/%3").arg(x.size()).arg(x.last()).arg(10 * x.last()));
     QCOMPARE(mw.ui.rB_PunkteLinienKurve->isChecked(), pointsAndLines);
     QTRY_VERIFY(!mw.transform.rangeDialog);
+}
+
+// After a range deletion and an evaluation whose rows stand in the list,
+// the next curve's rows are numbered as "Infos" counts its values.
+void TestTransform::numberingOfNextCurveFollowsInfos()
+{
+    MyWidget mw(1280, 800);
+    showWindow(mw);
+    Pairs thirty;
+    for (int i = 1; i <= 30; ++i)
+        thirty << QPointF(i, i * i);
+    CurveFixtures::loadThroughDialog(mw, writeSeries(QStringLiteral("dreissig.mwx"), thirty));
+    mw.delete_messwerte();
+    MyFrame *range = mw.transform.rangeDialog;
+    QVERIFY(range);
+    range->findChild<QLineEdit *>(QLatin1String(TransformDialogNames::lowerEdit))->setText(QStringLiteral("3"));
+    range->findChild<QLineEdit *>(QLatin1String(TransformDialogNames::upperEdit))->setText(QStringLiteral("5"));
+    Answer confirm;
+    answer(confirm, QStringLiteral("OK"));
+    QVERIFY(DialogHelper::pressButton(range, QStringLiteral("Ok")));
+    QTRY_VERIFY(confirm.seen);
+    QCOMPARE(mw.store.n, 27);
+    mw.aep_steigung();
+    QVERIFY(mw.ui.listWidget->count() > 27);
+
+    CurveFixtures::loadThroughDialog(mw, writeSeries(QStringLiteral("drei.mwx"), {{1, 2}, {2, 4}, {4, 8}}));
+    QCOMPARE(mw.store.curveCount, 2);
+    QVERIFY2(mw.curveSummaryText().contains(QStringLiteral("Kurve 2 (grün): Messwertnr. 28 bis 30")),
+             qPrintable(mw.curveSummaryText()));
+    QCOMPARE(rows(mw).mid(rows(mw).size() - 3),
+             QStringList({"28.  1/2", "29.  2/4", "30.  4/8"}));
 }
 
 QTEST_MAIN(TestTransform)

@@ -1,5 +1,6 @@
 #include "transform/core/conversions.h"
 
+#include "app/core/numberreader.h"
 #include "transform/core/formulaparser.h"
 
 #include <cmath>
@@ -249,6 +250,26 @@ ConversionResult convertValues(ConversionKind kind, QChar axis, const QVector<do
     result.ok = true;
     result.caption = captionFor(kind, v, number);
     return result;
+}
+
+TypedNumber readConversionNumber(const QString &typed)
+{
+    TypedNumber n;
+    n.value = readNumber(typed, &n.ok, DecimalSeparator::PointOrComma);
+    return n;
+}
+
+QString notANumberText(const QString &typed)
+{
+    const QString t = typed.trimmed();
+    const QString what = t.isEmpty() ? QStringLiteral("Es wurde keine Zahl eingegeben.")
+                                     : QStringLiteral("\"") + t + QStringLiteral("\" ist keine Zahl.");
+    return what + QStringLiteral("\n\nBitte eine Zahl eingeben (z.B. 1,5 oder 1.5)!");
+}
+
+bool takesNumber(ConversionKind kind)
+{
+    return kind == ConversionKind::Factor || kind == ConversionKind::Summand;
 }
 
 QString restoreNotice()

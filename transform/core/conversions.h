@@ -64,6 +64,20 @@ struct ConversionResult
 ConversionResult convertValues(ConversionKind kind, QChar axis, const QVector<double> &values,
                                double number, const QString &formula = QString());
 
+// The factor or summand typed into the input dialog, read by the one
+// number reader: a comma or a point is the decimal separator. Text that is
+// no number is refused, never taken as 0.
+struct TypedNumber
+{
+    bool ok = false;
+    double value = 0;
+};
+TypedNumber readConversionNumber(const QString &typed);
+// Text of the box that refuses a factor or summand that is no number.
+QString notANumberText(const QString &typed);
+// Only the factor and the summand take a typed number.
+bool takesNumber(ConversionKind kind);
+
 // "Es werden die ursprünglichen Messwerte geladen!"
 QString restoreNotice();
 

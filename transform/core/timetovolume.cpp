@@ -1,5 +1,7 @@
 #include "transform/core/timetovolume.h"
 
+#include <cmath>
+
 namespace transform {
 
 int readHundredMlSeconds(const QString &typed)
@@ -21,6 +23,24 @@ QVector<double> secondsToMl(const QVector<double> &seconds, int hundredMlSeconds
     for (double s : seconds)
         ml.append(s * 100.0 / hundredMlSeconds);
     return ml;
+}
+
+VolumeConversion convertSecondsToMl(const QVector<double> &seconds, int hundredMlSeconds)
+{
+    VolumeConversion c;
+    const QVector<double> ml = secondsToMl(seconds, hundredMlSeconds);
+    for (int i = 0; i < ml.size(); ++i) {
+        if (!std::isfinite(ml.at(i))) {
+            c.refusedIndex = i;
+            c.refusalText = QStringLiteral("Abbruch, da sich für den %1. Messwert kein endlicher X-Wert ergibt!\n")
+                                .arg(i + 1)
+                + QStringLiteral("Die X-Werte bleiben unverändert.");
+            return c;
+        }
+    }
+    c.ok = true;
+    c.ml = ml;
+    return c;
 }
 
 } // namespace transform

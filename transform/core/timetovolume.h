@@ -14,4 +14,15 @@ int readHundredMlSeconds(const QString &typed);
 // Every value X becomes X * 100 / seconds (seconds > 0).
 QVector<double> secondsToMl(const QVector<double> &seconds, int hundredMlSeconds);
 
+// The conversion of a whole X list, refused (values untouched) when a
+// value would not stay a finite number.
+struct VolumeConversion
+{
+    bool ok = false;
+    QVector<double> ml;
+    int refusedIndex = -1;
+    QString refusalText;   // for the box titled "Ergebnis nicht definiert"
+};
+VolumeConversion convertSecondsToMl(const QVector<double> &seconds, int hundredMlSeconds);
+
 } // namespace transform

@@ -36,6 +36,12 @@ SingleDeletion deleteSingleValue(CurveStore &store, int index)
     store.x.remove(index);
     store.y.remove(index);
     result.removed = true;
+    if (store.x.isEmpty()) {
+        // The last value went with its curve: no empty curve may stay to
+        // be counted when the next one is loaded.
+        store.clear();
+        return result;
+    }
     store.splitEnd = 0;
     store.splitStart = 0;
     settleAfterDeletion(store);

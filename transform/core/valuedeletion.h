@@ -20,7 +20,8 @@ struct SingleDeletion
 
 // Removes value `index` (0-based) from the current lists, makes the raw
 // lists copies of them and moves the split of two curves; the ranges are
-// left invalid for the redraw to rebuild.
+// left invalid for the redraw to rebuild. Deleting the only value empties
+// the store entirely.
 SingleDeletion deleteSingleValue(CurveStore &store, int index);
 
 // The information text with the count after its first comma replaced:

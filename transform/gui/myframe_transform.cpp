@@ -8,6 +8,7 @@
 #include "transform/gui/transformdialogs.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
 
 namespace {
 
@@ -22,16 +23,34 @@ QString fieldText(const MyFrame *frame, const char *name)
 void MyFrame::ok_XY_umrechnen()
 {
     const transform::NamedConversion named = transform::conversionByName(conversionKindName);
-    if (!mainWindow || !named.ok)
-        return;
     // The conversion may have been asked for before the values went away.
-    if (mainWindow->store.isEmpty() || mainWindow->store.curveCount >= 2)
+    if (!mainWindow || !named.ok || mainWindow->store.isEmpty() || mainWindow->store.curveCount >= 2) {
+        delete_objekt();
         return;
+    }
     const QString text = fieldText(this, TransformDialogNames::valueEdit);
-    // A point is the decimal separator; text that is no number gives 0.
-    const double number = text.toDouble();
+    double number = 0;
+    if (transform::takesNumber(named.kind)) {
+        const transform::TypedNumber typed = transform::readConversionNumber(text);
+        if (!typed.ok) {
+            // A factor or summand that is no number would wipe out the values:
+            // the dialog stays for a new entry.
+            QMessageBox box(QMessageBox::Warning, QStringLiteral("Falsche Eingabe"),
+                            transform::notANumberText(text), QMessageBox::Ok, this);
+            box.setTextFormat(Qt::PlainText);
+            box.exec();
+            if (auto *edit = findChild<QLineEdit *>(QLatin1String(TransformDialogNames::valueEdit))) {
+                edit->selectAll();
+                edit->setFocus();
+            }
+            return;
+        }
+        number = typed.value;
+    }
     mainWindow->transform.conversionValue = number;
-    mainWindow->applyConversion(named.kind, named.axis, number, text);
+    MyWidget *w = mainWindow;
+    delete_objekt();
+    w->applyConversion(named.kind, named.axis, number, text);
 }
 
 void MyFrame::ok_loeschBereich()

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QToolButton>
 
 namespace {
 
@@ -99,6 +100,12 @@ void MyWidget::askAndDeleteValue(int index)
     const transform::SingleDeletion deletion = transform::deleteSingleValue(store, index);
     if (!deletion.removed)
         return;
+    if (store.isEmpty()) {
+        // Nothing is left to show: as if the curve had been deleted.
+        clearStore();
+        infoToolButton->setToolTip(curveSummaryText());
+        return;
+    }
     ui.label->setText(QString::number(store.n) + QStringLiteral(" Messwerte"));
     ui.listWidget->clear();
     rebuildValueList();

@@ -62,13 +62,11 @@ void MyWidget::Messwerte_umrechnen()
     d.frame->show();
 }
 
-// Both buttons of the selection dialog: a fresh caption for the axis and
-// the input dialog of the checked kind.
+// Both buttons of the selection dialog: the input dialog of the checked
+// kind. The axis's caption keeps naming the last conversion until a new
+// one is done: a cancelled input leaves the values as they are.
 static void openInputDialog(MyWidget *w, QChar axis)
 {
-    QPointer<QLabel> &caption = axis == QLatin1Char('X') ? w->transform.xCaption : w->transform.yCaption;
-    deleteCaption(caption);
-    w->conversionCaption(axis);
     w->transform.kindIndex = checkedKindIndex(w->transform.selectionDialog);
     closeDialog(w->transform.inputDialog);
     w->transform.inputDialog = buildInputDialog(w, transform::conversionKindAt(w->transform.kindIndex), axis);
@@ -126,6 +124,9 @@ void MyWidget::vertauscheMesswerte()
     if (store.x.isEmpty())
         return;
     ui.listWidget->clear();
+    // Right-axis mode keeps each curve's bounds apart: they are taken anew
+    // from the swapped values, as after a restore.
+    const bool rightAxis = store.rightAxis && !measurementRunning;
     if (!measurementRunning) {
         std::swap(store.x, store.y);
         // Two curves take their captions from the unit lists at each redraw.
@@ -133,8 +134,14 @@ void MyWidget::vertauscheMesswerte()
         const QString xText = xUnitLabel->text();
         xUnitLabel->setText(yUnitLabel->text());
         yUnitLabel->setText(xText);
+        if (rightAxis) {
+            leaveRightAxis();
+            store.rangesValid = false;
+        }
     }
     rebuildAfterValueChange();
+    if (rightAxis)
+        daten_rechteY_Achse();
 }
 
 void MyWidget::UrMesswerteHolen()
@@ -207,7 +214,12 @@ void MyWidget::xwerte2ml()
                                      + QStringLiteral("</b>"));
         return;
     }
-    store.x = transform::secondsToMl(store.x, seconds);
+    const transform::VolumeConversion converted = transform::convertSecondsToMl(store.x, seconds);
+    if (!converted.ok) {
+        QMessageBox::about(this, QStringLiteral("Ergebnis nicht definiert"), converted.refusalText);
+        return;
+    }
+    store.x = converted.ml;
     xUnitLabel->setText(QStringLiteral("ml"));
     for (QString &unit : store.xUnits)
         unit = QStringLiteral("ml");

@@ -78,8 +78,8 @@ MyFrame *buildInputDialog(MyWidget *mainWindow, ConversionKind kind, QChar axis)
     QPushButton *cancel = addButton(frame, QStringLiteral("abbrechen"), QRect(15, 115, 100, 28));
     QPushButton *ok = addButton(frame, QStringLiteral("Ok"), QRect(width - 115, 115, 100, 28));
     ok->setDefault(true);
+    // "Ok" closes the dialog itself, unless it refuses the entry.
     QObject::connect(ok, &QPushButton::clicked, frame, &MyFrame::ok_XY_umrechnen);
-    QObject::connect(ok, &QPushButton::clicked, frame, &MyFrame::delete_objekt);
     QObject::connect(cancel, &QPushButton::clicked, frame, &MyFrame::delete_objekt);
     frame->centreOverMainWindow();
     if (texts.showLineEdit)
