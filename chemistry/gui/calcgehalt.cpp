@@ -60,7 +60,8 @@ void CalcGehalt::buildPanel()
     lE_konzentration = addFieldRow(this, QStringLiteral("Konzentration [mol/l]:"), 10, 85, lw, fw,
                                    QStringLiteral("0.1"));
     lE_verbrauch = addFieldRow(this, QStringLiteral("Verbrauch am ÄP [ml]:"), 10, 120, lw, fw);
-    lE_zMasslsg = addFieldRow(this, QStringLiteral("Basizität z (Maßlösung):"), 10, 155, lw, 50,
+    // The longest caption of the panel: its label starts at the left edge.
+    lE_zMasslsg = addFieldRow(this, QStringLiteral("Basizität z (Maßlösung):"), 2, 155, lw + 8, 50,
                               QStringLiteral("1"));
     lE_zMasslsg->setObjectName(QStringLiteral("lE_zMasslsg"));
     lE_zMasslsg->setToolTip(zTip);
@@ -71,7 +72,7 @@ void CalcGehalt::buildPanel()
     l_probelsg = boldLabel(this, chooseText, 150, 201, 220, 11);
     lE_probevolumen = addFieldRow(this, QStringLiteral("Probe-Volumen  [ml]:"), 10, 240, lw, fw);
     lE_molmasse = addFieldRow(this, QStringLiteral("molare Masse [g/mol]:"), 10, 275, lw, fw);
-    lE_zProbe = addFieldRow(this, QStringLiteral("Basizität z (Probe):"), 10, 310, lw, 50, QStringLiteral("1"));
+    lE_zProbe = addFieldRow(this, QStringLiteral("Basizität z (Probe):"), 2, 310, lw + 8, 50, QStringLiteral("1"));
     lE_zProbe->setObjectName(QStringLiteral("lE_zProbe"));
     lE_zProbe->setToolTip(zTip);
 
