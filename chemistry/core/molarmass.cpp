@@ -8,6 +8,8 @@ namespace chem {
 
 namespace {
 
+constexpr qint64 maxCount = std::numeric_limits<int>::max();
+
 // Value of a string of decimal digits (any script); false if it does not
 // fit into an int.
 bool digitsValue(const QString &digits, int *value)
@@ -15,11 +17,34 @@ bool digitsValue(const QString &digits, int *value)
     qint64 v = 0;
     for (const QChar ch : digits) {
         v = v * 10 + ch.digitValue();
-        if (v > std::numeric_limits<int>::max())
+        if (v > maxCount)
             return false;
     }
     *value = int(v);
     return true;
+}
+
+bool isSeparator(QChar ch)
+{
+    // "·" as printed, "*" and "." as typed on a keyboard, and the dot
+    // operator and bullet operator some programs put in their place.
+    return ch == hydrateDot || ch == QLatin1Char('*') || ch == QLatin1Char('.') || ch == QChar(u'\u22C5')
+        || ch == QChar(u'\u2219');
+}
+
+bool isOpening(QChar ch)
+{
+    return ch == QLatin1Char('(') || ch == QLatin1Char('[');
+}
+
+bool isClosing(QChar ch)
+{
+    return ch == QLatin1Char(')') || ch == QLatin1Char(']');
+}
+
+QChar closingOf(QChar opening)
+{
+    return opening == QLatin1Char('(') ? QLatin1Char(')') : QLatin1Char(']');
 }
 
 QString withRepeat(const QString &text)
@@ -28,79 +53,210 @@ QString withRepeat(const QString &text)
         + QStringLiteral("\n<b>Eingabe wiederholen!</b>");
 }
 
+QString quoted(const QString &text)
+{
+    return QLatin1Char('\'') + text + QLatin1Char('\'');
+}
+
+// Reads one part of the formula (between separators): an optional factor
+// (not in the first part, whose leading digits belong to the whole
+// formula), then symbols and bracketed groups with their counts.
+class PartReader
+{
+public:
+    PartReader(const QString &text, FormulaParts &parts) : t(text), p(parts) {}
+
+    bool read(bool mayHaveFactor)
+    {
+        int factor = 1;
+        QString factorText;
+        if (mayHaveFactor) {
+            factorText = takeDigits();
+            if (!factorText.isEmpty() && !digitsValue(factorText, &factor))
+                return fail(FormulaParts::Error::NumberTooLarge, factorText);
+            if (i == t.size() && !factorText.isEmpty())
+                return fail(FormulaParts::Error::MisplacedCharacter, factorText);
+        }
+        struct Group
+        {
+            QChar opening;
+            QStringList symbols;
+            QList<qint64> counts;
+        };
+        QList<Group> stack;
+        stack.append(Group());
+        while (i < t.size()) {
+            const QChar ch = t.at(i);
+            if (ch.isUpper()) {
+                ++i;
+                QString symbol(ch == QLatin1Char('J') ? QLatin1Char('I') : ch);
+                if (i < t.size() && t.at(i).isLower())
+                    symbol += t.at(i++);
+                qint64 count = 1;
+                if (!takeCount(&count, nullptr))
+                    return false;
+                stack.last().symbols.append(symbol);
+                stack.last().counts.append(count);
+            } else if (isOpening(ch)) {
+                ++i;
+                Group g;
+                g.opening = ch;
+                stack.append(g);
+            } else if (isClosing(ch)) {
+                if (stack.size() == 1 || closingOf(stack.last().opening) != ch)
+                    return fail(FormulaParts::Error::UnopenedBracket, QString(ch));
+                if (stack.last().symbols.isEmpty())
+                    return fail(FormulaParts::Error::MisplacedCharacter, QString(ch));
+                ++i;
+                qint64 count = 1;
+                QString countText;
+                if (!takeCount(&count, &countText))
+                    return false;
+                const Group inner = stack.takeLast();
+                for (int k = 0; k < inner.symbols.size(); ++k) {
+                    if (!multiplied(inner.counts.at(k), count, countText))
+                        return false;
+                    stack.last().symbols.append(inner.symbols.at(k));
+                    stack.last().counts.append(inner.counts.at(k) * count);
+                }
+            } else if (ch.isDigit()) {
+                // A count follows a symbol or a closing bracket and has been
+                // taken with it: these digits stand where no count can.
+                return fail(FormulaParts::Error::MisplacedCharacter, takeDigits());
+            } else {
+                return fail(FormulaParts::Error::InvalidCharacter, QString(ch));
+            }
+        }
+        if (stack.size() > 1)
+            return fail(FormulaParts::Error::UnclosedBracket, QString(stack.last().opening));
+        const Group &top = stack.first();
+        for (int k = 0; k < top.symbols.size(); ++k) {
+            if (!multiplied(top.counts.at(k), factor, factorText))
+                return false;
+            p.symbols.append(top.symbols.at(k));
+            p.counts.append(int(top.counts.at(k) * factor));
+        }
+        return true;
+    }
+
+private:
+    QString takeDigits()
+    {
+        const int start = i;
+        while (i < t.size() && t.at(i).isDigit())
+            ++i;
+        return t.mid(start, i - start);
+    }
+
+    bool takeCount(qint64 *count, QString *text)
+    {
+        const QString digits = takeDigits();
+        if (text)
+            *text = digits;
+        if (digits.isEmpty())
+            return true;
+        int value = 0;
+        if (!digitsValue(digits, &value))
+            return fail(FormulaParts::Error::NumberTooLarge, digits);
+        *count = value;
+        return true;
+    }
+
+    // A count times the count of its bracket or part must still fit; the
+    // number that makes it too large is the one named.
+    bool multiplied(qint64 count, qint64 by, const QString &byText)
+    {
+        if (count * by <= maxCount)
+            return true;
+        return fail(FormulaParts::Error::NumberTooLarge, byText);
+    }
+
+    bool fail(FormulaParts::Error error, const QString &offending)
+    {
+        p.error = error;
+        p.offending = offending;
+        return false;
+    }
+
+    const QString &t;
+    FormulaParts &p;
+    int i = 0;
+};
+
 } // namespace
 
-QString normaliseFormula(const QString &formula)
+QString FormulaReading::display() const
 {
-    QString t = formula;
-    t.replace(QLatin1Char('J'), QLatin1Char('I'));
-    for (int i = 1; i < t.size(); ++i) {
-        if (t.at(i - 1).isLetter() && t.at(i).isUpper()) {
-            t.insert(i, QLatin1Char('1'));
-            ++i;
+    return factorText.isEmpty() ? body : factorText + QLatin1Char(' ') + body;
+}
+
+FormulaReading readFormula(const QString &typed)
+{
+    // A blank before a digit starts a hydrate part ("CuSO4 5H2O") once the
+    // part before it holds more than digits; any other blank is dropped
+    // ("2 H2O", "Na Cl").
+    QString text;
+    bool partHasFormula = false;
+    bool blankBefore = false;
+    for (const QChar ch : typed) {
+        if (ch.isSpace()) {
+            blankBefore = true;
+            continue;
         }
+        if (isSeparator(ch)) {
+            text += hydrateDot;
+            partHasFormula = false;
+        } else {
+            if (blankBefore && ch.isDigit() && partHasFormula) {
+                text += hydrateDot;
+                partHasFormula = false;
+            }
+            text += ch;
+            if (!ch.isDigit())
+                partHasFormula = true;
+        }
+        blankBefore = false;
     }
-    if (!t.isEmpty() && t.at(t.size() - 1).isLetter())
-        t += QLatin1Char('1');
-    return t;
+    FormulaReading r;
+    int n = 0;
+    while (n < text.size() && text.at(n).isDigit())
+        ++n;
+    r.factorText = text.left(n);
+    r.body = text.mid(n);
+    return r;
 }
 
 FormulaParts splitFormula(const QString &typed)
 {
     FormulaParts p;
-    QString text = typed;
-    text.remove(QLatin1Char(' '));
-
-    int n = 0;
-    while (n < text.size() && text.at(n).isDigit())
-        ++n;
-    p.factorText = text.left(n);
-    text.remove(0, n);
-    p.displayFormula = p.factorText.isEmpty() ? text : p.factorText + QLatin1Char(' ') + text;
+    const FormulaReading reading = readFormula(typed);
+    p.factorText = reading.factorText;
+    p.displayFormula = reading.display();
 
     if (!p.factorText.isEmpty() && !digitsValue(p.factorText, &p.factor)) {
         p.error = FormulaParts::Error::NumberTooLarge;
         p.offending = p.factorText;
         return p;
     }
-    if (text.isEmpty()) {
+    if (reading.body.isEmpty()) {
         p.error = FormulaParts::Error::Empty;
         return p;
     }
 
-    const QString t = normaliseFormula(text);
-    QString digits;
-    auto flushDigits = [&]() {
-        if (digits.isEmpty())
-            return true;
-        int count = 0;
-        if (!digitsValue(digits, &count)) {
-            p.error = FormulaParts::Error::NumberTooLarge;
-            p.offending = digits;
-            return false;
+    const QStringList partTexts = reading.body.split(hydrateDot);
+    for (int k = 0; k < partTexts.size(); ++k) {
+        if (partTexts.at(k).isEmpty()) {
+            p.error = FormulaParts::Error::MisplacedCharacter;
+            p.offending = QString(hydrateDot);
+            break;
         }
-        p.counts.append(count);
-        digits.clear();
-        return true;
-    };
-    for (int i = 0; i < t.size(); ++i) {
-        const QChar ch = t.at(i);
-        if (ch.isUpper()) {
-            if (!flushDigits())
-                return p;
-            QString symbol(ch);
-            if (i + 1 < t.size() && t.at(i + 1).isLower())
-                symbol += t.at(++i);
-            p.symbols.append(symbol);
-        } else if (ch.isDigit()) {
-            digits += ch;
-            if (i == t.size() - 1 && !flushDigits())
-                return p;
-        } else {
-            p.error = FormulaParts::Error::InvalidCharacter;
-            p.offending = QString(ch);
-            return p;
-        }
+        PartReader reader(partTexts.at(k), p);
+        if (!reader.read(k > 0))
+            break;
+    }
+    if (p.error != FormulaParts::Error::None) {
+        p.symbols.clear();
+        p.counts.clear();
     }
     return p;
 }
@@ -137,8 +293,23 @@ QString formulaTitle(const QString &displayFormula)
 
 QString invalidCharacterText(const QString &character)
 {
-    return withRepeat(QLatin1Char('\'') + character + QLatin1Char('\'')
-                      + QStringLiteral(" ist kein gültiges Elementsymbol!"));
+    return withRepeat(quoted(character) + QStringLiteral(" ist kein gültiges Elementsymbol!"));
+}
+
+QString unclosedBracketText(const QString &bracket)
+{
+    return withRepeat(QStringLiteral("Die Klammer ") + quoted(bracket) + QStringLiteral(" wird nicht geschlossen!"));
+}
+
+QString unopenedBracketText(const QString &bracket)
+{
+    return withRepeat(QStringLiteral("Zur Klammer ") + quoted(bracket)
+                      + QStringLiteral(" fehlt die öffnende Klammer!"));
+}
+
+QString misplacedCharacterText(const QString &character)
+{
+    return withRepeat(quoted(character) + QStringLiteral(" steht an falscher Stelle!"));
 }
 
 QString unknownElementText(const QString &symbol)
@@ -150,6 +321,27 @@ QString unknownElementText(const QString &symbol)
 QString numberTooLargeText(const QString &number)
 {
     return withRepeat(QStringLiteral("Die Zahl '") + number + QStringLiteral("' ist zu groß!"));
+}
+
+QString formulaErrorText(const FormulaParts &parts)
+{
+    using E = FormulaParts::Error;
+    switch (parts.error) {
+    case E::None:
+    case E::Empty:
+        return QString();
+    case E::InvalidCharacter:
+        return invalidCharacterText(parts.offending);
+    case E::NumberTooLarge:
+        return numberTooLargeText(parts.offending);
+    case E::UnclosedBracket:
+        return unclosedBracketText(parts.offending);
+    case E::UnopenedBracket:
+        return unopenedBracketText(parts.offending);
+    case E::MisplacedCharacter:
+        return misplacedCharacterText(parts.offending);
+    }
+    return QString();
 }
 
 QString molarMassText(const QString &displayFormula, double mass)

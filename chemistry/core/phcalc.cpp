@@ -1,6 +1,7 @@
 #include "chemistry/core/phcalc.h"
 
 #include "chemistry/core/chemnumbers.h"
+#include "chemistry/core/titration.h"
 #include "plot/core/displayformat.h"
 #include "plot/core/numberformat.h"
 
@@ -138,6 +139,28 @@ double bufferPh(double pKS, double cBase, double cAcid)
     return pKS + std::log10(cBase / cAcid);
 }
 
+BufferRange bufferRange(double cBase, double cAcid)
+{
+    // A little room, so that 1 : 0.1 typed counts as 10:1 and not beyond.
+    constexpr double room = 1e-9;
+    if (cBase < bufferMinConcentration * (1.0 - room) || cAcid < bufferMinConcentration * (1.0 - room))
+        return BufferRange::TooDilute;
+    const double ratio = cBase / cAcid;
+    if (ratio > bufferRatioLimit * (1.0 + room) || ratio < (1.0 - room) / bufferRatioLimit)
+        return BufferRange::RatioOutside;
+    return BufferRange::Holds;
+}
+
+double bufferExactPh(double pKS, double cBase, double cAcid)
+{
+    Equilibrium e;
+    e.steps = 1;
+    e.pK[0] = pKS;
+    e.cTitrand = cAcid + cBase;
+    e.cTitrator = cBase;
+    return -std::log10(protonConcentration(e));
+}
+
 PhReport bufferReport(const QString &baseName, double pKB, const QString &cBaseText, double cBase,
                       const QString &acidName, double pKS, const QString &cAcidText, double cAcid)
 {
@@ -148,6 +171,14 @@ PhReport bufferReport(const QString &baseName, double pKB, const QString &cBaseT
         + QStringLiteral("pKS = ") + formatGeneral(pKS) + QLatin1Char('\n');
     r.result = QStringLiteral("pH(Puffer) = ") + displayFormat(bufferPh(pKS, cBase, cAcid), 2)
         + QStringLiteral("  (Puffergleichung)");
+    const BufferRange range = bufferRange(cBase, cAcid);
+    if (range != BufferRange::Holds) {
+        r.result += QStringLiteral("\nDie Puffergleichung gilt hier nicht (")
+            + (range == BufferRange::TooDilute ? QStringLiteral("Konzentration unter 0.001 mol/l")
+                                               : QStringLiteral("Verhältnis außerhalb 1:10 … 10:1"))
+            + QStringLiteral(").\npH = ") + displayFormat(bufferExactPh(pKS, cBase, cAcid), 2)
+            + QStringLiteral("  (exakt, Ladungsbilanz)");
+    }
     return r;
 }
 

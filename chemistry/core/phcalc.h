@@ -45,6 +45,19 @@ PhReport acidBaseReport(const QString &name, const QString &concentrationText, d
                         double pKS, double pKB);
 
 double bufferPh(double pKS, double cBase, double cAcid);
+
+// The buffer equation holds while neither partner outweighs the other by
+// more than 10:1 and both are at least 1e-3 mol/l.
+constexpr double bufferRatioLimit = 10.0;
+constexpr double bufferMinConcentration = 1e-3;
+enum class BufferRange { Holds, RatioOutside, TooDilute };
+BufferRange bufferRange(double cBase, double cAcid);
+
+// pH of the buffer from the charge balance: the acid at c(acid) + c(base)
+// with c(base) of it neutralised, the equilibrium of a point of the
+// titration curve.
+double bufferExactPh(double pKS, double cBase, double cAcid);
+
 PhReport bufferReport(const QString &baseName, double pKB, const QString &cBaseText, double cBase,
                       const QString &acidName, double pKS, const QString &cAcidText, double cAcid);
 

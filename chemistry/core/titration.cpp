@@ -132,16 +132,29 @@ double protonConcentration(const Equilibrium &e)
     return std::pow(10.0, u);
 }
 
+namespace {
+
+// Relative room for the rounding of the quotients below: far more than the
+// few ulps that the divisions lose, far less than any step of the inputs.
+constexpr double gridTolerance = 1e-9;
+
+} // namespace
+
 TitrationGrid titrationGrid(const TitrationSetup &setup)
 {
     TitrationGrid g;
     g.steps = protolysisSteps(setup.pK1, setup.pK2, setup.pK3);
-    const double titrandL = setup.titrandMl / 1000.0;
-    const double lastL = setup.cTitrand * titrandL * (g.steps + 1) / setup.cTitrator;
-    g.lastVolumeMl = lastL * 1000.0;
-    g.n = std::trunc(lastL / (setup.stepMl * 0.001));
+    g.firstEquivalenceMl = setup.cTitrand * setup.titrandMl / setup.cTitrator;
+    g.lastVolumeMl = g.firstEquivalenceMl * (g.steps + 1);
+    g.n = std::floor(g.lastVolumeMl / setup.stepMl * (1.0 + gridTolerance));
     g.count = std::fmod(g.n, 2.0) == 0.0 ? g.n + 1.0 : g.n + 2.0;
     return g;
+}
+
+bool stepTooCoarse(const TitrationSetup &setup)
+{
+    const double firstEquivalenceMl = setup.cTitrand * setup.titrandMl / setup.cTitrator;
+    return setup.stepMl >= firstEquivalenceMl * (1.0 - gridTolerance);
 }
 
 double titrationPh(const TitrationSetup &setup, double addedMl)

@@ -53,15 +53,22 @@ struct TitrationSetup
 // The volume grid: the last volume is p + 1 times the first equivalence
 // volume; n = that volume / step (truncated), and the point count is n + 1
 // for even n and n + 2 for odd n, so the count is odd and a curve with odd
-// n ends one step beyond the last volume.
+// n ends one step beyond the last volume. The quotient is truncated with a
+// tolerance: a last volume that is a whole number of steps (50 ml in steps
+// of 2.0) often divides to just below that number in binary.
 struct TitrationGrid
 {
-    int steps = 0;              // protolysis steps
-    double lastVolumeMl = 0.0;  // p + 1 times the first equivalence volume
-    double n = 0.0;             // lastVolume / step, truncated
-    double count = 0.0;         // number of points (a double: it may be huge)
+    int steps = 0;                  // protolysis steps
+    double firstEquivalenceMl = 0.0;
+    double lastVolumeMl = 0.0;      // p + 1 times the first equivalence volume
+    double n = 0.0;                 // lastVolume / step, truncated
+    double count = 0.0;             // number of points (a double: it may be huge)
 };
 TitrationGrid titrationGrid(const TitrationSetup &setup);
+
+// A step as large as the first equivalence volume leaves the jump between
+// two points or beyond the curve.
+bool stepTooCoarse(const TitrationSetup &setup);
 
 // The pH after adding `addedMl` of titrator, unrounded.
 double titrationPh(const TitrationSetup &setup, double addedMl);

@@ -1,6 +1,7 @@
 #include "chemistry/core/titrationtexts.h"
 
 #include "chemistry/core/chemnumbers.h"
+#include "plot/core/numberformat.h"
 
 #include <cmath>
 
@@ -59,6 +60,33 @@ TitrationEntries readTitrationEntries(const QString &cTitrator, const QString &c
 QString invalidEntryText(const QString &caption, const QString &typed)
 {
     return caption + QLatin1Char('\'') + typed + QStringLiteral("' Eingabe nicht korrekt.\nVorgang wiederholen!");
+}
+
+QString coarseStepText(const QString &stepText, double firstEquivalenceMl)
+{
+    return QStringLiteral("dV = ") + stepText
+        + QStringLiteral(" ml ist nicht kleiner als das Volumen am 1. Äquivalenzpunkt (")
+        + formatGeneral(firstEquivalenceMl)
+        + QStringLiteral(" ml):\ndie Kurve zeigt den Sprung am Äquivalenzpunkt nicht.\nTrotzdem simulieren?");
+}
+
+int missingPk(const double pK[3])
+{
+    if (pK[0] == 0.0)
+        return 0;
+    if (pK[1] == 0.0 && pK[2] != 0.0)
+        return 1;
+    return -1;
+}
+
+QString missingPkText(const QString &pkPrefix, int index)
+{
+    const QString name = pkPrefix + QString::number(index + 1);
+    if (index == 0)
+        return name + QStringLiteral(" fehlt (leer oder 0): ohne ") + name
+            + QStringLiteral(" lässt sich keine Kurve berechnen.\nEingabe wiederholen!");
+    return name + QStringLiteral(" fehlt (leer oder 0): ") + pkPrefix + QString::number(index + 2)
+        + QStringLiteral(" zählt nur zusammen mit ") + name + QStringLiteral(".\nEingabe wiederholen!");
 }
 
 QString titratorConcentrationCaption(const QString &titrator)

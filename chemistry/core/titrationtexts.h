@@ -40,6 +40,17 @@ TitrationEntries readTitrationEntries(const QString &cTitrator, const QString &c
 // and the request to try again.
 QString invalidEntryText(const QString &caption, const QString &typed);
 
+// The question when the step is not smaller than the first equivalence
+// volume (stepTooCoarse), with the step as chosen.
+QString coarseStepText(const QString &stepText, double firstEquivalenceMl);
+
+// The pK values of the own input as typed (empty: not given). A pK of 0
+// counts as not given, as in the tables. pK1 is needed, and pK3 only counts
+// with pK2: the index (0 to 2) of the first pK that is missing, or -1.
+int missingPk(const double pK[3]);
+// The warning naming the missing pK ("pKS1", "pKB2").
+QString missingPkText(const QString &pkPrefix, int index);
+
 // Row captions of the input window.
 QString titratorConcentrationCaption(const QString &titrator);
 QString titrandConcentrationCaption(const QString &substance);

@@ -45,32 +45,43 @@ CalcGehalt::CalcGehalt(MyWidget *main, Mode m, CalcGehalt *panel)
 void CalcGehalt::buildPanel()
 {
     setWindowTitle(QStringLiteral("Gehaltsberechnung"));
-    setFixedSize(380, 445);
+    // Two rows more than the panel once had: the basicities are shown.
+    setFixedSize(380, 515);
     centreOn(this, mainWindow);
     const int lw = 200;   // label width of the entry rows
     const int fw = 150;
     addLabel(this, QStringLiteral("Bitte auswählen und eingeben:"), 20, 10, 340);
 
+    const QString zTip = QStringLiteral("Zahl der Protonen, die ein Teilchen bis zu dem Äquivalenzpunkt abgibt "
+                                        "oder aufnimmt, bis zu dem titriert wurde");
     pB_masslsg = addButton(this, QStringLiteral("Maßlösung"), 20, 45, 120);
     pB_masslsg->setToolTip(QStringLiteral("LMT-Klick um auszuwählen"));
     l_masslsg = boldLabel(this, chooseText, 150, 46, 220, 11);
     lE_konzentration = addFieldRow(this, QStringLiteral("Konzentration [mol/l]:"), 10, 85, lw, fw,
                                    QStringLiteral("0.1"));
     lE_verbrauch = addFieldRow(this, QStringLiteral("Verbrauch am ÄP [ml]:"), 10, 120, lw, fw);
+    // The longest caption of the panel: its label starts at the left edge.
+    lE_zMasslsg = addFieldRow(this, QStringLiteral("Basizität z (Maßlösung):"), 2, 155, lw + 8, 50,
+                              QStringLiteral("1"));
+    lE_zMasslsg->setObjectName(QStringLiteral("lE_zMasslsg"));
+    lE_zMasslsg->setToolTip(zTip);
 
-    pB_probelsg = addButton(this, QStringLiteral("Probelösung"), 20, 165, 120);
+    pB_probelsg = addButton(this, QStringLiteral("Probelösung"), 20, 200, 120);
     pB_probelsg->setToolTip(QStringLiteral("LMT-Klick um auszuwählen"));
     pB_probelsg->setFocusPolicy(Qt::NoFocus);
-    l_probelsg = boldLabel(this, chooseText, 150, 166, 220, 11);
-    lE_probevolumen = addFieldRow(this, QStringLiteral("Probe-Volumen  [ml]:"), 10, 205, lw, fw);
-    lE_molmasse = addFieldRow(this, QStringLiteral("molare Masse [g/mol]:"), 10, 240, lw, fw);
+    l_probelsg = boldLabel(this, chooseText, 150, 201, 220, 11);
+    lE_probevolumen = addFieldRow(this, QStringLiteral("Probe-Volumen  [ml]:"), 10, 240, lw, fw);
+    lE_molmasse = addFieldRow(this, QStringLiteral("molare Masse [g/mol]:"), 10, 275, lw, fw);
+    lE_zProbe = addFieldRow(this, QStringLiteral("Basizität z (Probe):"), 2, 310, lw + 8, 50, QStringLiteral("1"));
+    lE_zProbe->setObjectName(QStringLiteral("lE_zProbe"));
+    lE_zProbe->setToolTip(zTip);
 
-    boldLabel(this, QStringLiteral("Ergebnisse (Probe):"), 20, 285, 340);
-    l_ergebnis1 = boldLabel(this, QString(), 20, 315, 350);
-    l_ergebnis2 = boldLabel(this, QString(), 20, 345, 350);
+    boldLabel(this, QStringLiteral("Ergebnisse (Probe):"), 20, 355, 340);
+    l_ergebnis1 = boldLabel(this, QString(), 20, 385, 350);
+    l_ergebnis2 = boldLabel(this, QString(), 20, 415, 350);
 
-    pB_beenden = addButton(this, QStringLiteral("beenden"), 40, 400, 120);
-    pB_berechnen = addButton(this, QStringLiteral("berechnen"), 220, 400, 120);
+    pB_beenden = addButton(this, QStringLiteral("beenden"), 40, 470, 120);
+    pB_berechnen = addButton(this, QStringLiteral("berechnen"), 220, 470, 120);
     connect(pB_masslsg, &QPushButton::clicked, mainWindow, &MyWidget::Gehalt_massl_saueralkali);
     connect(pB_probelsg, &QPushButton::clicked, mainWindow, &MyWidget::Gehalt_probe_saueralkali);
     connect(pB_beenden, &QPushButton::clicked, this, &CalcGehalt::delete_Gehalt);
@@ -102,8 +113,10 @@ void CalcGehalt::buildOwnInput()
 void CalcGehalt::chooseStandard(const QString &name, const QString &basicityText, const QString &pKsText)
 {
     l_masslsg->setText(name);
-    if (!chem::readBasicity(basicityText, &zStandard))
-        zStandard = 0;
+    // A table cell without a valid basicity leaves the field empty, and the
+    // computation asks for it.
+    int z = 0;
+    lE_zMasslsg->setText(chem::readBasicity(basicityText, &z) ? QString::number(z) : QString());
     standardPksText = pKsText.trimmed();
     standardPkbText.clear();
 }
@@ -112,21 +125,24 @@ void CalcGehalt::chooseSample(const QString &name, const QString &molarMassText,
                               const QString &basicityText, const QString &pKsText)
 {
     sampleMolarMass = readNumber(molarMassText);
-    if (!chem::readBasicity(basicityText, &zSample))
-        zSample = 0;
+    int z = 0;
+    lE_zProbe->setText(chem::readBasicity(basicityText, &z) ? QString::number(z) : QString());
     l_probelsg->setText(name);
     lE_molmasse->setText(molarMassText.trimmed());
     samplePksText = pKsText.trimmed();
     samplePkbText.clear();
 }
 
-bool CalcGehalt::takeBasicity(int *basicity)
+bool CalcGehalt::takeBasicity(QLineEdit *panelField)
 {
     const QString text = lE_basizitaet->text().trimmed();
     if (text.isEmpty())
         return true;
-    if (chem::readBasicity(text, basicity))
+    int z = 0;
+    if (chem::readBasicity(text, &z)) {
+        panelField->setText(QString::number(z));
         return true;
+    }
     QMessageBox::warning(this, windowTitle(),
                          QStringLiteral("<b>Basizität: '") + text
                              + QStringLiteral("' Eingabe nicht korrekt.\nEingabe wiederholen!</b>"));
@@ -140,14 +156,12 @@ void CalcGehalt::eigene_Masslsg()
         close();
         return;
     }
-    int z = panel->zStandard;
-    if (!takeBasicity(&z))
+    if (!takeBasicity(panel->lE_zMasslsg))
         return;
     if (!lE_name->text().isEmpty())
         panel->l_masslsg->setText(lE_name->text());
     panel->standardPksText = lE_pKS->text().trimmed();
     panel->standardPkbText = lE_pKB->text().trimmed();
-    panel->zStandard = z;
     close();
 }
 
@@ -158,15 +172,13 @@ void CalcGehalt::eigene_Probelsg()
         close();
         return;
     }
-    int z = panel->zSample;
-    if (!takeBasicity(&z))
+    if (!takeBasicity(panel->lE_zProbe))
         return;
     if (!lE_name->text().isEmpty())
         panel->l_probelsg->setText(lE_name->text());
     panel->samplePksText = lE_pKS->text().trimmed();
     panel->samplePkbText = lE_pKB->text().trimmed();
     panel->lE_molmasse->setText(lE_eigeneMolmasse->text());
-    panel->zSample = z;
     close();
 }
 
@@ -174,6 +186,14 @@ void CalcGehalt::clearResults()
 {
     l_ergebnis1->clear();
     l_ergebnis2->clear();
+}
+
+void CalcGehalt::refuseEntry(QLineEdit *field)
+{
+    QMessageBox::warning(this, QStringLiteral("Gehaltsberechnung"),
+                         QStringLiteral("<b>") + fieldCaption(field) + QStringLiteral(" '") + field->text()
+                             + QStringLiteral("' Eingabe nicht korrekt.\nEingabe wiederholen!</b>"));
+    clearResults();
 }
 
 void CalcGehalt::berechne_Gehalt()
@@ -184,14 +204,6 @@ void CalcGehalt::berechne_Gehalt()
         QMessageBox::warning(this, QStringLiteral("Fehler bei Auswahl"),
                              QStringLiteral("Maßlösung und Probelösung sind von gleicher Art.\n")
                                  + QStringLiteral("Bitte Auswahl überprüfen und erneut vornehmen!"));
-        clearResults();
-        return;
-    }
-    if (zStandard < 1 || zSample < 1) {
-        QMessageBox::warning(this, QStringLiteral("Fehler bei Auswahl"),
-                             QStringLiteral("<b>Die Basizität der ")
-                                 + (zStandard < 1 ? QStringLiteral("Maßlösung") : QStringLiteral("Probelösung"))
-                                 + QStringLiteral(" fehlt in der Tabelle.\nBitte Auswahl überprüfen!</b>"));
         clearResults();
         return;
     }
@@ -207,15 +219,20 @@ void CalcGehalt::berechne_Gehalt()
         bool ok = false;
         const double v = readNumber(f->text(), &ok);
         if (!ok || !(v > 0.0) || !qIsFinite(v)) {
-            QMessageBox::warning(this, QStringLiteral("Gehaltsberechnung"),
-                                 QStringLiteral("<b>") + fieldCaption(f) + QStringLiteral(" '") + f->text()
-                                     + QStringLiteral("' Eingabe nicht korrekt.\nEingabe wiederholen!</b>"));
-            clearResults();
+            refuseEntry(f);
             return;
         }
         values << v;
     }
-    const double c = chem::sampleConcentration(zStandard, values.at(1), values.at(0), zSample, values.at(2));
+    int z[2] = {0, 0};
+    QLineEdit *zFields[2] = {lE_zMasslsg, lE_zProbe};
+    for (int i = 0; i < 2; ++i) {
+        if (!chem::readBasicity(zFields[i]->text(), &z[i])) {
+            refuseEntry(zFields[i]);
+            return;
+        }
+    }
+    const double c = chem::sampleConcentration(z[0], values.at(1), values.at(0), z[1], values.at(2));
     l_ergebnis1->setText(chem::concentrationLine(c));
     l_ergebnis2->setText(withMolarMass ? chem::contentLine(chem::sampleContent(values.at(3), c)) : QString());
     connect(lE_probevolumen, &QLineEdit::returnPressed, this, &CalcGehalt::berechne_Gehalt,

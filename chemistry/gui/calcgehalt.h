@@ -32,8 +32,6 @@ public:
     QString samplePksText;
     QString standardPkbText;
     QString samplePkbText;
-    int zStandard = 1;                      // 0: the table gave no valid basicity
-    int zSample = 1;
     double sampleMolarMass = 0.0;
 
     // Panel widgets.
@@ -49,6 +47,10 @@ public:
     QLineEdit *lE_verbrauch = nullptr;
     QLineEdit *lE_probevolumen = nullptr;
     QLineEdit *lE_molmasse = nullptr;
+    // The basicities: filled from the table or the own input, editable,
+    // since z depends on the equivalence point titrated to.
+    QLineEdit *lE_zMasslsg = nullptr;
+    QLineEdit *lE_zProbe = nullptr;
 
     // Own-input widgets.
     QLineEdit *lE_name = nullptr;
@@ -66,6 +68,7 @@ public slots:
 private:
     void buildPanel();
     void buildOwnInput();
-    bool takeBasicity(int *basicity);
+    bool takeBasicity(QLineEdit *panelField);
     void clearResults();
+    void refuseEntry(QLineEdit *field);
 };

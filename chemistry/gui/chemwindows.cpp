@@ -10,6 +10,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <cmath>
 
 namespace chemgui {
 
@@ -77,7 +78,18 @@ QWidget *showResultWindow(MyWidget *mainWindow, const QString &title, const QStr
     strong.setForeground(Qt::blue);
     cursor.insertText(result, strong);
 
-    QPushButton *ok = addButton(w, QStringLiteral("ok"), 158, 126);
+    // A buffer result with its hint needs more lines than the usual four:
+    // the window grows so that all of it is in sight.
+    text->document()->setTextWidth(text->viewport()->width());
+    const int needed = int(std::ceil(text->document()->size().height())) + 2 * text->frameWidth();
+    const int extra = qMax(0, needed - 110);
+    if (extra > 0) {
+        w->setFixedSize(410, 160 + extra);
+        text->resize(390, 110 + extra);
+        centreOn(w, mainWindow);
+    }
+
+    QPushButton *ok = addButton(w, QStringLiteral("ok"), 158, 126 + extra);
     QObject::connect(ok, &QPushButton::clicked, w, &QWidget::close);
     w->show();
     ok->setDefault(true);

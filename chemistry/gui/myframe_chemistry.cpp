@@ -156,6 +156,13 @@ void MyFrame::takeSimulationOwnInput()
         }
         pk[i] = input.value;
     }
+    // Without pK1 there is no curve, and a pK3 without pK2 would be dropped:
+    // say so while the entry is still open.
+    const int missing = chem::missingPk(pk);
+    if (missing >= 0) {
+        mainWindow->notice(windowTitle(), chem::missingPkText(prefix, missing));
+        return;
+    }
     mainWindow->substanceName = text(QStringLiteral("lE_name"));
     mainWindow->simulation.pK1 = pk[0];
     mainWindow->simulation.pK2 = pk[1];

@@ -39,9 +39,10 @@ void MyWidget::molareMasse()
 
 void MyWidget::openFormulaWindow()
 {
-    QWidget *w = newWindow(this, QStringLiteral("molare Masse: Berechung"), 420, 150);
+    QWidget *w = newWindow(this, QStringLiteral("molare Masse: Berechnung"), 420, 150);
     addLabel(w, QStringLiteral("<b>Datenbestand: Elemente 1(H) bis 92(U)</b>"), 20, 10, 380);
     QLineEdit *field = addFieldRow(w, QStringLiteral("Formel der Verbindung: "), 5, 50, 205, 195);
+    field->setToolTip(QStringLiteral("z. B. H2SO4, 2 H2O, Ca(OH)2, Al2(SO4)3, CuSO4·5H2O oder CuSO4 5H2O"));
     formulaField = field;
     QPushButton *calc = addButton(w, QStringLiteral("berechnen"), 80, 105, 110);
     QPushButton *cancel = addButton(w, QStringLiteral("abbrechen"), 230, 105, 110);
@@ -66,20 +67,14 @@ void MyWidget::berechneMolmasse()
 
     const chem::FormulaParts parts = chem::splitFormula(typed);
     const QString title = chem::formulaTitle(parts.displayFormula);
-    switch (parts.error) {
-    case chem::FormulaParts::Error::None:
-        break;
-    case chem::FormulaParts::Error::Empty:
+    if (parts.error == chem::FormulaParts::Error::Empty) {
         QMessageBox::warning(this, QStringLiteral("leere Formeleingabe"),
                              QStringLiteral("<b>Formeleingabe wiederholen!</b>"));
         openFormulaWindow();
         return;
-    case chem::FormulaParts::Error::InvalidCharacter:
-        QMessageBox::warning(this, title, chem::invalidCharacterText(parts.offending));
-        openFormulaWindow();
-        return;
-    case chem::FormulaParts::Error::NumberTooLarge:
-        QMessageBox::warning(this, title, chem::numberTooLargeText(parts.offending));
+    }
+    if (parts.error != chem::FormulaParts::Error::None) {
+        QMessageBox::warning(this, title, chem::formulaErrorText(parts));
         openFormulaWindow();
         return;
     }

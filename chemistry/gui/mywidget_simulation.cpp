@@ -189,6 +189,23 @@ void MyWidget::ph_simul_Vorgabe()
         return;
     }
 
+    if (grid.steps > 0 && chem::stepTooCoarse(setup)) {
+        // The user may want the coarse curve all the same; "nein" keeps the
+        // window open for a smaller step.
+        QMessageBox ask(QMessageBox::Warning, QStringLiteral("pH-Simulation"),
+                        QStringLiteral("<b>")
+                            + chem::coarseStepText(simulation.stepBox->currentText(), grid.firstEquivalenceMl)
+                                  .replace(QLatin1Char('\n'), QStringLiteral("<br>"))
+                            + QStringLiteral("</b>"),
+                        QMessageBox::NoButton, simulation.inputWindow);
+        QPushButton *yes = ask.addButton(QStringLiteral("ja"), QMessageBox::AcceptRole);
+        QPushButton *no = ask.addButton(QStringLiteral("nein"), QMessageBox::RejectRole);
+        ask.setDefaultButton(no);
+        ask.exec();
+        if (ask.clickedButton() != yes || !simulation.inputWindow)
+            return;
+    }
+
     const QString info = chem::simulationInfoText(fields.at(2)->text(), substanceName, fields.at(1)->text(),
                                                   fields.at(0)->text(), simulation.wording.titrator);
     const int run = simulation.run;

@@ -2,6 +2,7 @@
 #include "chemistry/core/chemnumbers.h"
 #include "chemistry/core/phcalc.h"
 #include "chemistry/core/substancetable.h"
+#include "plot/core/displayformat.h"
 
 #include <QtTest>
 #include <cmath>
@@ -23,6 +24,8 @@ private slots:
     void bisectionFallback();
     void buffer_data();
     void buffer();
+    void bufferHint_data();
+    void bufferHint();
     void resultTitle_data();
     void resultTitle();
 };
@@ -193,6 +196,68 @@ void TestChemistryPh::buffer()
     QCOMPARE(r.result, QStringLiteral("pH(Puffer) = ") + pH + QStringLiteral("  (Puffergleichung)"));
     QCOMPARE(r.header, QStringLiteral("Acetat-Ion: c = b mol/l, pKB = 9.24\nEssigsäure: c = a mol/l, pKS = ")
                            + QString::number(pKS) + QLatin1Char('\n'));
+}
+
+void TestChemistryPh::bufferHint_data()
+{
+    // Where the buffer equation does not hold, the result carries a hint
+    // and the pH from the charge balance.
+    QTest::addColumn<double>("pKS");
+    QTest::addColumn<double>("cBase");
+    QTest::addColumn<double>("cAcid");
+    QTest::addColumn<QString>("reason");    // empty: no hint
+    const QString ratio = QStringLiteral("Verhältnis außerhalb 1:10 … 10:1");
+    const QString dilute = QStringLiteral("Konzentration unter 0.001 mol/l");
+    QTest::newRow("equal") << 4.76 << 0.1 << 0.1 << "";
+    QTest::newRow("10:1 still holds") << 4.76 << 1.0 << 0.1 << "";
+    QTest::newRow("1:10 still holds") << 9.25 << 0.01 << 0.1 << "";
+    QTest::newRow("1e-3 still holds") << 4.76 << 0.001 << 0.001 << "";
+    QTest::newRow("acetate 1e-6") << 4.76 << 1e-6 << 0.1 << dilute;
+    QTest::newRow("11:1") << 4.76 << 1.1 << 0.1 << ratio;
+    QTest::newRow("1:20") << 7.21 << 0.005 << 0.1 << ratio;
+    QTest::newRow("both 1e-4") << 4.76 << 1e-4 << 1e-4 << dilute;
+    QTest::newRow("ammonia 1e-5") << 9.25 << 1e-5 << 1e-5 << dilute;
+    QTest::newRow("base far in excess") << 4.76 << 0.1 << 1e-6 << dilute;
+}
+
+// [H3O+] of the buffer found independently: HA at c(acid) + c(base) and
+// Na+ at c(base), h + Na+ = Kw/h + [A-], by bisection in lg h.
+static double exactBufferPh(double pKS, double cBase, double cAcid)
+{
+    const double Ka = std::pow(10.0, -pKS);
+    const double total = cBase + cAcid;
+    double lo = -15.0, hi = 1.0;   // lg h
+    for (int i = 0; i < 200; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        const double h = std::pow(10.0, mid);
+        const double excess = h + cBase - 1e-14 / h - total * Ka / (Ka + h);
+        (excess > 0 ? hi : lo) = mid;
+    }
+    return -0.5 * (lo + hi);
+}
+
+void TestChemistryPh::bufferHint()
+{
+    QFETCH(double, pKS);
+    QFETCH(double, cBase);
+    QFETCH(double, cAcid);
+    QFETCH(QString, reason);
+    const chem::PhReport r = chem::bufferReport(QStringLiteral("Base"), 14 - pKS, QStringLiteral("b"), cBase,
+                                                QStringLiteral("Säure"), pKS, QStringLiteral("a"), cAcid);
+    QString expected = QStringLiteral("pH(Puffer) = ") + displayFormat(pKS + std::log10(cBase / cAcid), 2)
+        + QStringLiteral("  (Puffergleichung)");
+    if (!reason.isEmpty())
+        expected += QStringLiteral("\nDie Puffergleichung gilt hier nicht (") + reason
+            + QStringLiteral(").\npH = ") + displayFormat(exactBufferPh(pKS, cBase, cAcid), 2)
+            + QStringLiteral("  (exakt, Ladungsbilanz)");
+    QCOMPARE(r.result, expected);
+    // The simulation's titrator has Kb = 1000, not an infinite one: with the
+    // base far in excess that moves the pH by some 1e-5.
+    QVERIFY(std::fabs(chem::bufferExactPh(pKS, cBase, cAcid) - exactBufferPh(pKS, cBase, cAcid)) < 1e-4);
+    QCOMPARE(chem::resultTitle(r, QString()), QStringLiteral("pH(Puffersystem)"));
+    // 0.1 mol/l acetic acid alone has pH 2.88.
+    if (QByteArray(QTest::currentDataTag()) == "acetate 1e-6")
+        QVERIFY(r.result.endsWith(QLatin1String("pH = 2.88  (exakt, Ladungsbilanz)")));
 }
 
 void TestChemistryPh::resultTitle_data()

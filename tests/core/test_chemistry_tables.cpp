@@ -45,6 +45,8 @@ private slots:
     void shippedTablesComplete_data();
     void shippedTablesComplete();
     void shippedAcidBaseTable();
+    void shippedBasicities_data();
+    void shippedBasicities();
     void shippedBufferPairs();
     void shippedElements();
     void shippedMolarMassesFollowFormulas_data();
@@ -178,6 +180,35 @@ void TestChemistryTables::shippedAcidBaseTable()
         QVERIFY(names.contains(QString::fromUtf8(standard)));
     const int acetic = names.indexOf(QStringLiteral("Essigsäure"));
     QCOMPARE(rows.at(acetic), (QStringList{"Essigsäure", "4.76", "", "60.05", "1"}));
+}
+
+void TestChemistryTables::shippedBasicities_data()
+{
+    // z of the equivalence point that shows in water and is usually
+    // titrated to; a point that does not show has no use in the table.
+    QTest::addColumn<int>("z");
+    QTest::newRow("Phosphorsäure") << 2;         // 3rd point does not show
+    QTest::newRow("Kohlensäure") << 1;           // 2nd point does not show
+    QTest::newRow("Schwefelwasserstoff") << 1;   // 2nd point does not show
+    QTest::newRow("Natriumcarbonat") << 2;       // with HCl to CO2 (methyl orange)
+    QTest::newRow("Schwefelsäure") << 2;         // one jump for both protons
+    QTest::newRow("Oxalsäure") << 2;             // one jump for both protons
+    QTest::newRow("Citronensäure") << 3;         // one jump for all three
+    QTest::newRow("Essigsäure") << 1;
+    QTest::newRow("Natronlauge") << 1;
+}
+
+void TestChemistryTables::shippedBasicities()
+{
+    QFETCH(int, z);
+    const QString name = QString::fromUtf8(QTest::currentDataTag());
+    for (const QStringList &row : readFile(shipped(chem::TableKind::AcidBase), 38, 5)) {
+        if (row.value(0) == name) {
+            QCOMPARE(row.value(4).toInt(), z);
+            return;
+        }
+    }
+    QFAIL(qPrintable(name + QStringLiteral(" is not in the table")));
 }
 
 void TestChemistryTables::shippedBufferPairs()

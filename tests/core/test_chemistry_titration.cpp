@@ -107,6 +107,13 @@ class TestChemistryTitration : public QObject
 private slots:
     void grid_data();
     void grid();
+    void gridLosesNoStep_data();
+    void gridLosesNoStep();
+    void gridSweep();
+    void coarseStep_data();
+    void coarseStep();
+    void missingPk_data();
+    void missingPk();
     void knownValues_data();
     void knownValues();
     void everyPointMatchesIndependentSolution_data();
@@ -162,6 +169,135 @@ void TestChemistryTitration::grid()
     QVERIFY(std::fabs(c.volumeMl.last() - chem::titrationGrid(s).lastVolumeMl) < stepMl);
     for (int i = 1; i < count; ++i)
         QVERIFY(std::fabs(c.volumeMl.at(i) - c.volumeMl.at(i - 1) - stepMl) < 1e-9);
+}
+
+void TestChemistryTitration::gridLosesNoStep_data()
+{
+    // Inputs whose last volume is a whole number of steps but divides to
+    // just below it in binary.
+    QTest::addColumn<double>("pK1");
+    QTest::addColumn<double>("cTitrator");
+    QTest::addColumn<double>("cTitrand");
+    QTest::addColumn<double>("titrandMl");
+    QTest::addColumn<double>("stepMl");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<double>("lastMl");
+    // Last volume 3 ml = one step: n = 1 is odd, the curve ends one step beyond.
+    QTest::newRow("HCl 0.01, 15 ml, dV 3.0") << -6.0 << 0.1 << 0.01 << 15.0 << 3.0 << 3 << 6.0;
+    // Last volume 50 ml = 25 steps: n = 25 is odd.
+    QTest::newRow("0.25 mol/l, 10 ml, dV 2.0") << 4.76 << 0.1 << 0.25 << 10.0 << 2.0 << 27 << 52.0;
+    // Last volume 3 ml = 15 steps of 0.2.
+    QTest::newRow("0.01 mol/l, 15 ml, dV 0.2") << 4.76 << 0.1 << 0.01 << 15.0 << 0.2 << 17 << 3.2;
+    // Last volume 50 ml = 125 steps of 0.4, titrator 0.05 mol/l.
+    QTest::newRow("0.25 mol/l, 5 ml, dV 0.4") << -6.0 << 0.05 << 0.25 << 5.0 << 0.4 << 127 << 50.4;
+}
+
+void TestChemistryTitration::gridLosesNoStep()
+{
+    QFETCH(double, pK1);
+    QFETCH(double, cTitrator);
+    QFETCH(double, cTitrand);
+    QFETCH(double, titrandMl);
+    QFETCH(double, stepMl);
+    QFETCH(int, count);
+    QFETCH(double, lastMl);
+    chem::TitrationSetup s = acid(pK1, 0.0, 0.0, stepMl);
+    s.cTitrator = cTitrator;
+    s.cTitrand = cTitrand;
+    s.titrandMl = titrandMl;
+    const chem::TitrationCurve c = chem::simulateTitration(s);
+    QCOMPARE(c.volumeMl.size(), count);
+    QVERIFY2(std::fabs(c.volumeMl.last() - lastMl) < 1e-9, qPrintable(QString::number(c.volumeMl.last())));
+    QVERIFY(c.volumeMl.last() >= chem::titrationGrid(s).lastVolumeMl - 1e-9);
+}
+
+void TestChemistryTitration::gridSweep()
+{
+    // Every combination of usual school entries, each step of the list and
+    // one to three protolysis steps. Entries are decimal fractions, so the
+    // exact quotient is a ratio of integers: concentrations in 1/1000 mol/l,
+    // volumes and steps in 1/10 ml.
+    const int titrators[] = {50, 100, 200, 250, 500, 1000};
+    const int titrands[] = {10, 20, 50, 100, 200, 250, 500, 1000};
+    const int volumes[] = {50, 100, 150, 200, 250, 500};
+    const int stepsTenths[] = {1, 2, 3, 4, 5, 10, 15, 20, 25, 30};
+    const double pKs[3][3] = {{4.76, 0.0, 0.0}, {1.27, 4.27, 0.0}, {2.16, 7.21, 12.32}};
+    int checked = 0;
+    QStringList wrong;
+    for (int ct : titrators)
+        for (int cd : titrands)
+            for (int v : volumes)
+                for (int dv : stepsTenths)
+                    for (int p = 1; p <= 3; ++p) {
+                        chem::TitrationSetup s = acid(pKs[p - 1][0], pKs[p - 1][1], pKs[p - 1][2], dv / 10.0);
+                        s.cTitrator = ct / 1000.0;
+                        s.cTitrand = cd / 1000.0;
+                        s.titrandMl = v / 10.0;
+                        // n = c(Titrand) V (p + 1) / (c(Titrator) dV), truncated exactly.
+                        const qint64 n = qint64(cd) * v * (p + 1) / (qint64(ct) * dv);
+                        const qint64 count = n % 2 == 0 ? n + 1 : n + 2;
+                        const chem::TitrationGrid g = chem::titrationGrid(s);
+                        ++checked;
+                        // The last volume (count - 1) dV must be the one of the exact n.
+                        if (g.count != double(count) || g.n != double(n))
+                            wrong << QStringLiteral("c %1/%2 V %3 dV %4 p %5: %6 points, not %7")
+                                         .arg(s.cTitrator).arg(s.cTitrand).arg(s.titrandMl).arg(s.stepMl).arg(p)
+                                         .arg(g.count).arg(count);
+                    }
+    QCOMPARE(checked, 8640);
+    QVERIFY2(wrong.isEmpty(), qPrintable(QString::number(wrong.size()) + QStringLiteral(" wrong, e.g. ")
+                                         + wrong.mid(0, 5).join(QStringLiteral("; "))));
+}
+
+void TestChemistryTitration::coarseStep_data()
+{
+    QTest::addColumn<double>("cTitrand");
+    QTest::addColumn<double>("titrandMl");
+    QTest::addColumn<double>("stepMl");
+    QTest::addColumn<bool>("tooCoarse");
+    // First equivalence volume = c(Titrand) V / c(Titrator), titrator 0.1 mol/l.
+    QTest::newRow("1.5 ml, dV 3.0") << 0.01 << 15.0 << 3.0 << true;
+    QTest::newRow("1.5 ml, dV 1.5") << 0.01 << 15.0 << 1.5 << true;
+    QTest::newRow("1.5 ml, dV 1.0") << 0.01 << 15.0 << 1.0 << false;
+    QTest::newRow("3 ml, dV 3.0 (3 ml in binary)") << 0.02 << 15.0 << 3.0 << true;
+    QTest::newRow("10 ml, dV 3.0") << 0.1 << 10.0 << 3.0 << false;
+}
+
+void TestChemistryTitration::coarseStep()
+{
+    QFETCH(double, cTitrand);
+    QFETCH(double, titrandMl);
+    QFETCH(double, stepMl);
+    QFETCH(bool, tooCoarse);
+    chem::TitrationSetup s = acid(-6.0, 0.0, 0.0, stepMl);
+    s.cTitrand = cTitrand;
+    s.titrandMl = titrandMl;
+    QCOMPARE(chem::stepTooCoarse(s), tooCoarse);
+    QCOMPARE(chem::titrationGrid(s).firstEquivalenceMl, cTitrand * titrandMl / s.cTitrator);
+}
+
+void TestChemistryTitration::missingPk_data()
+{
+    QTest::addColumn<double>("pK1");
+    QTest::addColumn<double>("pK2");
+    QTest::addColumn<double>("pK3");
+    QTest::addColumn<int>("missing");
+    QTest::newRow("all three") << 2.16 << 7.21 << 12.32 << -1;
+    QTest::newRow("pK1 only") << 4.76 << 0.0 << 0.0 << -1;
+    QTest::newRow("pK1 and pK2") << 1.27 << 4.27 << 0.0 << -1;
+    QTest::newRow("no pK1") << 0.0 << 0.0 << 0.0 << 0;
+    QTest::newRow("pK2 without pK1") << 0.0 << 7.2 << 0.0 << 0;
+    QTest::newRow("pK3 without pK2") << 2.16 << 0.0 << 12.32 << 1;
+}
+
+void TestChemistryTitration::missingPk()
+{
+    QFETCH(double, pK1);
+    QFETCH(double, pK2);
+    QFETCH(double, pK3);
+    QFETCH(int, missing);
+    const double pK[3] = {pK1, pK2, pK3};
+    QCOMPARE(chem::missingPk(pK), missing);
 }
 
 void TestChemistryTitration::knownValues_data()
@@ -359,6 +495,14 @@ void TestChemistryTitration::texts()
     QCOMPARE(chem::simulationInfoText(QStringLiteral("25"), QStringLiteral("Ammoniak"), QStringLiteral("0,2"),
                                       QStringLiteral("0.1"), QStringLiteral("HClaq")),
              QStringLiteral("Neutralis. von 25 ml Ammoniak (0,2 M) mit 0.1 M HClaq (simul. Werte)"));
+    QCOMPARE(chem::coarseStepText(QStringLiteral("3.0"), 1.5),
+             QStringLiteral("dV = 3.0 ml ist nicht kleiner als das Volumen am 1. Äquivalenzpunkt (1.5 ml):\n"
+                            "die Kurve zeigt den Sprung am Äquivalenzpunkt nicht.\nTrotzdem simulieren?"));
+    QCOMPARE(chem::missingPkText(QStringLiteral("pKS"), 0),
+             QStringLiteral("pKS1 fehlt (leer oder 0): ohne pKS1 lässt sich keine Kurve berechnen.\n"
+                            "Eingabe wiederholen!"));
+    QCOMPARE(chem::missingPkText(QStringLiteral("pKB"), 1),
+             QStringLiteral("pKB2 fehlt (leer oder 0): pKB3 zählt nur zusammen mit pKB2.\nEingabe wiederholen!"));
     QCOMPARE(chem::stepChoices().size(), 10);
     QCOMPARE(chem::stepChoices().first(), QStringLiteral("0.1"));
     QCOMPARE(chem::stepChoices().at(5), QStringLiteral("1.0"));

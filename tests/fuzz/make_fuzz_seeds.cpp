@@ -91,7 +91,8 @@ int main(int argc, char **argv)
         ok &= writeSeed(out + QStringLiteral("/fuzz_formula"), QStringLiteral("formula%1").arg(n++), f);
 
     const char *sumFormulas[] = {"H2SO4", "5H2O", "KJ", "NaCl", "C6H12O6", "2 H2O", "Ca(OH)2",
-                                 "Xy2", "H99999999999"};
+                                 "Xy2", "H99999999999", "K4[Fe(CN)6]·3H2O",
+                                 "CuSO4 5H2O", "(NH4)2SO4", "Ca(OH2", "CuSO4..5H2O"};
     n = 0;
     for (const char *f : sumFormulas)
         ok &= writeSeed(out + QStringLiteral("/fuzz_molarmass"), QStringLiteral("formula%1").arg(n++), f);

@@ -124,7 +124,13 @@ private slots:
     void ownPkOutOfRangeRefused_data();
     void ownPkOutOfRangeRefused();
     void sampleConcentrationWithoutMolarMass();
+    void bufferHint_data();
+    void bufferHint();
+    void contentBasicity_data();
+    void contentBasicity();
     void molarMass();
+    void molarMassReadsFormula_data();
+    void molarMassReadsFormula();
     void molarMassRefusesFormula_data();
     void molarMassRefusesFormula();
     void missingTableFile_data();
@@ -415,12 +421,128 @@ void TestChemistryDialogs::contentSameKindRefused()
     QVERIFY(panel->l_ergebnis2->text().isEmpty());
 }
 
+void TestChemistryDialogs::bufferHint_data()
+{
+    QTest::addColumn<QString>("cBase");
+    QTest::addColumn<QString>("cAcid");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("taller");
+    QTest::newRow("inside the range") << "0.5" << "0.1" << "pH(Puffer) = 5.46  (Puffergleichung)" << false;
+    QTest::newRow("acetate 1e-6")
+        << "1e-6" << "0.1"
+        << "pH(Puffer) = -0.24  (Puffergleichung)\nDie Puffergleichung gilt hier nicht (Konzentration unter "
+           "0.001 mol/l).\npH = 2.88  (exakt, Ladungsbilanz)" << true;
+    QTest::newRow("20:1") << "2" << "0.1"
+                          << "pH(Puffer) = 6.06  (Puffergleichung)\nDie Puffergleichung gilt hier nicht (Verhältnis "
+                             "außerhalb 1:10 … 10:1).\npH = 6.06  (exakt, Ladungsbilanz)" << true;
+}
+
+void TestChemistryDialogs::bufferHint()
+{
+    QFETCH(QString, cBase);
+    QFETCH(QString, cAcid);
+    QFETCH(QString, result);
+    QFETCH(bool, taller);
+    MyWidget mw(1280, 800);
+    mw.show();
+    chooseCalculator(mw, QStringLiteral("pH: Pufferlösung"));
+    clickSubstance(QStringLiteral("Pufferlösung: pH-Berechnung"), QStringLiteral("Acetat-Ion"));
+    QWidget *conc = findWindow(QStringLiteral("Puffersystem"));
+    QVERIFY(conc);
+    field(conc, 0)->setText(cBase);
+    field(conc, 1)->setText(cAcid);
+    QVERIFY(press(conc, QStringLiteral("übernehmen")));
+    settle();
+    const QString text = resultText(QStringLiteral("pH(Puffersystem)"));
+    QVERIFY2(text.endsWith(QLatin1Char('\n') + result), qPrintable(text));
+    // The hint and the exact value are in sight without scrolling.
+    QWidget *window = findWindow(QStringLiteral("pH(Puffersystem)"));
+    QCOMPARE(window->height() > 160, taller);
+    auto *edit = window->findChild<QTextEdit *>(QStringLiteral("tE_ergebnis"));
+    QVERIFY(edit->document()->size().height() <= edit->viewport()->height());
+}
+
+void TestChemistryDialogs::contentBasicity_data()
+{
+    // The basicity belongs to the equivalence point titrated to: the table
+    // gives the one usually titrated to in water, the field takes another.
+    QTest::addColumn<QString>("standard");
+    QTest::addColumn<QString>("sample");
+    QTest::addColumn<QString>("zStandardShown");
+    QTest::addColumn<QString>("zSampleShown");
+    QTest::addColumn<QString>("zSampleTyped");     // empty: keep what the table gave
+    QTest::addColumn<QString>("consumption");
+    QTest::addColumn<QString>("result");
+    // 10 ml of 0.1 mol/l acid against 0.1 mol/l sodium hydroxide solution.
+    QTest::newRow("phosphoric acid, 2nd point (table)")
+        << "Natronlauge" << "Phosphorsäure" << "1" << "2" << "" << "20" << "c(Probe) = 0.1 [mol/l]";
+    QTest::newRow("phosphoric acid, 1st point, z 1 typed")
+        << "Natronlauge" << "Phosphorsäure" << "1" << "2" << "1" << "10" << "c(Probe) = 0.1 [mol/l]";
+    QTest::newRow("phosphoric acid, z 3 typed")
+        << "Natronlauge" << "Phosphorsäure" << "1" << "2" << "3" << "30" << "c(Probe) = 0.1 [mol/l]";
+    QTest::newRow("carbonic acid, 1st point (table)")
+        << "Natronlauge" << "Kohlensäure" << "1" << "1" << "" << "10" << "c(Probe) = 0.1 [mol/l]";
+    QTest::newRow("hydrogen sulfide, 1st point (table)")
+        << "Natronlauge" << "Schwefelwasserstoff" << "1" << "1" << "" << "10" << "c(Probe) = 0.1 [mol/l]";
+    QTest::newRow("sodium carbonate to carbon dioxide (table)")
+        << "Salzsäure" << "Natriumcarbonat" << "1" << "2" << "" << "20" << "c(Probe) = 0.1 [mol/l]";
+    QTest::newRow("sodium carbonate, 1st point, z 1 typed")
+        << "Salzsäure" << "Natriumcarbonat" << "1" << "2" << "1" << "10" << "c(Probe) = 0.1 [mol/l]";
+    QTest::newRow("sulfuric acid as standard (table)")
+        << "Schwefelsäure" << "Natronlauge" << "2" << "1" << "" << "5" << "c(Probe) = 0.1 [mol/l]";
+}
+
+void TestChemistryDialogs::contentBasicity()
+{
+    QFETCH(QString, standard);
+    QFETCH(QString, sample);
+    QFETCH(QString, zStandardShown);
+    QFETCH(QString, zSampleShown);
+    QFETCH(QString, zSampleTyped);
+    QFETCH(QString, consumption);
+    QFETCH(QString, result);
+    MyWidget mw(1280, 800);
+    mw.show();
+    chooseCalculator(mw, QStringLiteral("Gehaltsberechnung"));
+    QPointer<CalcGehalt> panel = mw.contentPanel;
+    QVERIFY(panel);
+    QCOMPARE(panel->size(), QSize(380, 515));
+    QVERIFY(press(panel, QStringLiteral("Maßlösung")));
+    clickSubstance(QStringLiteral("Säuren und Basen"), standard);
+    QVERIFY(press(panel, QStringLiteral("Probelösung")));
+    clickSubstance(QStringLiteral("Säuren und Basen"), sample);
+    auto *zStandard = panel->findChild<QLineEdit *>(QStringLiteral("lE_zMasslsg"));
+    auto *zSample = panel->findChild<QLineEdit *>(QStringLiteral("lE_zProbe"));
+    QVERIFY(zStandard && zSample);
+    QVERIFY(zStandard->isVisible() && !zStandard->isReadOnly() && zSample->isVisible() && !zSample->isReadOnly());
+    QCOMPARE(zStandard->text(), zStandardShown);
+    QCOMPARE(zSample->text(), zSampleShown);
+    if (!zSampleTyped.isEmpty()) {
+        zSample->clear();
+        QTest::keyClicks(zSample, zSampleTyped);
+    }
+    panel->lE_verbrauch->setText(consumption);
+    panel->lE_probevolumen->setText(QStringLiteral("10"));
+    QVERIFY(press(panel, QStringLiteral("berechnen")));
+    QCOMPARE(panel->l_ergebnis1->text(), result);
+
+    // A basicity that is no whole number from 1 up is refused, naming its row.
+    zSample->setText(QStringLiteral("0"));
+    QString message;
+    DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) { message = DialogHelper::messageText(d); });
+    QVERIFY(press(panel, QStringLiteral("berechnen")));
+    QCOMPARE(message, QStringLiteral("<b>Basizität z (Probe): '0' Eingabe nicht korrekt.\nEingabe wiederholen!</b>"));
+    QVERIFY(panel->l_ergebnis1->text().isEmpty());
+    QVERIFY(press(panel, QStringLiteral("beenden")));
+    settle();
+}
+
 void TestChemistryDialogs::molarMass()
 {
     MyWidget mw(1280, 800);
     mw.show();
     chooseCalculator(mw, QStringLiteral("molare Masse"));
-    QWidget *formula = findWindow(QStringLiteral("molare Masse: Berechung"));
+    QWidget *formula = findWindow(QStringLiteral("molare Masse: Berechnung"));
     QVERIFY(formula);
     QCOMPARE(formula->size(), QSize(420, 150));
     field(formula, 0)->setText(QStringLiteral("2 H2O"));
@@ -438,7 +560,7 @@ void TestChemistryDialogs::molarMass()
     QCOMPARE(question, QStringLiteral("<b>neue Berechnung?</b>"));
 
     // "ja" opened a fresh formula window with an empty field.
-    formula = findWindow(QStringLiteral("molare Masse: Berechung"));
+    formula = findWindow(QStringLiteral("molare Masse: Berechnung"));
     QVERIFY(formula);
     QVERIFY(field(formula, 0)->text().isEmpty());
     field(formula, 0)->setText(QStringLiteral("H2O"));
@@ -449,7 +571,46 @@ void TestChemistryDialogs::molarMass()
     QVERIFY(press(formula, QStringLiteral("berechnen")));
     settle();
     QCOMPARE(message, QStringLiteral("\n<b>M(H2O) = 18.015 [g/mol]</b>\n"));
-    QVERIFY(!findWindow(QStringLiteral("molare Masse: Berechung")));
+    QVERIFY(!findWindow(QStringLiteral("molare Masse: Berechnung")));
+}
+
+void TestChemistryDialogs::molarMassReadsFormula_data()
+{
+    // The formula is shown as read: hydrate parts joined by "·".
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<double>("mass");
+    const double water = 2 * 1.008 + 15.999;
+    const double copperSulfate = 63.546 + 32.06 + 4 * 15.999;
+    QTest::newRow("hydrate after a blank") << "CuSO4 5H2O" << "CuSO4·5H2O" << copperSulfate + 5 * water;
+    QTest::newRow("hydrate after a star") << "CuSO4*5H2O" << "CuSO4·5H2O" << copperSulfate + 5 * water;
+    QTest::newRow("brackets") << "Al2(SO4)3" << "Al2(SO4)3" << 2 * 26.982 + 3 * 32.06 + 12 * 15.999;
+    QTest::newRow("bracket first") << "(NH4)2SO4" << "(NH4)2SO4"
+                                   << 2 * 14.007 + 8 * 1.008 + 32.06 + 4 * 15.999;
+}
+
+void TestChemistryDialogs::molarMassReadsFormula()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, display);
+    QFETCH(double, mass);
+    MyWidget mw(1280, 800);
+    mw.show();
+    chooseCalculator(mw, QStringLiteral("molare Masse"));
+    QWidget *formula = findWindow(QStringLiteral("molare Masse: Berechnung"));
+    QVERIFY(formula);
+    field(formula, 0)->setText(typed);
+    QString title, message;
+    DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) {
+        title = d->windowTitle();
+        message = DialogHelper::messageText(d);
+        DialogHelper::answerNextModal(QStringLiteral("nein"));
+    });
+    QVERIFY(press(formula, QStringLiteral("berechnen")));
+    settle();
+    QCOMPARE(title, QStringLiteral("molare Masse: ") + display);
+    QCOMPARE(message, QStringLiteral("\n<b>M(") + display + QStringLiteral(") = ") + QString::number(mass, 'g', 6)
+                          + QStringLiteral(" [g/mol]</b>\n"));
 }
 
 void TestChemistryDialogs::molarMassRefusesFormula_data()
@@ -457,8 +618,12 @@ void TestChemistryDialogs::molarMassRefusesFormula_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("message");
-    QTest::newRow("bracket") << "Ca(OH)2" << "Formel: Ca(OH)2"
-                             << "<b>'(' ist kein gültiges Elementsymbol!</b>\n<b>Eingabe wiederholen!</b>";
+    QTest::newRow("sign") << "Ca(OH)2+" << "Formel: Ca(OH)2+"
+                          << "<b>'+' ist kein gültiges Elementsymbol!</b>\n<b>Eingabe wiederholen!</b>";
+    QTest::newRow("unclosed bracket") << "Ca(OH2" << "Formel: Ca(OH2"
+                                      << "<b>Die Klammer '(' wird nicht geschlossen!</b>\n<b>Eingabe wiederholen!</b>";
+    QTest::newRow("dot at the end") << "CuSO4*" << "Formel: CuSO4·"
+                                    << "<b>'·' steht an falscher Stelle!</b>\n<b>Eingabe wiederholen!</b>";
     QTest::newRow("lower case") << "h2o" << "Formel: h2o"
                                 << "<b>'h' ist kein gültiges Elementsymbol!</b>\n<b>Eingabe wiederholen!</b>";
     QTest::newRow("unknown") << "Xy2" << "Formel: Xy2"
@@ -476,7 +641,7 @@ void TestChemistryDialogs::molarMassRefusesFormula()
     MyWidget mw(1280, 800);
     mw.show();
     chooseCalculator(mw, QStringLiteral("molare Masse"));
-    QWidget *formula = findWindow(QStringLiteral("molare Masse: Berechung"));
+    QWidget *formula = findWindow(QStringLiteral("molare Masse: Berechnung"));
     QVERIFY(formula);
     field(formula, 0)->setText(typed);
     QString shownTitle, shownMessage;
@@ -489,7 +654,7 @@ void TestChemistryDialogs::molarMassRefusesFormula()
     QCOMPARE(shownTitle, title);
     QCOMPARE(shownMessage, message);
     // A fresh formula window is open again.
-    formula = findWindow(QStringLiteral("molare Masse: Berechung"));
+    formula = findWindow(QStringLiteral("molare Masse: Berechnung"));
     QVERIFY(formula);
     QVERIFY(field(formula, 0)->text().isEmpty());
 }
@@ -503,7 +668,7 @@ void TestChemistryDialogs::missingTableFile_data()
     QTest::newRow("acid/base") << "SaeurenBasen.dat" << "pH: saure/alkalische Lösung" << "Säuren und Basen"
                                << "Säuren und Basen";
     QTest::newRow("buffer") << "Puffer.dat" << "pH: Pufferlösung" << "Pufferliste" << "Pufferlösung: pH-Berechnung";
-    QTest::newRow("element") << "Elemente.dat" << "molare Masse" << "Elementeliste" << "molare Masse: Berechung";
+    QTest::newRow("element") << "Elemente.dat" << "molare Masse" << "Elementeliste" << "molare Masse: Berechnung";
     QTest::newRow("acid") << "Saeuren.dat" << "" << "Säure-Tabelle" << "Simulation";
     QTest::newRow("base") << "Basen.dat" << "" << "Basen-Tabelle" << "Simulation";
 }

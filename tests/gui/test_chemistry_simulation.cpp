@@ -150,7 +150,9 @@ private slots:
     void secondCurveAfterNein();
     void replacingCurvesAfterJa();
     void baseFromOwnInput();
-    void ownInputWithoutPk1();
+    void ownInputMissingPk_data();
+    void ownInputMissingPk();
+    void coarseStepAsks();
     void ownInputRefusesAnUnusablePk();
     void inputWarnings_data();
     void inputWarnings();
@@ -411,25 +413,104 @@ void TestChemistrySimulation::baseFromOwnInput()
     QVERIFY(!styleButtonsBlocked(mw));
 }
 
-void TestChemistrySimulation::ownInputWithoutPk1()
+void TestChemistrySimulation::ownInputMissingPk_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("typed");     // pK1 to pK3
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("corrected");         // the field to fill for a curve
+    QTest::newRow("pKS2 alone") << "Säure" << QStringList{"", "7.2", ""}
+                                << "pKS1 fehlt (leer oder 0): ohne pKS1 lässt sich keine Kurve berechnen.\n"
+                                   "Eingabe wiederholen!" << 0;
+    QTest::newRow("pKS1 0") << "Säure" << QStringList{"0", "", ""}
+                            << "pKS1 fehlt (leer oder 0): ohne pKS1 lässt sich keine Kurve berechnen.\n"
+                               "Eingabe wiederholen!" << 0;
+    QTest::newRow("nothing") << "Base" << QStringList{"", "", ""}
+                             << "pKB1 fehlt (leer oder 0): ohne pKB1 lässt sich keine Kurve berechnen.\n"
+                                "Eingabe wiederholen!" << 0;
+    QTest::newRow("pKS3 without pKS2") << "Säure" << QStringList{"2.16", "", "12.32"}
+                                       << "pKS2 fehlt (leer oder 0): pKS3 zählt nur zusammen mit pKS2.\n"
+                                          "Eingabe wiederholen!" << 1;
+    QTest::newRow("pKS2 0 before pKS3") << "Säure" << QStringList{"2.16", "0", "12.32"}
+                                        << "pKS2 fehlt (leer oder 0): pKS3 zählt nur zusammen mit pKS2.\n"
+                                           "Eingabe wiederholen!" << 1;
+}
+
+void TestChemistrySimulation::ownInputMissingPk()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, message);
+    QFETCH(int, corrected);
+    MyWidget mw(1280, 800);
+    mw.show();
+    startSimulation(mw, kind);
+    QWidget *own = openOwnInput(kind == QLatin1String("Base") ? baseTitle : acidTitle);
+    QVERIFY(own);
+    QList<QLineEdit *> fields = entryFields(own);
+    fields.at(0)->setText(QStringLiteral("Ohne pK"));
+    for (int i = 0; i < 3; ++i)
+        fields.at(i + 1)->setText(typed.at(i));
+    QString title, shown;
+    DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) {
+        title = d->windowTitle();
+        shown = DialogHelper::messageText(d);
+    });
+    QVERIFY(press(own, QStringLiteral("weiter")));
+    settle();
+    // Said, and the entry stays open for the missing value.
+    QCOMPARE(title, QStringLiteral("Neutralisation: eigene Eingaben "));
+    QCOMPARE(shown, QStringLiteral("<b>") + message + QStringLiteral("</b>"));
+    QVERIFY(findWindow(QStringLiteral("Neutralisation: eigene Eingaben ")));
+    QVERIFY(!findWindow(QStringLiteral("Auswahl: Ohne pK")));
+    QVERIFY(styleButtonsBlocked(mw));
+
+    fields.at(corrected + 1)->setText(QStringLiteral("4.75"));
+    QVERIFY(press(own, QStringLiteral("weiter")));
+    settle();
+    takeInputs(QStringLiteral("Ohne pK"), QStringLiteral("0.1"));
+    QVERIFY(!mw.store.isEmpty());
+    QVERIFY(!styleButtonsBlocked(mw));
+}
+
+void TestChemistrySimulation::coarseStepAsks()
 {
     MyWidget mw(1280, 800);
     mw.show();
     startSimulation(mw, QStringLiteral("Säure"));
-    QWidget *own = openOwnInput(acidTitle);
-    QVERIFY(own);
-    QList<QLineEdit *> fields = entryFields(own);
-    fields.at(0)->setText(QStringLiteral("Ohne pK"));
-    fields.at(2)->setText(QStringLiteral("7.2"));   // pKS2 alone: no first step
-    QVERIFY(press(own, QStringLiteral("weiter")));
-    settle();
-    takeInputs(QStringLiteral("Ohne pK"), QStringLiteral("0.1"));
-    // No curve and no message; the windows are gone and the run is over.
-    QVERIFY(!DialogHelper::activeDialog());
+    choose(acidTitle, QStringLiteral("Salzsäure"));
+    // First equivalence volume 1.5 ml, dV 3.0: "nein" keeps the window open.
+    QString title, shown;
+    DialogHelper::answerNextModal(QStringLiteral("nein"), [&](QWidget *d) {
+        title = d->windowTitle();
+        shown = DialogHelper::messageText(d);
+    });
+    takeInputs(QStringLiteral("Salzsäure"), QStringLiteral("3.0"),
+               {QStringLiteral("0.1"), QStringLiteral("0.01"), QStringLiteral("15")});
+    QCOMPARE(title, QStringLiteral("pH-Simulation"));
+    QCOMPARE(shown, QStringLiteral("<b>dV = 3.0 ml ist nicht kleiner als das Volumen am 1. Äquivalenzpunkt (1.5 ml):"
+                                   "<br>die Kurve zeigt den Sprung am Äquivalenzpunkt nicht.<br>Trotzdem simulieren?</b>"));
     QVERIFY(mw.store.isEmpty());
-    QCOMPARE(mw.ui.listWidget->count(), 0);
-    QVERIFY(!findWindow(QStringLiteral("Auswahl: Ohne pK")));
-    QVERIFY(!styleButtonsBlocked(mw));
+    QVERIFY(findWindow(QStringLiteral("Auswahl: Salzsäure")));
+
+    // "ja": the coarse curve, every step of it, up to and beyond 3 ml.
+    DialogHelper::answerNextModal(QStringLiteral("ja"));
+    takeInputs(QStringLiteral("Salzsäure"), QStringLiteral("3.0"));
+    QCOMPARE(mw.ui.listWidget->count(), 3);
+    QCOMPARE(row(mw, 1), QStringLiteral("1.  0/2"));
+    QVERIFY(row(mw, 3).startsWith(QLatin1String("3.  6/")));
+    QVERIFY(!findWindow(QStringLiteral("Auswahl: Salzsäure")));
+
+    // A step below the first equivalence volume asks nothing.
+    startSimulation(mw, QStringLiteral("Säure"), QStringLiteral("ja"));
+    choose(acidTitle, QStringLiteral("Salzsäure"));
+    bool asked = false;
+    DialogHelper::answerNextModal(QStringLiteral("nein"), [&](QWidget *) { asked = true; }, 600);
+    takeInputs(QStringLiteral("Salzsäure"), QStringLiteral("1.0"),
+               {QStringLiteral("0.1"), QStringLiteral("0.01"), QStringLiteral("15")});
+    QTest::qWait(700);
+    QVERIFY(!asked);
+    QCOMPARE(mw.ui.listWidget->count(), 5);
 }
 
 void TestChemistrySimulation::ownInputRefusesAnUnusablePk()
