@@ -5,6 +5,7 @@
 #include "app/gui/myframe.h"
 #include "evaluation/core/threelines.h"
 #include "evaluation/gui/evaluationwindows.h"
+#include "evaluation/gui/titrationevaluator.h"
 #include "plot/gui/mylinie.h"
 #include "plot/gui/mypunkt.h"
 
@@ -78,6 +79,8 @@ void MyWidget::evaluationDialogCancelled(BoundKind kind)
 void MyWidget::addEvaluationBound(int valueIndex)
 {
     EvaluationState &s = evaluation.state;
+    if (TitrationEvaluator *t = TitrationEvaluator::of(this); t && t->granClick(valueIndex))
+        return;
     if (!s.threeLineMode && !s.areaMode)
         return;
     if (s.bounds.isEmpty()) {
@@ -187,4 +190,6 @@ void MyWidget::resetEvaluationState()
             w->close();
     }
     evaluation.state = EvaluationState();
+    if (TitrationEvaluator *t = TitrationEvaluator::of(this))
+        t->reset();
 }

@@ -1,6 +1,7 @@
 // Where the evaluations join the plot: clicks on points in a bound
 // selection, what a redraw ends, and what the paint handler draws.
 #include "app/gui/mywidget.h"
+#include "evaluation/gui/titrationevaluator.h"
 
 #include <QPainter>
 
@@ -27,4 +28,6 @@ void MyWidget::paintEvaluationHook(QPainter &painter)
 {
     paintBoundDiscs(painter);
     paintPeakHatching(painter);
+    if (const TitrationEvaluator *t = TitrationEvaluator::of(this))
+        t->paint(painter);
 }
