@@ -32,7 +32,7 @@ int main(int argc, char *argv[])
         const QStringList tableDirs = {
             QDir::currentPath(),
             workdir::userDataDir(QDir::homePath(), qEnvironmentVariable("LUMETRA_WORKDIR")),
-            workdir::installedDataDir(QCoreApplication::applicationDirPath())};
+            workdir::installedDataDir(QCoreApplication::applicationDirPath(), qEnvironmentVariable("LUMETRA_SHAREDIR"))};
         const CommandResult r = runEvaluateCommand(arguments, tableDirs);
         std::fwrite(r.out.constData(), 1, size_t(r.out.size()), stdout);
         std::fwrite(r.err.constData(), 1, size_t(r.err.size()), stderr);
