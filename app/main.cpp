@@ -1,13 +1,16 @@
 #include "app/core/shareddata.h"
 #include "app/core/workdir.h"
 #include "app/gui/mywidget.h"
+#include "evaluation/core/gsl/evaluatecommand.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QIcon>
 #include <QMessageBox>
 #include <QTextStream>
 #include <QTimer>
+#include <cstdio>
 #include <cstring>
 
 int main(int argc, char *argv[])
@@ -18,6 +21,22 @@ int main(int argc, char *argv[])
             QTextStream(stdout) << "lumetra " << LUMETRA_VERSION << '\n';
             return 0;
         }
+    }
+
+    // The evaluation on the command line needs no display either.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (isEvaluateCommand(arguments)) {
+        QCoreApplication core(argc, argv);
+        const QStringList tableDirs = {
+            QDir::currentPath(),
+            workdir::userDataDir(QDir::homePath(), qEnvironmentVariable("LUMETRA_WORKDIR")),
+            workdir::installedDataDir(QCoreApplication::applicationDirPath(), qEnvironmentVariable("LUMETRA_SHAREDIR"))};
+        const CommandResult r = runEvaluateCommand(arguments, tableDirs);
+        std::fwrite(r.out.constData(), 1, size_t(r.out.size()), stdout);
+        std::fwrite(r.err.constData(), 1, size_t(r.err.size()), stderr);
+        return r.status;
     }
 
     QApplication app(argc, argv);

@@ -6,7 +6,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${LUMETRA_BUILD:-$ROOT/build}"
 PACKAGES=(cmake ninja-build g++ ccache qtbase5-dev libqt5serialport5-dev fonts-dejavu-core
           desktop-file-utils appstream dpkg-dev file pkg-config libsigrok-dev
-          man-db)
+          man-db libgsl-dev)
 # A script that needs more (the sanitizer build: clang) names it before sourcing.
 PACKAGES+=(${EXTRA_PACKAGES[@]+"${EXTRA_PACKAGES[@]}"})
 missing=()

@@ -1,4 +1,5 @@
 #include "app/gui/mywidget.h"
+#include "evaluation/gui/titrationevaluator.h"
 
 #include "app/core/shareddata.h"
 #include "app/gui/myframe.h"
@@ -166,11 +167,43 @@ void MyWidget::buildMenus()
         {"Hilfe", QStringLiteral("über &Lumetra"), ctrl + "P", QStringLiteral("Information über Lumetra"), &MyWidget::about_pro},
     };
 
+    // The titration evaluations are served by their own controller.
+    struct EvaluatorEntry {
+        QString text;
+        QString shortcut;
+        QString statusTip;
+        void (TitrationEvaluator::*command)();
+    };
+    auto *evaluator = new TitrationEvaluator(this);
+    const QList<EvaluatorEntry> evaluatorEntries = {
+        {QStringLiteral("&Ableitungen der Messkurve..."), ctrl + "J", QStringLiteral("1. oder 2. Ableitung der Titrationskurve als neue Kurve, Äquivalenzpunkte aus den Ableitungen"), &TitrationEvaluator::derivatives},
+        {QStringLiteral("&Gran-Auswertung..."), ctrl + "4", QStringLiteral("Äquivalenzvolumen aus der Gran-Funktion vor dem Äquivalenzpunkt"), &TitrationEvaluator::gran},
+        {QStringLiteral("Titrationsmodell an&passen..."), ctrl + "5", QStringLiteral("Konzentration, pKS-Werte und Äquivalenzvolumen durch Anpassung des Titrationsmodells"), &TitrationEvaluator::fit},
+    };
+
+    auto addEntry = [this](QMenu *m, const QString &text, const QString &shortcut, const QString &statusTip) {
+        QAction *a = new QAction(text, this);
+        a->setShortcut(QKeySequence(shortcut));
+        a->setStatusTip(statusTip);
+        m->addAction(a);
+        if (!actOpen)
+            actOpen = a;
+        else
+            actionList.append(a);
+        return a;
+    };
     QMenu *current = nullptr;
     QString currentName;
     for (const Entry &e : entries) {
         const QString name = QString::fromLatin1(e.menu);
         if (name != currentName) {
+            // "Auswertung" stands before "Hilfe".
+            if (name == QLatin1String("Hilfe")) {
+                QMenu *evaluation = menu->addMenu(QStringLiteral("Auswertung"));
+                for (const EvaluatorEntry &t : evaluatorEntries)
+                    connect(addEntry(evaluation, t.text, t.shortcut, t.statusTip), &QAction::triggered, evaluator,
+                            t.command);
+            }
             current = menu->addMenu(name);
             currentName = name;
         }
@@ -178,15 +211,7 @@ void MyWidget::buildMenus()
             current->addSeparator();
             continue;
         }
-        QAction *a = new QAction(e.text, this);
-        a->setShortcut(QKeySequence(e.shortcut));
-        a->setStatusTip(e.statusTip);
-        connect(a, &QAction::triggered, this, e.slot);
-        current->addAction(a);
-        if (!actOpen)
-            actOpen = a;
-        else
-            actionList.append(a);
+        connect(addEntry(current, e.text, e.shortcut, e.statusTip), &QAction::triggered, this, e.slot);
     }
 }
 

@@ -32,17 +32,6 @@ double meanCharge(const Equilibrium &e, double u)
     return charged / sum;
 }
 
-// Positive charges minus negative charges at lg h = u; rises with u.
-double chargeExcess(const Equilibrium &e, double u)
-{
-    const double h = std::pow(10.0, u);
-    const double oh = std::pow(10.0, -pKw - u);
-    // The titrator balance b + [BH+] = C_B with [BH+] = Kb b h / Kw.
-    const double protonatedTitrator =
-        e.cTitrator > 0.0 ? e.cTitrator / (1.0 + std::pow(10.0, -pKw - u) / titratorKb) : 0.0;
-    return h + protonatedTitrator - oh - e.cTitrand * meanCharge(e, u);
-}
-
 // Brent's method on [a, b] where f(a) and f(b) have opposite signs; stops
 // when the bracket is as narrow as the double numbers allow.
 template <typename F>
@@ -110,6 +99,16 @@ bool positiveFinite(double v)
 }
 
 } // namespace
+
+double chargeExcess(const Equilibrium &e, double u)
+{
+    const double h = std::pow(10.0, u);
+    const double oh = std::pow(10.0, -pKw - u);
+    // The titrator balance b + [BH+] = C_B with [BH+] = Kb b h / Kw.
+    const double protonatedTitrator =
+        e.cTitrator > 0.0 ? e.cTitrator / (1.0 + std::pow(10.0, -pKw - u) / titratorKb) : 0.0;
+    return h + protonatedTitrator - oh - e.cTitrand * meanCharge(e, u);
+}
 
 int protolysisSteps(double pK1, double pK2, double pK3)
 {

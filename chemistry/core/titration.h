@@ -33,6 +33,11 @@ struct Equilibrium
     int steps = 1;              // protolysis steps used, 1 to 3
 };
 
+// Positive minus negative charges at lg[H3O+] = u (for a base lg[OH-]),
+// in mol/l: rises with u and is zero at the equilibrium. Fitting the model
+// to a measured curve differentiates it.
+double chargeExcess(const Equilibrium &e, double u);
+
 // [H3O+] of an acid titrated with the titrator, in mol/l: the single root of
 //   h + [BH+] = Kw/h + [A1] + 2[A2] + 3[A3]
 // with [BH+] from the titrator balance and [Ai] from the acid balance,

@@ -5,6 +5,52 @@
 #include <QtGlobal>
 #include <cmath>
 
+namespace {
+
+// Midpoint and slope of the step i -> i + 1 of the evaluated curve; false
+// when the step is outside it or has no X difference.
+bool stepSlope(const SlopeResult &r, const QVector<double> &x, const QVector<double> &y, int i, double &mid,
+               double &slope)
+{
+    if (i < r.first || i + 1 > r.last)
+        return false;
+    const double dx = x.at(i + 1) - x.at(i);
+    if (dx == 0)
+        return false;
+    mid = (x.at(i) + x.at(i + 1)) / 2;
+    slope = std::fabs((y.at(i + 1) - y.at(i)) / dx);
+    return std::isfinite(slope);
+}
+
+void placeSteepestPoint(SlopeResult &r, const QVector<double> &x, const QVector<double> &y)
+{
+    const int i = r.steepestStep;
+    double m0 = 0, g0 = 0, m1 = 0, g1 = 0, m2 = 0, g2 = 0;
+    double at = (x.at(i) + x.at(i + 1)) / 2;
+    if (stepSlope(r, x, y, i, m1, g1) && stepSlope(r, x, y, i - 1, m0, g0) && stepSlope(r, x, y, i + 1, m2, g2)
+        && m0 < m1 && m1 < m2) {
+        const double d01 = (g1 - g0) / (m1 - m0), d12 = (g2 - g1) / (m2 - m1);
+        const double curvature = (d12 - d01) / (m2 - m0);
+        if (curvature < 0) {
+            const double vertex = (m0 + m1) / 2 - d01 / (2 * curvature);
+            at = qBound(m0, vertex, m2);
+        }
+    }
+    r.pointX = at;
+    // Y on the curve at that X: within the steepest step or a neighbour.
+    r.pointY = y.at(i + 1);
+    for (int k = qMax(r.first, i - 1); k <= qMin(r.last - 1, i + 1); ++k) {
+        const double lo = qMin(x.at(k), x.at(k + 1)), hi = qMax(x.at(k), x.at(k + 1));
+        if (at >= lo && at <= hi && hi > lo) {
+            r.pointY = y.at(k) + (y.at(k + 1) - y.at(k)) * (at - x.at(k)) / (x.at(k + 1) - x.at(k));
+            break;
+        }
+    }
+    r.resultIndex = std::fabs(x.at(i) - at) < std::fabs(x.at(i + 1) - at) ? i : i + 1;
+}
+
+} // namespace
+
 SlopeResult computeSlopes(const QVector<double> &x, const QVector<double> &y, int first, int last,
                           int firstQualifyingStep)
 {
@@ -27,10 +73,12 @@ SlopeResult computeSlopes(const QVector<double> &x, const QVector<double> &y, in
         r.slopes[i + 1] = g;
         if (i >= firstQualifyingStep && g < steepest) {
             steepest = g;
-            r.resultIndex = i + 1;
+            r.steepestStep = i;
             r.found = true;
         }
     }
+    if (r.found)
+        placeSteepestPoint(r, x, y);
     return r;
 }
 

@@ -15,7 +15,9 @@ struct SlopeResult {
     // first value.
     QVector<double> slopes;
     int first = 0, last = -1;     // the evaluated curve's value indexes
-    int resultIndex = -1;         // value at the end of the steepest step
+    int resultIndex = -1;         // measured value nearest to the steepest point
+    int steepestStep = -1;        // value index where the steepest step starts
+    double pointX = 0, pointY = 0; // the steepest point, interpolated
     bool found = false;           // false: no qualifying step with a slope
 };
 
@@ -24,6 +26,13 @@ struct SlopeResult {
 // titration are often disturbed); of equally steep steps the first wins.
 // A step without X difference repeats the previous step's slope (0 for the
 // first step).
+// The end of the steepest step lies on average half a step behind the
+// equivalence point. The slope of a step belongs to its midpoint, so the
+// steepest point is the vertex of the parabola through the steepest step's
+// slope and its neighbours' (the midpoint itself when a neighbour is
+// missing or has no X difference, or the three do not make a maximum); its
+// Y is interpolated on the curve. The reported value is the measured one
+// nearest to it (the step's end on a tie).
 SlopeResult computeSlopes(const QVector<double> &x, const QVector<double> &y, int first, int last,
                           int firstQualifyingStep);
 

@@ -6,6 +6,7 @@
 #include "evaluation/core/selectionprogress.h"
 #include "evaluation/core/threelines.h"
 #include "evaluation/gui/evaluationwindows.h"
+#include "evaluation/gui/titrationevaluator.h"
 #include "plot/gui/mylinie.h"
 #include "plot/gui/mypunkt.h"
 
@@ -101,6 +102,8 @@ void MyWidget::evaluationDialogCancelled(BoundKind kind)
 void MyWidget::addEvaluationBound(int valueIndex)
 {
     EvaluationState &s = evaluation.state;
+    if (TitrationEvaluator *t = TitrationEvaluator::of(this); t && t->granClick(valueIndex))
+        return;
     if (!takesAnotherBound(s))
         return;
     if (s.bounds.isEmpty()) {
@@ -207,4 +210,6 @@ void MyWidget::resetEvaluationState()
             w->close();
     }
     evaluation.state = EvaluationState();
+    if (TitrationEvaluator *t = TitrationEvaluator::of(this))
+        t->reset();
 }

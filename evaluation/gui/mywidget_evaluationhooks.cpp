@@ -3,6 +3,7 @@
 #include "app/gui/mywidget.h"
 #include "evaluation/core/selectionprogress.h"
 #include "evaluation/gui/boundclicks.h"
+#include "evaluation/gui/titrationevaluator.h"
 
 #include <QPainter>
 
@@ -37,4 +38,6 @@ void MyWidget::paintEvaluationHook(QPainter &painter)
 {
     paintBoundDiscs(painter);
     paintPeakHatching(painter);
+    if (const TitrationEvaluator *t = TitrationEvaluator::of(this))
+        t->paint(painter);
 }

@@ -53,7 +53,7 @@ void MyWidget::showSlopeEvaluation(int curve)
         return;
     }
     const int ep = r.resultIndex;
-    ui.listWidget->addItems(slopeReport(store.x.at(ep), store.y.at(ep)));
+    ui.listWidget->addItems(slopeReport(r.pointX, r.pointY));
     double shift = 0;
     if (s.curve2Chosen)
         shift = store.rightAxis ? pointDiameter / 2 : -pointDiameter;

@@ -43,22 +43,29 @@ void TestEvaluationSlopesAreas::slopes_data()
     QTest::addColumn<bool>("found");
     QTest::addColumn<int>("result");
     QTest::addColumn<QVector<double>>("slopes");
-    // Every step equally steep: the first qualifying step (i = 4) wins.
+    QTest::addColumn<double>("pointX");
+    QTest::addColumn<double>("pointY");
+    // Every step equally steep: the first qualifying step (i = 4) wins; its
+    // midpoint lies half way between values 4 and 5, the end (5) is reported.
     QTest::newRow("straight line") << QVector<double>{0, 1, 2, 3, 4, 5, 6, 7} << QVector<double>{0, 2, 4, 6, 8, 10, 12, 14}
-                                   << true << 5 << QVector<double>{0, -2, -2, -2, -2, -2, -2, -2};
-    // The steep second step is among the first four and does not count.
+                                   << true << 5 << QVector<double>{0, -2, -2, -2, -2, -2, -2, -2} << 4.5 << 9.0;
+    // The steep second step is among the first four and does not count. The
+    // parabola through the slopes 0, 3, 1 at 4.5, 5.5, 6.5 peaks at 5.6.
     QTest::newRow("early jump ignored") << QVector<double>{0, 1, 2, 3, 4, 5, 6, 7} << QVector<double>{0, 0, 9, 9, 9, 9, 12, 13}
-                                        << true << 6 << QVector<double>{0, 0, -9, 0, 0, 0, -3, -1};
-    // Falling Y counts by its absolute slope; X steps of 0.5.
+                                        << true << 6 << QVector<double>{0, 0, -9, 0, 0, 0, -3, -1} << 5.6 << 10.8;
+    // Falling Y counts by its absolute slope; X steps of 0.5. The slopes
+    // 2, 8, 1 at 2.25, 2.75, 3.25 peak at 2.5 + 3/13, nearer to 2.5 than to 3.
     QTest::newRow("falling") << QVector<double>{0, 0.5, 1, 1.5, 2, 2.5, 3, 3.5} << QVector<double>{10, 10, 10, 10, 10, 9, 5, 4.5}
-                             << true << 6 << QVector<double>{0, 0, 0, 0, 0, -2, -8, -1};
-    // A step without X difference repeats the slope before it; a first one is 0.
+                             << true << 5 << QVector<double>{0, 0, 0, 0, 0, -2, -8, -1} << 2.5 + 3.0 / 13
+                             << 9 - 8 * 3.0 / 13;
+    // A step without X difference repeats the slope before it; a first one
+    // is 0. Such a step is no neighbour to interpolate with.
     QTest::newRow("equal X") << QVector<double>{0, 0, 1, 2, 3, 4, 4, 5} << QVector<double>{1, 3, 4, 5, 6, 8, 9, 9}
-                             << true << 5 << QVector<double>{0, 0, -1, -1, -1, -2, -2, 0};
+                             << true << 5 << QVector<double>{0, 0, -1, -1, -1, -2, -2, 0} << 3.5 << 7.0;
     QTest::newRow("too short") << QVector<double>{0, 1, 2, 3, 4} << QVector<double>{0, 1, 5, 6, 7}
-                               << false << -1 << QVector<double>{0, -1, -4, -1, -1};
+                               << false << -1 << QVector<double>{0, -1, -4, -1, -1} << 0.0 << 0.0;
     QTest::newRow("flat") << QVector<double>{0, 1, 2, 3, 4, 5, 6} << QVector<double>(7, 3.0)
-                          << false << -1 << QVector<double>(7, 0.0);
+                          << false << -1 << QVector<double>(7, 0.0) << 0.0 << 0.0;
 }
 
 void TestEvaluationSlopesAreas::slopes()
@@ -68,10 +75,14 @@ void TestEvaluationSlopesAreas::slopes()
     QFETCH(bool, found);
     QFETCH(int, result);
     QFETCH(QVector<double>, slopes);
+    QFETCH(double, pointX);
+    QFETCH(double, pointY);
     const SlopeResult r = computeSlopes(x, y, 0, x.size() - 1, 4);
     QCOMPARE(r.found, found);
     QCOMPARE(r.resultIndex, result);
     QCOMPARE(r.slopes, slopes);
+    QVERIFY(std::fabs(r.pointX - pointX) < 1e-12);
+    QVERIFY(std::fabs(r.pointY - pointY) < 1e-12);
 }
 
 void TestEvaluationSlopesAreas::slopesOfSecondCurveKeepValueIndexes()
@@ -82,6 +93,7 @@ void TestEvaluationSlopesAreas::slopesOfSecondCurveKeepValueIndexes()
     const SlopeResult r = computeSlopes(x, y, 4, 9, 4);
     QVERIFY(r.found);
     QCOMPARE(r.resultIndex, 8);
+    QCOMPARE(r.pointX, 3.5);
     QCOMPARE(r.slopes.at(8), -10.0);
     QCOMPARE(r.slopes.at(3), 0.0);   // curve 1 is left alone
     QCOMPARE(r.slopes.at(4), 0.0);   // the jump between the curves is no step

@@ -102,8 +102,9 @@ static void savePng(MyWidget &mw, const QString &name)
         mw.grab().save(qEnvironmentVariable("LUMETRA_EVALUATION_PNG") + QLatin1Char('/') + name);
 }
 
-// The steepest step of the acetic acid titration ends at 20.0 ml, the
-// equivalence volume.
+// The steepest step of the acetic acid titration runs from 19.5 to 20.0 ml;
+// the parabola through its slope and its neighbours' (4.76 at 19.75 ml
+// between 0.64 and 4.70) peaks at 19.99 ml, next to the value at 20.0 ml.
 void TestEvaluationSlopesAreasGui::slopeMethodOnRecordedTitration()
 {
     MyWidget mw(1280, 800);
@@ -116,8 +117,8 @@ void TestEvaluationSlopesAreasGui::slopeMethodOnRecordedTitration()
     const QStringList report = lastRows(mw, 4);
     QCOMPARE(report.at(0), QStringLiteral("----------------------"));
     QCOMPARE(report.at(1), QStringLiteral("ÄP (Steigung):"));
-    QCOMPARE(report.at(2), QStringLiteral(" X:  20.00"));
-    QVERIFY(report.at(3).startsWith(QStringLiteral(" Y:  8.7")));
+    QCOMPARE(report.at(2), QStringLiteral(" X:  19.99"));
+    QCOMPARE(report.at(3), QStringLiteral(" Y:  8.70"));
     // The point at the equivalence volume is outlined, no other.
     for (MyPunkt *p : qAsConst(mw.punkte))
         QCOMPARE(p->outlined, p->number == 41);
@@ -185,7 +186,8 @@ void TestEvaluationSlopesAreasGui::slopeMethodAsksForTheCurve()
     QTRY_VERIFY(!topLevel(QStringLiteral("Kurve wählen")));
     const QStringList report = lastRows(mw, 4);
     QCOMPARE(report.at(1), QStringLiteral("ÄP (Steigung):"));
-    QCOMPARE(report.at(2), QStringLiteral(" X:   9.00"));
+    // The jump between 8 and 9 ml with equal slopes on both sides: its middle.
+    QCOMPARE(report.at(2), QStringLiteral(" X:  8.50"));
 }
 
 void TestEvaluationSlopesAreasGui::slopeMethodOnTooShortCurve()

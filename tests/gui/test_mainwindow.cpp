@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -104,7 +105,7 @@ void TestMainWindow::menusAndActions()
 {
     MyWidget mw(1280, 800);
     const auto menus = mw.menuBar()->actions();
-    QCOMPARE(menus.size(), 5);
+    QCOMPARE(menus.size(), 6);
     QStringList titles;
     int entries = 0;
     for (QAction *m : menus) {
@@ -113,14 +114,25 @@ void TestMainWindow::menusAndActions()
             if (!a->isSeparator())
                 ++entries;
     }
-    QCOMPARE(titles, QStringList({"Datei", "Messwerte", "Koordinatensystem", "Messkurve", "Hilfe"}));
-    QCOMPARE(entries, 29);
-    QCOMPARE(mw.actionList.size(), 28);
+    QCOMPARE(titles, QStringList({"Datei", "Messwerte", "Koordinatensystem", "Messkurve", "Auswertung", "Hilfe"}));
+    QCOMPARE(entries, 32);
+    QCOMPARE(mw.actionList.size(), 31);
     QCOMPARE(mw.actionList.first()->text(), QStringLiteral("Datei &speichern..."));
     QCOMPARE(mw.actionList.at(4)->text(), QStringLiteral("alle Werte &anzeigen"));
     QCOMPARE(mw.actionList.at(5)->text(), QStringLiteral("&keine Werte anzeigen"));
     QCOMPARE(mw.actionList.last()->text(), QStringLiteral("über &Lumetra"));
     QVERIFY(!mw.actionList.contains(mw.actOpen));
+    // New entries take free shortcuts: no two entries share one.
+    QSet<QString> shortcuts;
+    for (QAction *m : menus) {
+        for (QAction *a : m->menu()->actions()) {
+            if (a->isSeparator())
+                continue;
+            const QString key = a->shortcut().toString();
+            QVERIFY2(!shortcuts.contains(key), qPrintable(key));
+            shortcuts.insert(key);
+        }
+    }
 }
 
 using Slot = void (MyWidget::*)();

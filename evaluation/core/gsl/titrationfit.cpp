@@ -1,0 +1,193 @@
+#include "evaluation/core/gsl/titrationfit.h"
+
+#include <gsl/gsl_blas.h>
+#include <gsl/gsl_errno.h>
+#include <gsl/gsl_matrix.h>
+#include <gsl/gsl_multifit_nlinear.h>
+#include <gsl/gsl_vector.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+struct Problem {
+    const TitrationFitInput *in = nullptr;
+    int steps = 1;
+};
+
+TitrationModel modelOf(const Problem &p, const gsl_vector *x)
+{
+    TitrationModel m;
+    m.kind = p.in->kind;
+    m.sampleMl = p.in->sampleMl;
+    m.titratorMolL = p.in->titratorMolL;
+    m.concentration = std::exp(gsl_vector_get(x, 0));
+    for (int i = 0; i < p.steps; ++i)
+        m.pK << gsl_vector_get(x, 1 + i);
+    m.phOffset = gsl_vector_get(x, 1 + p.steps);
+    return m;
+}
+
+int residuals(const gsl_vector *x, void *data, gsl_vector *f)
+{
+    const Problem &p = *static_cast<const Problem *>(data);
+    const TitrationModel m = modelOf(p, x);
+    for (int i = 0; i < p.in->volumeMl.size(); ++i) {
+        const double r = modelPh(m, p.in->volumeMl.at(i)) - p.in->ph.at(i);
+        if (!std::isfinite(r))
+            return GSL_EDOM;
+        gsl_vector_set(f, i, r);
+    }
+    return GSL_SUCCESS;
+}
+
+int jacobian(const gsl_vector *x, void *data, gsl_matrix *J)
+{
+    const Problem &p = *static_cast<const Problem *>(data);
+    const TitrationModel m = modelOf(p, x);
+    for (int i = 0; i < p.in->volumeMl.size(); ++i) {
+        const ModelPoint point = modelPhWithGradient(m, p.in->volumeMl.at(i));
+        for (int k = 0; k < point.gradient.size(); ++k) {
+            if (!std::isfinite(point.gradient.at(k)))
+                return GSL_EDOM;
+            gsl_matrix_set(J, i, k, point.gradient.at(k));
+        }
+    }
+    return GSL_SUCCESS;
+}
+
+// The measured pH at a volume, interpolated linearly; NaN outside the curve.
+double phAt(const QVector<double> &v, const QVector<double> &ph, double at)
+{
+    for (int i = 1; i < v.size(); ++i) {
+        const double lo = std::min(v.at(i - 1), v.at(i)), hi = std::max(v.at(i - 1), v.at(i));
+        if (at >= lo && at <= hi)
+            return hi > lo ? ph.at(i - 1) + (ph.at(i) - ph.at(i - 1)) * (at - v.at(i - 1)) / (v.at(i) - v.at(i - 1))
+                           : ph.at(i);
+    }
+    return std::nan("");
+}
+
+struct GslDeleter {
+    void operator()(gsl_multifit_nlinear_workspace *w) const { gsl_multifit_nlinear_free(w); }
+    void operator()(gsl_vector *v) const { gsl_vector_free(v); }
+    void operator()(gsl_matrix *m) const { gsl_matrix_free(m); }
+};
+
+TitrationFit fitFrom(const TitrationFitInput &in, int steps, double equivalenceMl)
+{
+    TitrationFit fit;
+    Problem problem{&in, steps};
+    const int n = in.volumeMl.size(), p = steps + 2;
+    std::unique_ptr<gsl_vector, GslDeleter> x(gsl_vector_alloc(p));
+    gsl_vector_set(x.get(), 0, std::log(equivalenceMl * in.titratorMolL / in.sampleMl));
+    // Each pK from the pH half way to its equivalence point (for a base
+    // pKB from 14 - pH there), in rising order.
+    double previous = -1e9;
+    for (int i = 0; i < steps; ++i) {
+        const double ph = phAt(in.volumeMl, in.ph, (i + 0.5) * equivalenceMl);
+        double pK = std::isfinite(ph) ? (in.kind == chem::TitrandKind::Acid ? ph : 14.0 - ph) : previous + 3.0;
+        pK = std::max(pK, previous + 1.0);
+        gsl_vector_set(x.get(), 1 + i, pK);
+        previous = pK;
+    }
+    gsl_vector_set(x.get(), 1 + steps, 0.0);
+
+    gsl_multifit_nlinear_fdf fdf;
+    fdf.f = residuals;
+    fdf.df = jacobian;
+    fdf.fvv = nullptr;
+    fdf.n = size_t(n);
+    fdf.p = size_t(p);
+    fdf.params = &problem;
+    gsl_multifit_nlinear_parameters params = gsl_multifit_nlinear_default_parameters();
+    params.trs = gsl_multifit_nlinear_trs_lm;
+    std::unique_ptr<gsl_multifit_nlinear_workspace, GslDeleter> w(
+        gsl_multifit_nlinear_alloc(gsl_multifit_nlinear_trust, &params, size_t(n), size_t(p)));
+    if (gsl_multifit_nlinear_init(x.get(), &fdf, w.get()) != GSL_SUCCESS) {
+        fit.error = QStringLiteral("Das Titrationsmodell lässt sich für diese Kurve nicht berechnen.");
+        return fit;
+    }
+    int info = 0;
+    const int status = gsl_multifit_nlinear_driver(200, 1e-10, 1e-10, 0.0, nullptr, nullptr, &info, w.get());
+    fit.iterations = int(gsl_multifit_nlinear_niter(w.get()));
+    const gsl_vector *result = gsl_multifit_nlinear_position(w.get());
+    fit.model = modelOf(problem, result);
+    const double c = fit.model.concentration;
+    bool finite = std::isfinite(c) && c > 0 && std::isfinite(fit.model.phOffset);
+    for (double pK : qAsConst(fit.model.pK))
+        finite = finite && std::isfinite(pK);
+    if (status != GSL_SUCCESS || !finite) {
+        fit.error = QStringLiteral("Die Anpassung des Titrationsmodells konvergiert nicht.");
+        return fit;
+    }
+    const gsl_vector *f = gsl_multifit_nlinear_residual(w.get());
+    double chi2 = 0;
+    gsl_blas_ddot(f, f, &chi2);
+    std::unique_ptr<gsl_matrix, GslDeleter> covar(gsl_matrix_alloc(p, p));
+    gsl_multifit_nlinear_covar(gsl_multifit_nlinear_jac(w.get()), 0.0, covar.get());
+    const double s2 = n > p ? chi2 / (n - p) : 0;
+    auto se = [&](int k) { return std::sqrt(std::max(0.0, s2 * gsl_matrix_get(covar.get(), k, k))); };
+    fit.concentrationSe = c * se(0);
+    fit.equivalenceMl = firstEquivalenceMl(fit.model);
+    fit.equivalenceSe = fit.equivalenceMl * se(0);
+    for (int i = 0; i < steps; ++i)
+        fit.pKSe << se(1 + i);
+    fit.phOffsetSe = se(1 + steps);
+    fit.rms = std::sqrt(chi2 / n);
+    for (int i = 0; i < n; ++i)
+        fit.residuals << gsl_vector_get(f, i);
+    fit.ok = std::isfinite(fit.rms) && std::isfinite(fit.concentrationSe);
+    if (!fit.ok)
+        fit.error = QStringLiteral("Die Anpassung des Titrationsmodells konvergiert nicht.");
+    return fit;
+}
+
+} // namespace
+
+int minFitPoints(int steps)
+{
+    return std::max(8, 2 * (steps + 2));
+}
+
+TitrationFit fitTitration(const TitrationFitInput &in)
+{
+    TitrationFit best;
+    const int steps = qBound(1, in.steps, 3);
+    if (!(in.sampleMl > 0) || !(in.titratorMolL > 0) || !std::isfinite(in.sampleMl) || !std::isfinite(in.titratorMolL)) {
+        best.error = QStringLiteral("Probevolumen und Titratorkonzentration müssen positive Zahlen sein.");
+        return best;
+    }
+    if (std::min(in.volumeMl.size(), in.ph.size()) < minFitPoints(steps)) {
+        best.error = QStringLiteral("Zu wenige Messwerte für die Anpassung (mindestens %1).").arg(minFitPoints(steps));
+        return best;
+    }
+    if (in.jumpsMl.isEmpty()) {
+        best.error = QStringLiteral("Die Kurve hat keinen pH-Sprung: kein Äquivalenzpunkt als Startwert.");
+        return best;
+    }
+    // The model's solver would stop a library error with abort().
+    gsl_set_error_handler_off();
+    QVector<double> starts;
+    for (double jump : in.jumpsMl) {
+        for (int k = 1; k <= steps; ++k) {
+            const double start = jump / k;
+            const bool known = std::any_of(starts.cbegin(), starts.cend(),
+                                           [start](double s) { return std::fabs(s - start) < 0.02 * start; });
+            if (start > 0 && !known)
+                starts << start;
+        }
+    }
+    for (double start : qAsConst(starts)) {
+        TitrationFit fit = fitFrom(in, steps, start);
+        if (fit.ok && (!best.ok || fit.rms < best.rms))
+            best = fit;
+        else if (!best.ok && best.error.isEmpty())
+            best.error = fit.error;
+    }
+    if (!best.ok && best.error.isEmpty())
+        best.error = QStringLiteral("Die Anpassung des Titrationsmodells konvergiert nicht.");
+    return best;
+}

@@ -1,0 +1,423 @@
+#include "evaluation/gui/titrationevaluator.h"
+
+#include "app/gui/mywidget.h"
+
+#include "app/core/numberreader.h"
+#include "app/gui/myframe.h"
+#include "chemistry/core/substancetable.h"
+#include "evaluation/core/derivatives.h"
+#include "evaluation/core/granplot.h"
+#include "evaluation/core/gsl/titrationevaluation.h"
+#include "evaluation/core/gsl/titrationfit.h"
+#include "evaluation/core/gsl/titrationreport.h"
+#include "evaluation/core/tablematch.h"
+#include "evaluation/gui/evaluationwindows.h"
+#include "plot/core/numberformat.h"
+#include "plot/core/plotmapping.h"
+#include "plot/core/unitcaption.h"
+#include "plot/gui/mylabel.h"
+#include "plot/gui/mypunkt.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A modal dialog of the program with "abbrechen" and an action button.
+MyFrame *inputDialog(MyWidget *w, const QString &title, const QString &action, QFormLayout *&form)
+{
+    auto *d = new MyFrame(w);
+    d->setAttribute(Qt::WA_DeleteOnClose, false);
+    d->setWindowTitle(title);
+    auto *box = new QVBoxLayout(d);
+    form = new QFormLayout;
+    box->addLayout(form);
+    auto *buttons = new QHBoxLayout;
+    auto *ok = new QPushButton(action, d);
+    auto *cancel = new QPushButton(QStringLiteral("abbrechen"), d);
+    ok->setDefault(true);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    box->addLayout(buttons);
+    QObject::connect(ok, &QPushButton::clicked, d, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, d, &QDialog::reject);
+    return d;
+}
+
+QVector<QStringList> substanceRows(const QString &startDirectory, bool base)
+{
+    const chem::TableLayout layout = chem::tableLayout(base ? chem::TableKind::Base : chem::TableKind::Acid);
+    QFile f(QDir(startDirectory).filePath(chem::tablePath(layout.fileName)));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return chem::readTableRows(f, layout.rows, 4);
+}
+
+const QString maxCurvesTitle = QStringLiteral("maximal 4 Messkurven");
+const QString maxCurvesText = QStringLiteral("Die maximale Anzahl von 4 Messkurven ist erreicht!");
+
+} // namespace
+
+TitrationEvaluator::TitrationEvaluator(MyWidget *mainWindow) : QObject(mainWindow), w(mainWindow)
+{
+    setObjectName(QStringLiteral("titrationEvaluator"));
+}
+
+TitrationEvaluator *TitrationEvaluator::of(const MyWidget *mainWindow)
+{
+    return mainWindow->findChild<TitrationEvaluator *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void TitrationEvaluator::reset()
+{
+    granMode = false;
+    granBounds.clear();
+    fitDisplay = false;
+}
+
+bool TitrationEvaluator::granClick(int valueIndex)
+{
+    if (!granMode)
+        return false;
+    granBounds << valueIndex;
+    if (granBounds.size() < 2)
+        return true;
+    // Every point between the two clicked ones, of the clicked curve.
+    const int from = qMin(granBounds.at(0), granBounds.at(1)), to = qMax(granBounds.at(0), granBounds.at(1));
+    QVector<int> indexes;
+    for (int i = from; i <= to; ++i) {
+        if (w->store.curveOfIndex(i) == w->store.curveOfIndex(from))
+            indexes << i;
+    }
+    granMode = false;
+    granBounds.clear();
+    w->setBoundClickMode(BoundKind::Lines, false);
+    finishGran(indexes);
+    return true;
+}
+
+bool TitrationEvaluator::titrationCurve(const QString &title, QVector<double> &volume, QVector<double> &ph)
+{
+    if (evaluationPointsMissing(w))
+        return false;
+    const QString xUnit = w->store.xUnits.value(0, w->xUnitLabel->text());
+    if (isTimeUnit(xUnit)) {
+        w->notice(title, QStringLiteral("Die X-Werte sind Zeiten (%1).<br>Zuerst mit \"X-Werte in ml-Werte umrechnen\" "
+                                     "(Messwerte-Menü) in ml umrechnen!").arg(xUnit.toHtmlEscaped()));
+        return false;
+    }
+    const int first = w->store.curveStart(1), last = w->store.curveLast(1);
+    volume = w->store.x.mid(first, last - first + 1);
+    ph = w->store.y.mid(first, last - first + 1);
+    if (volume.size() < minDerivativePoints) {
+        w->notice(title, QStringLiteral("Zu wenige Messwerte: mindestens %1 werden gebraucht.").arg(minDerivativePoints));
+        return false;
+    }
+    return true;
+}
+
+void TitrationEvaluator::addCurve(const QVector<double> &x, const QVector<double> &y, const QString &xUnit,
+                                 const QString &yUnit, const QString &info)
+{
+    const bool secondCurve = w->store.curveEnds.size() == 1;
+    QStringList rows;
+    const int firstNumber = w->ui.listWidget->count() + 1;
+    for (int i = 0; i < x.size(); ++i) {
+        w->store.appendValue(x.at(i), y.at(i));
+        rows << valueRowText(firstNumber + i, x.at(i), y.at(i));
+    }
+    w->ui.listWidget->addItems(rows);
+    w->store.xUnits.append(xUnit);
+    w->store.yUnits.append(yUnit);
+    w->store.infoTexts.append(info);
+    if (secondCurve) {
+        w->placeCurve2Labels();
+        const bool shortScreen = w->layout.fy < 1.0f;
+        w->yUnitLabel2->move(w->yUnitLabel->x(), w->yUnitLabel->y() + 22);
+        w->xUnitLabel2->move(w->xUnitLabel->x(), w->xUnitLabel->y() + (shortScreen ? 16 : 22));
+        const QString green = QStringLiteral("darkGreen");
+        w->xUnitLabel2->setText(colouredUnit(xUnit, green));
+        w->yUnitLabel2->setText(colouredUnit(yUnit, green));
+        w->xUnitLabel2->show();
+        w->yUnitLabel2->show();
+    }
+    w->store.splitEnd = 0;
+    w->store.splitStart = 0;
+    w->finishCurve();
+}
+
+void TitrationEvaluator::derivatives()
+{
+    const QString title = QStringLiteral("Ableitungen der Messkurve");
+    QVector<double> volume, ph;
+    if (!titrationCurve(title, volume, ph))
+        return;
+    if (w->store.curveCount >= CurveStore::MaxCurves) {
+        QMessageBox::information(w, maxCurvesTitle, maxCurvesText);
+        return;
+    }
+    TitrationEvaluator &s = *this;
+    QFormLayout *form = nullptr;
+    MyFrame *d = inputDialog(w, title, QStringLiteral("hinzufügen"), form);
+    auto *window = new QSpinBox(d);
+    window->setObjectName(QStringLiteral("sB_fenster"));
+    window->setRange(3, 51);
+    window->setSingleStep(2);
+    const int defaultWindow = defaultDerivativeWindow(volume);
+    window->setValue(s.derivativeWindow > 0 ? s.derivativeWindow : defaultWindow);
+    window->setToolTip(QStringLiteral("aus dem Punktabstand gewählt: %1 Punkte").arg(defaultWindow));
+    form->addRow(QStringLiteral("Savitzky-Golay-Fenster (Punkte):"), window);
+    auto *first = new QRadioButton(QStringLiteral("1. Ableitung (pH/ml)"), d);
+    auto *second = new QRadioButton(QStringLiteral("2. Ableitung (pH/ml²)"), d);
+    first->setObjectName(QStringLiteral("rB_erste"));
+    second->setObjectName(QStringLiteral("rB_zweite"));
+    first->setChecked(true);
+    form->addRow(first);
+    form->addRow(second);
+    d->centreOverMainWindow();
+    const bool accepted = d->exec() == QDialog::Accepted;
+    const int points = window->value() | 1;
+    const bool wantFirst = first->isChecked();
+    delete d;
+    if (!accepted || w->store.curveCount >= CurveStore::MaxCurves)
+        return;
+    s.derivativeWindow = points == defaultWindow ? 0 : points;
+    const Derivatives der = savitzkyGolayDerivatives(volume, ph, points);
+    if (!der.valid) {
+        w->notice(title, QStringLiteral("Die Kurve hat keine verschiedenen X-Werte."));
+        return;
+    }
+    QVector<double> x, y;
+    const QVector<double> &values = wantFirst ? der.first : der.second;
+    for (int i = 0; i < der.x.size(); ++i) {
+        if (std::isfinite(values.at(i))) {
+            x << der.x.at(i);
+            y << values.at(i);
+        }
+    }
+    const QStringList report = derivativeReport(derivativeEquivalencePoints(der));
+    const QString info = QStringLiteral("%1. Ableitung von Kurve 1 (Savitzky-Golay, %2 Punkte): %3")
+                             .arg(wantFirst ? 1 : 2)
+                             .arg(der.window)
+                             .arg(w->store.infoTexts.value(0));
+    addCurve(x, y, w->store.xUnits.value(0, QStringLiteral("ml")),
+                      wantFirst ? QStringLiteral("pH/ml") : QStringLiteral("pH/ml²"), info);
+    w->ui.listWidget->addItems(report);
+    w->statusBar()->showMessage(QStringLiteral("%1. Ableitung als Kurve %2 hinzugefügt").arg(wantFirst ? 1 : 2).arg(w->store.curveCount));
+}
+
+void TitrationEvaluator::gran()
+{
+    const QString title = QStringLiteral("Gran-Auswertung");
+    QVector<double> volume, ph;
+    if (!titrationCurve(title, volume, ph))
+        return;
+    TitrationEvaluator &s = *this;
+    QFormLayout *form = nullptr;
+    MyFrame *d = inputDialog(w, title, QStringLiteral("weiter"), form);
+    auto *acid = new QRadioButton(QStringLiteral("Säure, mit starker Base titriert"), d);
+    auto *base = new QRadioButton(QStringLiteral("Base, mit starker Säure titriert"), d);
+    acid->setObjectName(QStringLiteral("rB_saeure"));
+    base->setObjectName(QStringLiteral("rB_base"));
+    (s.fitBase ? base : acid)->setChecked(true);
+    auto *byDefault = new QRadioButton(QStringLiteral("Standardbereich (40 % bis 95 % des Äquivalenzvolumens)"), d);
+    auto *byClicks = new QRadioButton(QStringLiteral("Bereich durch Anklicken zweier Messpunkte"), d);
+    byDefault->setObjectName(QStringLiteral("rB_standardbereich"));
+    byClicks->setObjectName(QStringLiteral("rB_klickbereich"));
+    byDefault->setChecked(true);
+    auto *kind = new QWidget(d);
+    auto *kindBox = new QVBoxLayout(kind);
+    kindBox->setContentsMargins(0, 0, 0, 0);
+    kindBox->addWidget(acid);
+    kindBox->addWidget(base);
+    auto *range = new QWidget(d);
+    auto *rangeBox = new QVBoxLayout(range);
+    rangeBox->setContentsMargins(0, 0, 0, 0);
+    rangeBox->addWidget(byDefault);
+    rangeBox->addWidget(byClicks);
+    form->addRow(QStringLiteral("Titration:"), kind);
+    form->addRow(QStringLiteral("Bereich:"), range);
+    d->centreOverMainWindow();
+    const bool accepted = d->exec() == QDialog::Accepted;
+    const bool wantBase = base->isChecked(), clicks = byClicks->isChecked();
+    delete d;
+    if (!accepted)
+        return;
+    s.granBase = wantBase;
+    if (clicks) {
+        // The same click mode as the bounds of the three-line method.
+        if (w->ui.rB_LinienKurve->isChecked())
+            w->ui.rB_PunkteKurve->setChecked(true);
+        w->evaluation.state.threeLineMode = false;
+        w->evaluation.state.areaMode = false;
+        s.granMode = true;
+        s.granBounds.clear();
+        w->setBoundClickMode(BoundKind::Lines, true);
+        w->statusBar()->showMessage(QStringLiteral("Gran-Auswertung: ersten und letzten Messpunkt des Bereichs anklicken"));
+        return;
+    }
+    const Derivatives der = savitzkyGolayDerivatives(volume, ph, defaultDerivativeWindow(volume));
+    const DerivativeEquivalence eq = derivativeEquivalencePoints(der);
+    if (eq.maxima.isEmpty()) {
+        w->notice(title, QStringLiteral("Die Kurve hat keinen pH-Sprung: kein Äquivalenzpunkt für den Standardbereich.<br>"
+                                     "Den Bereich durch Anklicken wählen!"));
+        return;
+    }
+    const QVector<int> indexes = defaultGranRange(volume, eq.maxima.first());
+    QVector<int> storeIndexes;
+    for (int i : indexes)
+        storeIndexes << w->store.curveStart(1) + i;
+    finishGran(storeIndexes);
+}
+
+void TitrationEvaluator::finishGran(const QVector<int> &indexes)
+{
+    TitrationEvaluator &s = *this;
+    const GranLine g = fitGranLine(w->store.x, w->store.y, indexes, s.granBase);
+    w->ui.listWidget->addItems(granReport(g));
+    if (!g.valid) {
+        w->notice(QStringLiteral("Gran-Auswertung"),
+               QStringLiteral("Im Bereich liegen weniger als 3 Messpunkte, oder die Gran-Funktion fällt dort nicht "
+                              "zum Äquivalenzpunkt hin ab."));
+        return;
+    }
+    w->statusBar()->showMessage(QStringLiteral("Gran-Auswertung: V(ÄP) = %1 ml").arg(g.equivalenceVolume, 0, 'f', 2));
+}
+
+void TitrationEvaluator::fit()
+{
+    const QString title = QStringLiteral("Titrationsmodell anpassen");
+    QVector<double> volume, ph;
+    if (!titrationCurve(title, volume, ph))
+        return;
+    TitrationEvaluator &s = *this;
+    // A simulated curve tells its own inputs.
+    const FitDefaults fromInfo = fitDefaultsFromInfo(w->store.infoTexts.value(0));
+    if (fromInfo.found) {
+        s.sampleMl = fromInfo.sampleMl;
+        s.titratorMolL = fromInfo.titratorMolL;
+        s.fitBase = fromInfo.base;
+        const int steps = chem::protolysisSteps(w->simulation.pK1, w->simulation.pK2, w->simulation.pK3);
+        if (steps > 0)
+            s.fitSteps = steps;
+    }
+    QFormLayout *form = nullptr;
+    MyFrame *d = inputDialog(w, title, QStringLiteral("anpassen"), form);
+    auto *sample = new QLineEdit(QString::number(s.sampleMl), d);
+    auto *titrator = new QLineEdit(QString::number(s.titratorMolL), d);
+    sample->setObjectName(QStringLiteral("lE_probevolumen"));
+    titrator->setObjectName(QStringLiteral("lE_titratorkonzentration"));
+    auto *steps = new QComboBox(d);
+    steps->setObjectName(QStringLiteral("cB_stufen"));
+    steps->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    steps->setCurrentIndex(qBound(1, s.fitSteps, 3) - 1);
+    auto *acid = new QRadioButton(QStringLiteral("Säure (mit Natronlauge)"), d);
+    auto *base = new QRadioButton(QStringLiteral("Base (mit Salzsäure)"), d);
+    acid->setObjectName(QStringLiteral("rB_saeure"));
+    base->setObjectName(QStringLiteral("rB_base"));
+    (s.fitBase ? base : acid)->setChecked(true);
+    form->addRow(QStringLiteral("V(Probe)  [ml]:"), sample);
+    form->addRow(QStringLiteral("c(Titrator)  [mol/l]:"), titrator);
+    form->addRow(QStringLiteral("Protolysestufen:"), steps);
+    form->addRow(acid);
+    form->addRow(base);
+    d->centreOverMainWindow();
+    bool accepted = false;
+    double sampleMl = 0, titratorMolL = 0;
+    // Wrong entries are named and the dialog stays open.
+    while (true) {
+        accepted = d->exec() == QDialog::Accepted;
+        if (!accepted)
+            break;
+        bool okSample = false, okTitrator = false;
+        sampleMl = std::fabs(readNumber(sample->text(), &okSample));
+        titratorMolL = std::fabs(readNumber(titrator->text(), &okTitrator));
+        if (okSample && sampleMl > 0 && okTitrator && titratorMolL > 0)
+            break;
+        QMessageBox::warning(d, title,
+                             QStringLiteral("%1 '%2' Eingabe nicht korrekt.\nVorgang wiederholen!")
+                                 .arg(okSample && sampleMl > 0 ? QStringLiteral("c(Titrator)  [mol/l]:")
+                                                               : QStringLiteral("V(Probe)  [ml]:"),
+                                      okSample && sampleMl > 0 ? titrator->text() : sample->text()));
+    }
+    const int stepCount = steps->currentIndex() + 1;
+    const bool wantBase = base->isChecked();
+    delete d;
+    if (!accepted)
+        return;
+    s.sampleMl = sampleMl;
+    s.titratorMolL = titratorMolL;
+    s.fitSteps = stepCount;
+    s.fitBase = wantBase;
+
+    TitrationEvaluationInput in;
+    in.volumeMl = volume;
+    in.ph = ph;
+    in.xUnit = w->store.xUnits.value(0);
+    in.sampleMl = sampleMl;
+    in.titratorMolL = titratorMolL;
+    in.steps = stepCount;
+    in.base = wantBase;
+    in.tableRows = substanceRows(w->startDirectory, wantBase);
+    const TitrationEvaluation e = evaluateTitration(in);
+    if (!e.ok) {
+        w->notice(title, e.error);
+        return;
+    }
+    s.fittedModel = e.fit.model;
+    s.fitFromMl = *std::min_element(volume.cbegin(), volume.cend());
+    s.fitToMl = *std::max_element(volume.cbegin(), volume.cend());
+    s.fitDisplay = true;
+    // The residuals as a curve of their own, on the right axis when they are curve 2.
+    if (w->store.curveCount < CurveStore::MaxCurves) {
+        const QString info = QStringLiteral("Residuen der Modellanpassung an Kurve 1: %1").arg(w->store.infoTexts.value(0));
+        addCurve(volume, e.fit.residuals, w->store.xUnits.value(0, QStringLiteral("ml")), QStringLiteral("pH-Residuen"), info);
+        if (w->store.curveCount == 2 && !w->store.rightAxis)
+            w->daten_rechteY_Achse();
+    }
+    w->ui.listWidget->addItems(fitReport(e.fit, e.bestMatch));
+    w->statusBar()->showMessage(QStringLiteral("Modellanpassung: c(Probe) = %1 mol/l").arg(e.fit.model.concentration, 0, 'g', 4));
+    w->update();
+}
+
+void TitrationEvaluator::paint(QPainter &painter) const
+{
+    const TitrationEvaluator &s = *this;
+    if (!s.fitDisplay || w->store.isEmpty() || !(s.fitToMl > s.fitFromMl))
+        return;
+    const PlotArea a = w->plotArea();
+    const PlotMapping map(widenedBounds(w->store.bounds), a);
+    QPainterPath path;
+    const int samples = 300;
+    for (int i = 0; i <= samples; ++i) {
+        const double v = s.fitFromMl + (s.fitToMl - s.fitFromMl) * i / samples;
+        const QPointF p(a.x0 + map.px(v), a.y0 + map.py(modelPh(s.fittedModel, v)));
+        if (i == 0)
+            path.moveTo(p);
+        else
+            path.lineTo(p);
+    }
+    painter.save();
+    painter.setClipRect(QRectF(a.x0, a.y0, a.width, a.height));
+    painter.setPen(QPen(Qt::red, 1.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+    painter.restore();
+}

@@ -1,0 +1,58 @@
+// The titration evaluations of the "Auswertung" menu: the smoothed
+// derivatives as curves of their own, the Gran line and the fit of the
+// simulation's exact model, each on curve 1 and reported in the value
+// list. A controller owned by the main window; it keeps its own state.
+#pragma once
+
+#include "evaluation/core/titrationmodel.h"
+
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+class MyWidget;
+class QPainter;
+
+class TitrationEvaluator : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TitrationEvaluator(MyWidget *mainWindow);
+    // The main window's evaluator, or nullptr.
+    static TitrationEvaluator *of(const MyWidget *mainWindow);
+
+    void derivatives();   // "&Ableitungen der Messkurve..."
+    void gran();          // "&Gran-Auswertung..."
+    void fit();           // "Titrationsmodell an&passen..."
+
+    // A click on value `valueIndex` while the Gran range is chosen; false
+    // when no Gran range is being chosen.
+    bool granClick(int valueIndex);
+    // Draws the fitted model over the curve while it is shown.
+    void paint(QPainter &painter) const;
+    // The store was cleared.
+    void reset();
+
+    bool granMode = false;           // clicks on points choose the Gran range
+    bool granBase = false;           // the Gran function of a base titrated with an acid
+    QVector<int> granBounds;
+    bool fitDisplay = false;         // the fitted model is drawn over the curve
+    TitrationModel fittedModel;
+    double fitFromMl = 0, fitToMl = 0;
+    // The fit dialog's last inputs.
+    double sampleMl = 10, titratorMolL = 0.1;
+    int fitSteps = 1;
+    bool fitBase = false;
+    int derivativeWindow = 0;        // 0: chosen from the point spacing
+
+private:
+    // Curve 1 as a titration curve; false after a notice when it is not one.
+    bool titrationCurve(const QString &title, QVector<double> &volume, QVector<double> &ph);
+    // Adds a curve computed here, as a loaded one is added.
+    void addCurve(const QVector<double> &x, const QVector<double> &y, const QString &xUnit, const QString &yUnit,
+                  const QString &info);
+    void finishGran(const QVector<int> &indexes);
+
+    MyWidget *w;
+};
