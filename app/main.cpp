@@ -1,3 +1,4 @@
+#include "app/core/translations.h"
 #include "app/core/workdir.h"
 #include "app/gui/mywidget.h"
 
@@ -22,6 +23,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("lumetra"));
     QApplication::setApplicationVersion(QStringLiteral(LUMETRA_VERSION));
+    // Without the catalogues Qt's own buttons and shortcuts stay English;
+    // the program still works.
+    installGermanTranslations(&app);
 
     QString error;
     const QString dir = workdir::choose(

@@ -1,6 +1,7 @@
 #include "files/core/measurementfile.h"
 
 #include "app/core/numberreader.h"
+#include "app/core/systemerror.h"
 #include "plot/core/numberformat.h"
 
 #include <QFile>
@@ -292,7 +293,7 @@ WriteResult writeMeasurementFile(const QString &path, const MeasurementSeries &s
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         r.error = QStringLiteral("Die Datei lässt sich nicht zum Schreiben öffnen (%1).")
-                      .arg(file.errorString());
+                      .arg(germanFileReason(file.error(), file.errorString()));
         return r;
     }
     QTextStream out(&file);
@@ -311,13 +312,13 @@ WriteResult writeMeasurementFile(const QString &path, const MeasurementSeries &s
     out.flush();
     if (out.status() != QTextStream::Ok || file.error() != QFileDevice::NoError) {
         r.error = QStringLiteral("Die Daten ließen sich nicht vollständig schreiben (%1).")
-                      .arg(file.errorString());
+                      .arg(germanFileReason(file.error(), file.errorString()));
         file.cancelWriting();
         return r;
     }
     if (!file.commit()) {
         r.error = QStringLiteral("Die Datei ließ sich nicht abschließen (%1).")
-                      .arg(file.errorString());
+                      .arg(germanFileReason(file.error(), file.errorString()));
         return r;
     }
     r.ok = true;
