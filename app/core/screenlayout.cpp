@@ -1,6 +1,5 @@
 #include "app/core/screenlayout.h"
 
-#include <QtGlobal>
 #include <cmath>
 
 ScreenLayout computeScreenLayout(int screenWidth, int screenHeight)
@@ -33,26 +32,10 @@ QRect ScreenLayout::moved(const QRect &d) const
     return QRect(int(d.x() * fx), int(d.y() * fy), d.width(), d.height());
 }
 
-QRect ScreenLayout::movedShrunk(const QRect &d) const
-{
-    return QRect(int(d.x() * fx), int(d.y() * fy), int(d.width() * qMin(1.0f, fx)),
-                 int(d.height() * qMin(1.0f, fy)));
-}
-
 QRect ScreenLayout::captionRect(const QRect &d, bool keepY, int lift) const
 {
     if (fy >= 1.0f)
         return moved(d);
     const int y = keepY ? d.y() : d.y() - lift;
     return QRect(int(d.x() * fx), y, d.width(), d.height());
-}
-
-QPoint besideRect(const QRect &anchor, const QSize &size, const QRect &screen, int gap)
-{
-    int x = anchor.left() - gap - size.width();
-    if (x < screen.left())
-        x = anchor.right() + 1 + gap;
-    const int lowest = qMax(screen.top(), screen.bottom() + 1 - size.height());
-    const int y = qBound(screen.top(), anchor.top(), lowest);
-    return QPoint(x, y);
 }

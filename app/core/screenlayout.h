@@ -20,18 +20,9 @@ struct ScreenLayout {
     QRect scaled(const QRect &design) const;
     // Design rectangle with only its position scaled.
     QRect moved(const QRect &design) const;
-    // Position scaled; the size shrinks with a smaller screen but does not
-    // grow with a larger one (widgets whose size the layout keeps fixed
-    // would otherwise overlap their neighbours on a small screen).
-    QRect movedShrunk(const QRect &design) const;
     // Position and size for the unit labels and the scale label:
     // on short screens (fy < 1) they keep their y or move up by 8 pixels.
     QRect captionRect(const QRect &design, bool keepY, int liftOnShortScreen) const;
 };
 
 ScreenLayout computeScreenLayout(int screenWidth, int screenHeight);
-
-// Top left corner for a window of `size` beside `anchor` (both in screen
-// coordinates), never over it: left of it where the screen has room, else
-// right of it; its top level with the anchor's, kept on the screen.
-QPoint besideRect(const QRect &anchor, const QSize &size, const QRect &screen, int gap = 6);

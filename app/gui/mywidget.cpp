@@ -1,7 +1,9 @@
 #include "app/gui/mywidget.h"
 
+#include "app/core/placement.h"
 #include "app/gui/myframe.h"
 #include "app/gui/myonlinehelp.h"
+#include "app/gui/textfit.h"
 #include "plot/gui/mylabel.h"
 #include "plot/gui/mypunkt.h"
 
@@ -75,6 +77,9 @@ MyWidget::~MyWidget()
 
 void MyWidget::init(int screenWidth, int screenHeight)
 {
+    // Texts that the fixed positions leave too little room are set smaller,
+    // in this window and in every dialog.
+    qApp->installEventFilter(new TextFitter(this));
     ui.setupUi(this);
     layout = computeScreenLayout(screenWidth, screenHeight);
     if (layout.fx == 1.0f)
@@ -264,10 +269,23 @@ void MyWidget::scaleWidgets()
 
     for (QWidget *w : QWidgetList{
              ui.label, ui.rB_PunkteKurve, ui.pB_grossanzeige, ui.slider_Xachse, ui.slider_Yachse,
-             ui.lE_Yaktuell, ui.lE_Xaktuell, ui.l_Yaktuell, ui.l_Xaktuell,
+             ui.lE_Yaktuell, ui.lE_Xaktuell, ui.l_Yaktuell, ui.l_Xaktuell})
+        w->setGeometry(l.moved(w->geometry()));
+    // Inside the panel, which shrinks with the screen, its buttons and boxes
+    // shrink too, or they overlap each other on a small screen.
+    for (QWidget *w : QWidgetList{
              ui.pB_messparam, ui.pB_zeigeUSB, ui.pB_openttyusb, ui.pB_messstart,
              ui.cB_portBox, ui.lE_sendEdit_usb, ui.l_sendezeichen})
-        w->setGeometry(l.moved(w->geometry()));
+        w->setGeometry(movedShrunk(l, w->geometry()));
+
+    // A widget that keeps its design width while its right neighbour moves
+    // closer on a smaller screen ends before it.
+    const auto endBefore = [](QWidget *w, const QWidget *next) {
+        if (w->geometry().right() >= next->x())
+            w->resize(next->x() - 4 - w->x(), w->height());
+    };
+    endBefore(ui.label, ui.pB_messen);
+    endBefore(ui.rB_PunkteKurve, ui.rB_LinienKurve);
 
     if (l.fx > 1.0f) {
         const int px = QFontInfo(font()).pixelSize() - 5;

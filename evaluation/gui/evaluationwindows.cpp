@@ -1,6 +1,6 @@
 #include "evaluation/gui/evaluationwindows.h"
 
-#include "app/core/screenlayout.h"
+#include "app/core/placement.h"
 #include "app/gui/dialogwidgets.h"
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
