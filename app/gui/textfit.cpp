@@ -39,7 +39,7 @@ QString withoutMnemonic(QString text)
 bool layoutHolds(const QLayout *layout, const QWidget *w)
 {
     for (int i = 0; i < layout->count(); ++i) {
-        const QLayoutItem *item = layout->itemAt(i);
+        QLayoutItem *item = layout->itemAt(i);
         if (item->widget() == w)
             return true;
         if (item->layout() && layoutHolds(item->layout(), w))
@@ -117,6 +117,7 @@ static void fitOne(QWidget *w)
     if (textWidthNeeded(w) <= room)
         return;
     QFont font = w->font();
+    const QFont before = font;
     // Only the size is set: family and weight still come from the parent.
     QFont own;
     if (font.pointSizeF() > 0) {
@@ -132,6 +133,10 @@ static void fitOne(QWidget *w)
             font.setPixelSize(--size);
         own.setPixelSize(size);
     }
+    // Already as small as allowed: setting the same font again would only
+    // ask for another fitting.
+    if (font == before)
+        return;
     w->setFont(own);
 }
 

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLCDNumber>
+#include <QVariant>
 
 namespace {
 
