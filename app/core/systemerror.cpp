@@ -41,7 +41,16 @@ const QtText qtTexts[] = {
     {"QIODevice", "Permission denied", SystemFault::PermissionDenied},
     {"QIODevice", "No space left on device", SystemFault::NoSpace},
     {"QSerialPort", "Permission error while locking the device", SystemFault::Busy},
+    {"QSaveFile", "Filename refers to a directory", SystemFault::IsDirectory},
 };
+
+// Qt's text when a device gives no reason of its own.
+bool saysNothing(const QString &text)
+{
+    const QString t = text.trimmed();
+    return t.isEmpty() || t == QLatin1String("Unknown error")
+        || t == QCoreApplication::translate("QIODevice", "Unknown error");
+}
 
 bool sameText(const QString &a, const QString &b)
 {
@@ -118,12 +127,14 @@ QString germanErrnoReason(int code)
     return germanReason(QString::fromLocal8Bit(std::strerror(code)));
 }
 
-QString germanFileReason(QFileDevice::FileError error, const QString &errorString)
+QString germanFileReason(QFileDevice::FileError error, const QString &errorString, int systemCode)
 {
-    // Without a text the kind of error is all there is: a full disk is
+    if (saysNothing(errorString) && faultOfErrno(systemCode) != SystemFault::Other)
+        return germanFaultText(faultOfErrno(systemCode));
+    // Without a reason the kind of error is all there is: a full disk is
     // reported as a resource error, a refused rename as a permissions error.
     SystemFault fallback = SystemFault::Other;
-    if (errorString.trimmed().isEmpty()) {
+    if (saysNothing(errorString)) {
         if (error == QFileDevice::ResourceError)
             fallback = SystemFault::NoSpace;
         else if (error == QFileDevice::PermissionsError)

@@ -32,4 +32,6 @@ QString germanReason(const QString &systemText, SystemFault fallback = SystemFau
 // The reason of a failed errno.
 QString germanErrnoReason(int code);
 // The reason of a failed QFile or QSaveFile, from its error and error text.
-QString germanFileReason(QFileDevice::FileError error, const QString &errorString);
+// `systemCode` (errno right after the failure) names the reason where Qt
+// gives none, as after a failed flush of buffered data.
+QString germanFileReason(QFileDevice::FileError error, const QString &errorString, int systemCode = 0);

@@ -52,7 +52,10 @@ bool layoutHolds(const QLayout *layout, const QWidget *w)
 bool managedByLayout(const QWidget *w)
 {
     const QWidget *parent = w->parentWidget();
-    return parent && parent->layout() && layoutHolds(parent->layout(), w);
+    // A main window's layout holds only its bars, not the widgets placed on it.
+    if (!parent || !parent->layout() || parent->inherits("QMainWindow"))
+        return false;
+    return layoutHolds(parent->layout(), w);
 }
 
 } // namespace

@@ -8,8 +8,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QTextStream>
 #include <QtMath>
+#include <cerrno>
 
 bool containsLetter(const QString &text)
 {
@@ -311,8 +313,12 @@ WriteResult writeMeasurementFile(const QString &path, const MeasurementSeries &s
         out << fileNumberText(series.x.at(i)) << '\t' << fileNumberText(series.y.at(i)) << eol;
     out.flush();
     if (out.status() != QTextStream::Ok || file.error() != QFileDevice::NoError) {
+        // Qt gives no reason for a failed buffered write; a full disk is the
+        // usual one.
+        const bool full = QStorageInfo(QFileInfo(path).absolutePath()).bytesAvailable() < 4096;
+        const int systemCode = full ? ENOSPC : 0;
         r.error = QStringLiteral("Die Daten ließen sich nicht vollständig schreiben (%1).")
-                      .arg(germanFileReason(file.error(), file.errorString()));
+                      .arg(germanFileReason(file.error(), file.errorString(), systemCode));
         file.cancelWriting();
         return r;
     }

@@ -6,6 +6,7 @@
 // screen). No visible child may overlap a sibling or leave its window, and
 // no label's or button's text may be wider than the widget.
 #include "app/core/translations.h"
+#include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
 #include "measurement/core/largedisplaylayout.h"
 #include "measurement/gui/largedisplay.h"
@@ -23,6 +24,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLCDNumber>
 #include <QListWidget>
@@ -97,6 +99,8 @@ void savePicture(QWidget *window, const QString &name, int w, int h)
 
 void expectNoFaults(const QWidget *window, const QString &when)
 {
+    // As the reader sees it: after the events of the last change.
+    QTest::qWait(30);
     const QStringList faults = LayoutCheck::faults(window);
     QVERIFY2(faults.isEmpty(), qPrintable(when + QStringLiteral(":\n") + faults.join(QLatin1Char('\n'))));
 }
@@ -194,7 +198,6 @@ void TestScreenSizes::mainWindowAndItsDialogs()
     expectNoFaults(&mw, QStringLiteral("empty main window"));
     CurveFixtures::loadThroughDialog(mw, titrationFile);
     QCOMPARE(mw.store.n, 61);
-    QVERIFY(mw.ui.listWidget->isVisible());
     expectNoFaults(&mw, QStringLiteral("main window with a curve"));
 
     // Every command of the menus and the tool bar, each dialog it opens

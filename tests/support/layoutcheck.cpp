@@ -3,8 +3,10 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -38,18 +40,65 @@ int widestLine(const QFontMetrics &fm, const QString &text)
     return widest;
 }
 
-// Children that the reader sees: visible, not windows of their own, not
-// the tool bar's and menu bar's own parts, which Qt lays out itself.
+// A label without text, picture, frame or background shows nothing: it is
+// a click area (the scale label) and may lie over other widgets.
+bool showsNothing(const QWidget *w)
+{
+    const auto *l = qobject_cast<const QLabel *>(w);
+    if (!l)
+        return false;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const bool picture = !l->pixmap().isNull();
+#else
+    const bool picture = !l->pixmap(Qt::ReturnByValue).isNull();
+#endif
+    return l->text().isEmpty() && !picture && l->frameShape() == QFrame::NoFrame
+        && !l->autoFillBackground() && l->styleSheet().isEmpty();
+}
+
+// Children that the reader sees: visible, not windows of their own.
 QList<const QWidget *> shownChildren(const QWidget *parent)
 {
     QList<const QWidget *> list;
     for (QObject *o : parent->children()) {
         auto *w = qobject_cast<QWidget *>(o);
-        if (!w || w->isWindow() || !w->isVisible())
+        if (!w || w->isWindow() || !w->isVisible() || showsNothing(w))
             continue;
         list.append(w);
     }
     return list;
+}
+
+// A widget laid over a group box (the run's buttons over the measurement
+// panel) is part of the panel: it may cover the box, not the box's widgets.
+bool coversPanelWidgets(const QWidget *box, const QWidget *over)
+{
+    for (const QWidget *c : shownChildren(box)) {
+        const QRect r(box->mapToParent(c->pos()), c->size());
+        if (r.intersects(over->geometry()))
+            return true;
+    }
+    return false;
+}
+
+// Two controllers of a two-channel run each place the same button at the
+// same place: one button to the reader.
+bool sameButtonTwice(const QWidget *a, const QWidget *b)
+{
+    const auto *ba = qobject_cast<const QAbstractButton *>(a);
+    const auto *bb = qobject_cast<const QAbstractButton *>(b);
+    return ba && bb && ba->text() == bb->text() && a->geometry() == b->geometry();
+}
+
+bool overlapIsFault(const QWidget *a, const QWidget *b)
+{
+    if (!a->geometry().intersects(b->geometry()) || sameButtonTwice(a, b))
+        return false;
+    if (qobject_cast<const QGroupBox *>(a))
+        return coversPanelWidgets(a, b);
+    if (qobject_cast<const QGroupBox *>(b))
+        return coversPanelWidgets(b, a);
+    return true;
 }
 
 void checkChildren(const QWidget *parent, QStringList &faults)
@@ -65,7 +114,7 @@ void checkChildren(const QWidget *parent, QStringList &faults)
                                nameOf(parent), QStringLiteral("(%1x%2)").arg(inside.width()).arg(inside.height()));
         for (int j = i + 1; j < kids.size(); ++j) {
             const QWidget *b = kids.at(j);
-            if (a->geometry().intersects(b->geometry()))
+            if (overlapIsFault(a, b))
                 faults << QStringLiteral("%1 (%2,%3 %4x%5) overlaps %6 (%7,%8 %9x%10)")
                               .arg(nameOf(a)).arg(a->x()).arg(a->y()).arg(a->width()).arg(a->height())
                               .arg(nameOf(b)).arg(b->x()).arg(b->y()).arg(b->width()).arg(b->height());
