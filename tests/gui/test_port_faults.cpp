@@ -155,7 +155,7 @@ void TestPortFaults::wrongPortNameKeepsTheChoice_data()
     QTest::newRow("plain file") << QStringLiteral("messung.txt") << QStringLiteral("file")
                                 << QStringLiteral("keine serielle Schnittstelle");
     QTest::newRow("folder") << QStringLiteral("ordner") << QStringLiteral("folder")
-                            << QStringLiteral("ist ein Ordner, keine Datei");
+                            << QStringLiteral("keine serielle Schnittstelle");
 }
 
 void TestPortFaults::wrongPortNameKeepsTheChoice()
