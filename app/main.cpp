@@ -1,4 +1,5 @@
 #include "app/core/shareddata.h"
+#include "app/core/translations.h"
 #include "app/core/workdir.h"
 #include "app/gui/mywidget.h"
 #include "evaluation/core/gsl/evaluatecommand.h"
@@ -42,6 +43,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("lumetra"));
     QApplication::setApplicationVersion(QStringLiteral(LUMETRA_VERSION));
+    // Without the catalogues Qt's own buttons and shortcuts stay English;
+    // the program still works.
+    installGermanTranslations(&app);
 
     const QString installed = workdir::installedDataDir(QApplication::applicationDirPath(),
                                                         qEnvironmentVariable("LUMETRA_SHAREDIR"));

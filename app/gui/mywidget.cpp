@@ -2,8 +2,10 @@
 #include "evaluation/gui/titrationevaluator.h"
 
 #include "app/core/shareddata.h"
+#include "app/core/placement.h"
 #include "app/gui/myframe.h"
 #include "app/gui/myonlinehelp.h"
+#include "app/gui/textfit.h"
 #include "plot/gui/mylabel.h"
 #include "plot/gui/mypunkt.h"
 
@@ -77,6 +79,9 @@ MyWidget::~MyWidget()
 
 void MyWidget::init(int screenWidth, int screenHeight)
 {
+    // Texts that the fixed positions leave too little room are set smaller,
+    // in this window and in every dialog.
+    qApp->installEventFilter(new TextFitter(this));
     ui.setupUi(this);
     layout = computeScreenLayout(screenWidth, screenHeight);
     if (layout.fx == 1.0f)
@@ -289,11 +294,35 @@ void MyWidget::scaleWidgets()
         w->setGeometry(l.scaled(w->geometry()));
 
     for (QWidget *w : QWidgetList{
-             ui.label, ui.rB_PunkteKurve, ui.pB_grossanzeige, ui.slider_Xachse, ui.slider_Yachse,
-             ui.lE_Yaktuell, ui.lE_Xaktuell, ui.l_Yaktuell, ui.l_Xaktuell,
+             ui.label, ui.rB_PunkteKurve, ui.slider_Xachse, ui.slider_Yachse,
+             ui.lE_Yaktuell, ui.lE_Xaktuell, ui.l_Yaktuell, ui.l_Xaktuell})
+        w->setGeometry(l.moved(w->geometry()));
+    // Inside the panel, which shrinks with the screen, its buttons and boxes
+    // shrink too, or they overlap each other on a small screen.
+    // The large-display button stands at the right edge: on a narrow
+    // screen its design width would leave the window.
+    ui.pB_grossanzeige->setGeometry(movedShrunk(l, ui.pB_grossanzeige->geometry()));
+    for (QWidget *w : QWidgetList{
              ui.pB_messparam, ui.pB_zeigeUSB, ui.pB_openttyusb, ui.pB_messstart,
              ui.cB_portBox, ui.lE_sendEdit_usb, ui.l_sendezeichen})
-        w->setGeometry(l.moved(w->geometry()));
+        w->setGeometry(movedShrunk(l, w->geometry()));
+
+    // A widget that keeps its design width while its right neighbour moves
+    // closer on a smaller screen ends before it.
+    const auto endBefore = [](QWidget *w, const QWidget *next) {
+        if (w->geometry().right() >= next->x())
+            w->resize(next->x() - 4 - w->x(), w->height());
+    };
+    endBefore(ui.label, ui.pB_messen);
+    endBefore(ui.rB_PunkteKurve, ui.rB_LinienKurve);
+    // Likewise a widget above another whose position shrinks with the screen.
+    const auto endAbove = [](QWidget *w, const QWidget *below) {
+        if (w->geometry().bottom() >= below->y())
+            w->resize(w->width(), below->y() - w->y());
+    };
+    endAbove(ui.l_Yaktuell, ui.lE_Yaktuell);
+    endAbove(ui.lE_Yaktuell, ui.l_Xaktuell);
+    endAbove(ui.l_Xaktuell, ui.lE_Xaktuell);
 
     if (l.fx > 1.0f) {
         const int px = QFontInfo(font()).pixelSize() - 5;
@@ -307,6 +336,10 @@ void MyWidget::scaleWidgets()
     scaleLabel->setGeometry(l.captionRect(scaleLabel->geometry(), true, 0));
     xUnitLabel->setGeometry(l.captionRect(xUnitLabel->geometry(), false, 8));
     yUnitLabel->setGeometry(l.captionRect(yUnitLabel->geometry(), false, 8));
+    // On a narrow screen the caption would reach into the value list.
+    const int listRight = ui.listWidget->geometry().right();
+    if (yUnitLabel->x() <= listRight)
+        yUnitLabel->move(listRight + 2, yUnitLabel->y());
 }
 
 void MyWidget::connectWidgets()

@@ -100,22 +100,21 @@ SlopeCurve slopeCurve(const SlopeResult &r, const QVector<double> &x, const QVec
         c.steepest = qMin(c.steepest, r.slopes.at(k));
     if (!(c.steepest < 0))
         return c;
-    const double base = 480, top = area.y0 + 42;
-    if (base + c.steepest > top) {
-        // The first factor of 11, 21, 31, ... that lifts the steepest slope
-        // to the top; the scale is one less, a multiple of 10.
-        const double needed = (base - top) / -c.steepest;
-        const double factor = 11 + 10 * qMax(0.0, std::ceil((needed - 11) / 10));
-        c.scale = factor - 1;
-    } else {
-        c.scale = (base - top) / -c.steepest;
-    }
+    // The base line is the plot's bottom edge; the steepest slope rises to
+    // nine tenths of the plot's height, magnified by a multiple of 10 when
+    // that is at least 10, else shrunk to that height.
+    const double rise = 0.9 * area.height;
+    const double fit = rise / -c.steepest;
+    c.scale = fit >= 10 ? 10 * std::floor(fit / 10) : fit;
+    const double base = area.y0 + area.height;
+    // Slopes before the searched stretch may be steeper: they end at the top.
+    const auto yOf = [&](double slope) { return qMax(area.y0, base + slope * c.scale); };
     const int start = r.first + (weakAcid ? 5 : 3);
     for (int b = qMax(start, r.first + 1); b <= r.last && b < pixelX.size(); ++b) {
         if (x.at(b - 1) > x.at(b))
             continue;
-        c.segments << QLineF(area.x0 + pixelX.at(b) + shift, area.y0 + base + r.slopes.at(b) * c.scale,
-                             area.x0 + pixelX.at(b - 1) + shift, area.y0 + base + r.slopes.at(b - 1) * c.scale);
+        c.segments << QLineF(area.x0 + pixelX.at(b) + shift, yOf(r.slopes.at(b)),
+                             area.x0 + pixelX.at(b - 1) + shift, yOf(r.slopes.at(b - 1)));
     }
     return c;
 }

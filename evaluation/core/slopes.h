@@ -45,9 +45,10 @@ struct SlopeCurve {
     double scale = 0;             // pixels per slope unit
 };
 
-// The slope curve: its base line lies 480 pixels below the top of the plot
-// and the steepest slope rises to about 42 pixels below it (magnified by a
-// multiple of 10, or shrunk when it would rise higher unmagnified).
+// The slope curve, inside the plot: its base line is the plot's bottom edge
+// and the steepest slope rises to nine tenths of the plot's height
+// (magnified by a multiple of 10, or shrunk when it would rise higher
+// unmagnified).
 // `weakAcid` (a pKS above 6) leaves the first tenth of the curve out of the
 // search for the steepest slope and starts the curve later. Steps whose X
 // falls are not drawn. `shift` moves the curve sideways.

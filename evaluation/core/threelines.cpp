@@ -145,6 +145,10 @@ ThreeLineResult evaluateThreeLines(const ThreeLineInput &in)
         r.equivalencePoint.toolTip = QStringLiteral("Äquivalenzpunkt:\nX = ") + xs + QStringLiteral("\nY = ") + ys;
         r.valueListEntries << separator << QStringLiteral("Äquivalenzpunkt:") << QStringLiteral(" X:  ") + xs
                            << QStringLiteral(" Y:  ") + ys;
+
+        // The log window stands beside the value list: it shows the result too.
+        r.logLines << QStringLiteral("Äquivalenzpunkt:") << QStringLiteral("\tX = ") + xs
+                   << QStringLiteral("\tY = ") + ys;
     }
 
     if (in.showEquations) {

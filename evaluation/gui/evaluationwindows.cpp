@@ -1,5 +1,6 @@
 #include "evaluation/gui/evaluationwindows.h"
 
+#include "app/core/placement.h"
 #include "app/gui/dialogwidgets.h"
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
@@ -10,8 +11,10 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTextEdit>
 
 // A right-aligned caption with a "ja  "/"nein" pair of its own.
@@ -112,6 +115,20 @@ QWidget *buildBoundHintWindow(MyWidget *mainWindow, BoundKind kind, int count)
     return w;
 }
 
+// The log window stands beside the value list, where the results are written.
+static void placeBesideValueList(QWidget *window)
+{
+    auto *mw = qobject_cast<MyWidget *>(window->parentWidget());
+    if (!mw)
+        return;
+    const QListWidget *list = mw->ui.listWidget;
+    const QRect onScreen(list->mapToGlobal(QPoint(0, 0)), list->size());
+    QScreen *screen = mw->screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
+    // The frame's decoration is not known before the window is shown.
+    window->move(besideRect(onScreen, window->frameGeometry().size(), available));
+}
+
 void createBoundLog(MyWidget *mainWindow, Evaluation &e)
 {
     auto *w = new QWidget(mainWindow, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint);
@@ -129,12 +146,12 @@ void logBound(Evaluation &e, int m, int valueNumber)
     if (!e.logWindow || !e.logText)
         return;
     const EvaluationState &s = e.state;
-    e.logWindow->move(90, 220);
     e.logWindow->setWindowTitle(boundLogTitle(s.count, s.kind()));
     e.logWindow->resize(220, 36 * m + 20);
     e.logText->setGeometry(10, 10, 200, 36 * m);
     for (const QString &line : boundLogLines(m, valueNumber, s.kind()))
         e.logText->append(line);
+    placeBesideValueList(e.logWindow);
     e.logWindow->show();
 }
 
@@ -157,6 +174,7 @@ void logEquations(Evaluation &e, const QStringList &lines)
         e.logText->resize(220, e.logText->height() + 24);
         e.logWindow->resize(240, e.logText->height() + 32);
     }
+    placeBesideValueList(e.logWindow);
 }
 
 namespace {

@@ -38,11 +38,13 @@ QWidget *buildBoundHintWindow(MyWidget *mainWindow, BoundKind kind, int count);
 
 // Creates the bound log window (stays on top) with its text box.
 void createBoundLog(MyWidget *mainWindow, Evaluation &evaluation);
-// Logs the m-th bound and sizes the window for m entries.
+// Logs the m-th bound and sizes the window for m entries; the window stands
+// beside the value list.
 void logBound(Evaluation &evaluation, int m, int valueNumber);
 // Logs the bound list anew (after the count has changed the titles).
 void relogBounds(Evaluation &evaluation);
-// Appends the equations below the bounds, growing the window to fit.
+// Appends the results (equivalence point, equations) below the bounds,
+// growing the window to fit.
 void logEquations(Evaluation &evaluation, const QStringList &lines);
 
 // "rel. Flächeneinheiten FE": a colour swatch and the text of each area,

@@ -1,14 +1,17 @@
 #include "files/core/measurementfile.h"
 
 #include "app/core/numberreader.h"
+#include "app/core/systemerror.h"
 #include "plot/core/numberformat.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QTextStream>
 #include <QtMath>
+#include <cerrno>
 
 bool containsLetter(const QString &text)
 {
@@ -292,7 +295,7 @@ WriteResult writeMeasurementFile(const QString &path, const MeasurementSeries &s
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         r.error = QStringLiteral("Die Datei lässt sich nicht zum Schreiben öffnen (%1).")
-                      .arg(file.errorString());
+                      .arg(germanFileReason(file.error(), file.errorString()));
         return r;
     }
     QTextStream out(&file);
@@ -310,14 +313,18 @@ WriteResult writeMeasurementFile(const QString &path, const MeasurementSeries &s
         out << fileNumberText(series.x.at(i)) << '\t' << fileNumberText(series.y.at(i)) << eol;
     out.flush();
     if (out.status() != QTextStream::Ok || file.error() != QFileDevice::NoError) {
+        // Qt gives no reason for a failed buffered write; a full disk is the
+        // usual one.
+        const bool full = QStorageInfo(QFileInfo(path).absolutePath()).bytesAvailable() < 4096;
+        const int systemCode = full ? ENOSPC : 0;
         r.error = QStringLiteral("Die Daten ließen sich nicht vollständig schreiben (%1).")
-                      .arg(file.errorString());
+                      .arg(germanFileReason(file.error(), file.errorString(), systemCode));
         file.cancelWriting();
         return r;
     }
     if (!file.commit()) {
         r.error = QStringLiteral("Die Datei ließ sich nicht abschließen (%1).")
-                      .arg(file.errorString());
+                      .arg(germanFileReason(file.error(), file.errorString()));
         return r;
     }
     r.ok = true;

@@ -1,6 +1,7 @@
 // The bitmap export of the plot: the question for colour or black and
 // white, the rubber band drawn with the mouse and saving the area as PNG.
 #include "app/gui/mywidget.h"
+#include "app/core/systemerror.h"
 
 #include "files/core/filenames.h"
 #include "files/gui/bitmapselection.h"
@@ -128,7 +129,7 @@ void MyWidget::captureBitmap(const QRect &area)
         QMessageBox::warning(this, QStringLiteral("Speichern der PNG-Bitmap"),
                              QStringLiteral("Die PNG-Bitmap konnte nicht gespeichert werden!")
                                  + QStringLiteral("\n\nDateiname: ") + shortName + QStringLiteral("\n")
-                                 + file.errorString());
+                                 + germanFileReason(file.error(), file.errorString()));
     }
     if (bitmapSelection) {
         bitmapSelection->colour = false;

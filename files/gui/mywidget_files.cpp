@@ -1,5 +1,6 @@
 // Opening files with the import preview and saving with series information.
 #include "app/gui/mywidget.h"
+#include "app/core/systemerror.h"
 
 #include "app/gui/myframe.h"
 #include "files/core/filenames.h"
@@ -122,7 +123,7 @@ void MyWidget::openSingleFile(const QString &path)
     if (!openFile->open(QIODevice::ReadOnly)) {
         QMessageBox::warning(this, QStringLiteral("Recent Files"),
                              QStringLiteral("Cannot read file %1:\n%2.")
-                                 .arg(path, openFile->errorString()));
+                                 .arg(path, germanFileReason(openFile->error(), openFile->errorString())));
         return;
     }
     lastDirectory = directoryOfPath(path);

@@ -49,7 +49,8 @@ void MyWidget::placeCurve2Labels()
     if (!xUnitLabel2)
         xUnitLabel2 = newCaptionLabel(this);
     const bool shortScreen = layout.fy < 1.0f;
-    yUnitLabel2->setGeometry(int(200 * layout.fx), shortScreen ? 143 : int(149 * layout.fy), 81, 21);
+    // Just below the first Y caption, which stays clear of the value list.
+    yUnitLabel2->setGeometry(yUnitLabel->x(), shortScreen ? 143 : int(149 * layout.fy), 81, 21);
     xUnitLabel2->setGeometry(int(780 * layout.fx), shortScreen ? 471 : int(477 * layout.fy), 81, 21);
 }
 

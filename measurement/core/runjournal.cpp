@@ -1,5 +1,6 @@
 #include "measurement/core/runjournal.h"
 
+#include "app/core/systemerror.h"
 #include "files/core/measurementfile.h"
 
 #include <QAtomicInt>
@@ -115,7 +116,7 @@ bool RunJournal::begin(const QString &directory, const QString &info, const QStr
             m_lock.reset();   // no lock: the journal is still written
     }
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        m_error = m_file.errorString();
+        m_error = germanFileReason(m_file.error(), m_file.errorString());
         m_failed = true;
         return false;
     }
@@ -143,7 +144,7 @@ bool RunJournal::writeLine(const QString &line)
 {
     const QByteArray bytes = encodeText(line, CodePage::Windows1250) + "\r\n";
     if (m_file.write(bytes) != bytes.size() || !m_file.flush()) {
-        m_error = m_file.errorString();
+        m_error = germanFileReason(m_file.error(), m_file.errorString());
         m_failed = true;
         return false;
     }

@@ -1,9 +1,13 @@
 #include "measurement/gui/largedisplay.h"
 
 #include "app/gui/myframe.h"
+#include "measurement/core/largedisplaylayout.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLCDNumber>
+#include <QVariant>
 
 namespace {
 
@@ -27,6 +31,33 @@ QLabel *makeUnitLabel(QWidget *parent)
     return l;
 }
 
+// The digits of an X value are smaller than those of its Y value.
+const double xRelativeSize = 0.55;
+
+QString shownText(const QLCDNumber *lcd)
+{
+    return lcd->property("shownText").toString();
+}
+
+// Sizes the display anew whenever its window changes size.
+class ResizeWatcher : public QObject
+{
+public:
+    ResizeWatcher(LargeDisplay *display, QObject *parent)
+        : QObject(parent), m_display(display) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            m_display->fitToWindow();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    LargeDisplay *m_display;
+};
+
 } // namespace
 
 LargeDisplay::LargeDisplay(MyWidget *mainWindow)
@@ -44,6 +75,7 @@ LargeDisplay::LargeDisplay(MyWidget *mainWindow)
     xUnit = makeUnitLabel(window);
     y2Unit = makeUnitLabel(window);
     x2Unit = makeUnitLabel(window);
+    window->installEventFilter(new ResizeWatcher(this, window));
     window->hide();
 }
 
@@ -54,27 +86,81 @@ LargeDisplay::~LargeDisplay()
 
 void LargeDisplay::layOut(bool twoChannels)
 {
-    if (!twoChannels) {
-        y->setGeometry(270, 110, 391, 171);
-        x->setGeometry(445, 302, 221, 71);
-        yUnit->setGeometry(270 + 391 + 10, 190, 140, 80);
-        xUnit->setGeometry(445 + 221 + 10, 328, 140, 60);
-        for (QWidget *w : {static_cast<QWidget *>(y2), static_cast<QWidget *>(x2),
-                           static_cast<QWidget *>(y2Unit), static_cast<QWidget *>(x2Unit)})
-            w->hide();
-        return;
-    }
-    y->setGeometry(270, 5, 450, 100);
-    x->setGeometry(445, 115, 220, 71);
-    y2->setGeometry(270, 285, 450, 100);
-    x2->setGeometry(445, 395, 220, 71);
-    yUnit->setGeometry(730, 55, 140, 60);
-    xUnit->setGeometry(675, 142, 140, 60);
-    y2Unit->setGeometry(730, 335, 140, 60);
-    x2Unit->setGeometry(675, 420, 140, 60);
+    m_twoChannels = twoChannels;
     for (QWidget *w : {static_cast<QWidget *>(y2), static_cast<QWidget *>(x2),
                        static_cast<QWidget *>(y2Unit), static_cast<QWidget *>(x2Unit)})
-        w->show();
+        w->setVisible(twoChannels);
+    fitToWindow();
+}
+
+void LargeDisplay::showChannel(int channel, const QString &xText, const QString &yText)
+{
+    QLCDNumber *xd = channel == 2 ? x2 : x;
+    QLCDNumber *yd = channel == 2 ? y2 : y;
+    // The texts are kept: the digit count follows them before they are shown.
+    xd->setProperty("shownText", xText);
+    yd->setProperty("shownText", yText);
+    fitToWindow();
+    xd->display(xText);
+    yd->display(yText);
+}
+
+void LargeDisplay::setUnits(int channel, const QString &xUnitText, const QString &yUnitText)
+{
+    QLabel *xl = channel == 2 ? x2Unit : xUnit;
+    QLabel *yl = channel == 2 ? y2Unit : yUnit;
+    if (xl->text() == xUnitText && yl->text() == yUnitText)
+        return;
+    xl->setText(xUnitText);
+    yl->setText(yUnitText);
+    fitToWindow();
+}
+
+void LargeDisplay::fitToWindow()
+{
+    if (!window)
+        return;
+    struct Line {
+        QLCDNumber *digits;
+        QLabel *unit;
+        int minCells;
+        double relative;
+    };
+    QVector<Line> lines = {{y, yUnit, 5, 1.0}, {x, xUnit, 4, xRelativeSize}};
+    if (m_twoChannels)
+        lines += QVector<Line>{{y2, y2Unit, 5, 1.0}, {x2, x2Unit, 4, xRelativeSize}};
+    QVector<DisplayLine> wanted;
+    for (const Line &l : lines) {
+        DisplayLine d;
+        d.value = shownText(l.digits);
+        d.unit = l.unit->text();
+        d.minCells = l.minCells;
+        d.relativeSize = l.relative;
+        wanted.append(d);
+    }
+    const QFont unitFont = yUnit->font();
+    const TextWidth measure = [&unitFont](const QString &text, int pixelSize) {
+        QFont f = unitFont;
+        f.setPixelSize(pixelSize);
+        return QFontMetrics(f).horizontalAdvance(text);
+    };
+    const LargeDisplayGeometry g = fitLargeDisplay(window->size(), wanted, measure);
+    if (g.lines.size() != lines.size())
+        return;
+    for (int i = 0; i < lines.size(); ++i) {
+        const PlacedLine &p = g.lines.at(i);
+        const Line &l = lines.at(i);
+        if (l.digits->digitCount() != p.digitCells) {
+            l.digits->setDigitCount(p.digitCells);
+            // A new digit count clears the shown text.
+            l.digits->display(shownText(l.digits));
+        }
+        l.digits->setGeometry(p.digits);
+        QFont f = l.unit->font();
+        f.setPixelSize(p.unitPixelSize);
+        l.unit->setFont(f);
+        l.unit->setGeometry(p.unit);
+    }
 }
 
 bool LargeDisplay::isShown() const

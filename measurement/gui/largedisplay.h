@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QObject>
 
 class MyFrame;
 class MyWidget;
@@ -32,5 +33,14 @@ public:
 
     // Places the digits for one channel or for two.
     void layOut(bool twoChannels);
+    // Shows a channel's values and units and sizes all digits anew.
+    void showChannel(int channel, const QString &xText, const QString &yText);
+    void setUnits(int channel, const QString &xUnitText, const QString &yUnitText);
+    // Sizes the digits and units to the window: the largest digits at which
+    // every value and its unit fit whole.
+    void fitToWindow();
     bool isShown() const;
+
+private:
+    bool m_twoChannels = false;
 };

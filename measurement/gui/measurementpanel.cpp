@@ -1,5 +1,6 @@
 #include "measurement/gui/measurementpanel.h"
 
+#include "app/core/placement.h"
 #include "app/gui/mywidget.h"
 
 #include <QAction>
@@ -16,6 +17,12 @@ QPoint panelPosition(const MyWidget *mw, int designX, int designY)
 {
     const QPoint onWindow(int(designX * mw->layout.fx), int(designY * mw->layout.fy));
     return onWindow - mw->ui.mess_group_frame->pos();
+}
+
+QRect panelRect(const MyWidget *mw, const QRect &design)
+{
+    const QRect r = movedShrunk(mw->layout, design);
+    return QRect(panelPosition(mw, design.x(), design.y()), r.size());
 }
 
 QRect scaledMainRect(const MyWidget *mw, const QRect &design)

@@ -12,6 +12,9 @@ class MyWidget;
 // coordinates of the main window (1280 x 800 layout): scaled by the screen
 // factors and made relative to the group box.
 QPoint panelPosition(const MyWidget *mw, int designX, int designY);
+// A panel child's rectangle from its design rectangle on the main window:
+// position scaled, size shrunk with a smaller screen.
+QRect panelRect(const MyWidget *mw, const QRect &design);
 // A rectangle on the main window in design coordinates, position and size
 // scaled by the screen factors.
 QRect scaledMainRect(const MyWidget *mw, const QRect &design);

@@ -2,6 +2,7 @@
 // and resetting or cancelling the measurement panel.
 #include "measurement/gui/mymess.h"
 
+#include "app/core/placement.h"
 #include "app/gui/dialogwidgets.h"
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
@@ -180,10 +181,11 @@ void MyMess::verbergen()
 {
     const myWidgetClass &ui = mw->ui;
     const int width = int(206 * mw->layout.fx);
+    const int height = movedShrunk(mw->layout, QRect(0, 0, 206, 31)).height();
     ui.pB_zeigeUSB->setText(QStringLiteral("Schnittstelle auswählen"));
-    ui.pB_zeigeUSB->setGeometry(QRect(panelPosition(mw, 221, 326), QSize(width, 31)));
+    ui.pB_zeigeUSB->setGeometry(QRect(panelPosition(mw, 221, 326), QSize(width, height)));
     ui.pB_openttyusb->setText(QStringLiteral("Schnittstelle öffnen"));
-    ui.pB_openttyusb->setGeometry(QRect(panelPosition(mw, 221, 376), QSize(width, 31)));
+    ui.pB_openttyusb->setGeometry(QRect(panelPosition(mw, 221, 376), QSize(width, height)));
     ui.tE_ADWwerte->clear();
     ui.tE_param->clear();
     for (QWidget *w : QWidgetList{ui.pB_messstart, ui.pB_openttyusb, ui.pB_rechteYachse,

@@ -42,7 +42,6 @@ void MyMess::Mess_Grossanzeige()
         window->setGeometry(QRect(mw->pos() + QPoint(int(l.plotX0) - 80, int(l.plotY0) + 4),
                                   QSize(int(l.plotWidth) + 100, int(l.plotHeight) + 44)));
     }
-    largeDisplay->layOut(twoChannel);
     if (twoChannel) {
         largeDisplay->yUnit->setText(mw->run.channels.units.value(1));
         for (QWidget *w : {static_cast<QWidget *>(mw->channel2X), static_cast<QWidget *>(mw->channel2Y),
@@ -51,6 +50,7 @@ void MyMess::Mess_Grossanzeige()
             if (w)
                 w->hide();
     }
+    largeDisplay->layOut(twoChannel);
     window->show();
     bigDisplayShown = true;
     // The axis captions stay: they belong to the curve, not to the values
@@ -89,19 +89,17 @@ void MyMess::updateLargeDisplay(const QString &xText, const QString &yText)
 {
     if (!largeDisplay)
         return;
-    largeDisplay->x->display(xText);
-    largeDisplay->y->display(yText);
-    largeDisplay->yUnit->setText(displayedUnit(mw->yUnitLabel->text()));
-    largeDisplay->xUnit->setText(mw->xUnitLabel->text());
+    largeDisplay->setUnits(1, mw->xUnitLabel->text(), displayedUnit(mw->yUnitLabel->text()));
+    largeDisplay->showChannel(1, xText, yText);
 }
 
 void MyMess::updateLargeDisplay2(const QString &xText, const QString &yText)
 {
     if (!largeDisplay)
         largeDisplay = new LargeDisplay(mw);
-    largeDisplay->x2->display(xText);
-    largeDisplay->y2->display(yText);
-    if (mw->run.channels.units.size() > 1)
-        largeDisplay->y2Unit->setText(displayedUnit(mw->run.channels.units.at(1)));
-    largeDisplay->x2Unit->setText(mw->store.xUnits.value(0));
+    const QString y2UnitText = mw->run.channels.units.size() > 1
+        ? displayedUnit(mw->run.channels.units.at(1))
+        : largeDisplay->y2Unit->text();
+    largeDisplay->setUnits(2, mw->store.xUnits.value(0), y2UnitText);
+    largeDisplay->showChannel(2, xText, yText);
 }

@@ -292,7 +292,7 @@ void MyMess::logTwoChannelValue(double x, double y)
     if (!mw->channel2XLabel) {
         // Labels of channel 2 left of the current value fields.
         auto makeLabel = [this, &ui](const QString &text, QLabel *beside) {
-            QLabel *l = addLabel(mw, text, QRect(beside->x() - 115, beside->y(), 79, 18));
+            QLabel *l = addLabel(mw, text, QRect(beside->x() - 115, beside->y(), 79, beside->height()));
             l->setFont(ui.l_Xaktuell->font());
             l->show();
             return l;

@@ -2,6 +2,7 @@
 // requests, and the readings that arrive through readyRead.
 #include "measurement/gui/mymess.h"
 
+#include "app/core/placement.h"
 #include "app/gui/dialogwidgets.h"
 #include "app/gui/mywidget.h"
 #include "measurement/core/tickplan.h"
@@ -39,7 +40,7 @@ void MyMess::get_usbport()
     ui.pB_zeigeUSB->setText(QStringLiteral("Schnittstelle hier auswählen --->"));
     ui.pB_zeigeUSB->setToolTip(QStringLiteral(
         "in der Auswahlbox rechts wird die\naktive Schnittstelle oben angezeigt"));
-    ui.pB_zeigeUSB->setGeometry(QRect(panelPosition(mw, 221, 326), QSize(226, 31)));
+    ui.pB_zeigeUSB->setGeometry(panelRect(mw, QRect(221, 326, 226, 31)));
     ui.cB_portBox->setFocus();
 }
 
@@ -91,8 +92,7 @@ void MyMess::instrumentOpened()
 
     if (!calibButton) {
         calibButton = addButton(mw, QStringLiteral("Kalibriermessung"),
-                                QRect(QPoint(int(221 * mw->layout.fx), int(326 * mw->layout.fy)),
-                                      QSize(226, 31)));
+                                movedShrunk(mw->layout, QRect(221, 326, 226, 31)));
         QFont small = mw->font();
         small.setPixelSize(12);
         calibButton->setFont(small);

@@ -2,6 +2,7 @@
 // closes the port and stops every timer, a failed open leaves the port
 // choice in view, and the user is told in both cases.
 #include "measurement/gui/mymess.h"
+#include "measurement/gui/portreason.h"
 
 #include "app/gui/mywidget.h"
 #include "measurement/core/readingsource.h"
@@ -142,7 +143,7 @@ void MyMess::portError(QSerialPort::SerialPortError error)
 {
     if (!port || !isConnectionLoss(error) || !portInUse(state))
         return;
-    const QString reason = port->errorString();
+    const QString reason = germanPortReason(port->error(), port->errorString());
     // Closing first: the port stops reporting, and nothing is read or
     // written any more while the user reads the notice.
     port->close();
@@ -178,7 +179,7 @@ void MyMess::connectionLost(const QString &what, const QString &name, const QStr
 
 void MyMess::reportFailedOpen()
 {
-    const QString reason = port->errorString();
+    const QString reason = germanPortReason(port->error(), port->errorString());
     openFailure = reason;
     // Serial ports belong to a group of their own; a user outside it may
     // not open them, whatever port is chosen.

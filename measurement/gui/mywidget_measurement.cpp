@@ -1,5 +1,6 @@
 // Measurement runs: start, large display, two-channel series.
 #include "app/gui/mywidget.h"
+#include "app/core/systemerror.h"
 
 #include "files/core/twochannelinfo.h"
 
@@ -48,7 +49,7 @@ void MyWidget::lade_2Kanal()
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
             QMessageBox::warning(this, QStringLiteral("Recent Files"),
-                                 QStringLiteral("Cannot read file %1:\n%2.").arg(path, file.errorString()));
+                                 QStringLiteral("Cannot read file %1:\n%2.").arg(path, germanFileReason(file.error(), file.errorString())));
             continue;
         }
         lastDirectory = QDir::currentPath() + QLatin1Char('/');

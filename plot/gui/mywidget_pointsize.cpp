@@ -20,7 +20,7 @@ void MyWidget::radius_groesse()
 
     addLabel(f, QStringLiteral("aktuelle Messpunktgröße: %1").arg(formatGeneral(pointDiameter))
                     + QStringLiteral("\n\n") + QStringLiteral("neue Größe auswählen: "),
-             QRect(25, 20, 264, 50));
+             QRect(25, 20, 190, 50));
     auto *combo = new QComboBox(f);
     combo->setObjectName(QStringLiteral("cB_radius"));
     combo->setGeometry(220, 50, 50, 25);

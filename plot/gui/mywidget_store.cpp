@@ -2,6 +2,7 @@
 // a loaded curve, the rebuild after changed values, the restore of the raw
 // values and clearing everything.
 #include "app/gui/mywidget.h"
+#include "app/core/placement.h"
 
 #include "plot/gui/mylabel.h"
 
@@ -67,8 +68,9 @@ void MyWidget::clearStore()
     pointDiameter = 6.0;
     closeConversionDialogsHook();
     closePeakAreaWindowHook();
-    if (ui.pB_grossanzeige->width() != 140)
-        ui.pB_grossanzeige->setGeometry(layout.moved(QRect(811, 508, 140, 26)));
+    const QRect largeDisplayButton = movedShrunk(layout, QRect(811, 508, 140, 26));
+    if (ui.pB_grossanzeige->geometry() != largeDisplayButton)
+        ui.pB_grossanzeige->setGeometry(largeDisplayButton);
     clearStoreExtras();
     update();
 }

@@ -316,6 +316,9 @@ void TestEvaluationLines::threeLinesGiveEquivalencePointAsMidpoint()
                                sep, QStringLiteral("Äquivalenzpunkt:"), QStringLiteral(" X:  9.67"), QStringLiteral(" Y:  7.02")};
     QCOMPARE(r.valueListEntries, expected);
     QCOMPARE(r.equivalencePoint.toolTip, QStringLiteral("Äquivalenzpunkt:\nX = 9.67\nY = 7.02"));
+    // The bound log window shows the point as well.
+    QCOMPARE(r.logLines, (QStringList{QStringLiteral("Äquivalenzpunkt:"), QStringLiteral("\tX = 9.67"),
+                                      QStringLiteral("\tY = 7.02")}));
     QCOMPARE(r.intersections.at(0).toolTip, QStringLiteral("Schnittpunkt:\nX = 8.28\nY = 2.83"));
     // The equivalence marker sits on the midpoint in the plot.
     const PlotMapping map(s.bounds, PlotArea());
@@ -359,6 +362,7 @@ void TestEvaluationLines::fewerLinesGiveFewerResults()
     QCOMPARE(r.intersections.size(), intersections);
     QCOMPARE(r.valueListEntries.size(), entries);
     QVERIFY(!r.hasEquivalencePoint);
+    QVERIFY(r.logLines.isEmpty());
 }
 
 void TestEvaluationLines::reversedBoundsGiveSameLine()

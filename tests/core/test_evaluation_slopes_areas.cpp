@@ -102,18 +102,25 @@ void TestEvaluationSlopesAreas::slopesOfSecondCurveKeepValueIndexes()
 void TestEvaluationSlopesAreas::slopeCurveScale_data()
 {
     QTest::addColumn<double>("steepest");
+    QTest::addColumn<double>("plotTop");
+    QTest::addColumn<double>("plotHeight");
     QTest::addColumn<double>("scale");
-    // 480 - 4.76 f <= 86 + 42 first for f = 81: scale 80.
-    QTest::newRow("titration") << -4.76 << 80.0;
-    QTest::newRow("needs factor 11") << -40.0 << 10.0;
-    QTest::newRow("gentle") << -0.5 << 710.0;
-    // Too steep to magnify: shrunk so that it rises to the same height.
-    QTest::newRow("very steep") << -704.0 << 0.5;
+    // 0.9 * 362 / 4.76 = 68.4: magnified by 60.
+    QTest::newRow("titration") << -4.76 << 86.0 << 362.0 << 60.0;
+    QTest::newRow("titration, 1024x768") << -4.76 << 78.0 << 362.0 << 60.0;
+    // 0.9 * 488.7 / 4.76 = 92.4 on the taller plot of 1920 x 1080.
+    QTest::newRow("titration, 1920x1080") << -4.76 << 116.1 << 488.7 << 90.0;
+    QTest::newRow("gentle") << -0.5 << 86.0 << 362.0 << 650.0;
+    // Less than 10: shrunk to rise exactly to nine tenths of the height.
+    QTest::newRow("steep") << -40.0 << 86.0 << 362.0 << 0.9 * 362 / 40;
+    QTest::newRow("very steep") << -704.0 << 86.0 << 362.0 << 0.9 * 362 / 704;
 }
 
 void TestEvaluationSlopesAreas::slopeCurveScale()
 {
     QFETCH(double, steepest);
+    QFETCH(double, plotTop);
+    QFETCH(double, plotHeight);
     QFETCH(double, scale);
     QVector<double> x, y;
     for (int i = 0; i < 12; ++i) {
@@ -122,16 +129,23 @@ void TestEvaluationSlopesAreas::slopeCurveScale()
     }
     const SlopeResult r = computeSlopes(x, y, 0, 11, 4);
     const QVector<double> pixelX = x;
-    const SlopeCurve c = slopeCurve(r, x, pixelX, PlotArea(), false, 0);
+    PlotArea area;
+    area.y0 = plotTop;
+    area.height = plotHeight;
+    const SlopeCurve c = slopeCurve(r, x, pixelX, area, false, 0);
     QCOMPARE(c.steepest, steepest);
-    QVERIFY(std::fabs(c.scale - scale) < 1e-9);
-    // The steepest step is the highest point; it stays inside the window's
-    // plot height above the base line 480 pixels below the plot top.
+    QVERIFY2(std::fabs(c.scale - scale) < 1e-9, qPrintable(QString::number(c.scale)));
+    // The curve stays inside the plot: flat steps lie on its bottom edge,
+    // the steepest step is the highest point, below the plot's top edge.
+    const double bottom = area.y0 + area.height;
     double top = 1e9;
-    for (const QLineF &l : c.segments)
+    for (const QLineF &l : c.segments) {
         top = qMin(top, qMin(l.y1(), l.y2()));
-    QVERIFY(std::fabs(top - (PlotArea().y0 + 480 + steepest * scale)) < 1e-9);
-    QVERIFY(top > PlotArea().y0);
+        QVERIFY(qMax(l.y1(), l.y2()) <= bottom + 1e-9);
+    }
+    QVERIFY(std::fabs(top - (bottom + steepest * scale)) < 1e-9);
+    QVERIFY(top >= area.y0);
+    QVERIFY(top <= bottom - 0.5 * area.height);
 }
 
 void TestEvaluationSlopesAreas::slopeCurveSkipsFallingX()

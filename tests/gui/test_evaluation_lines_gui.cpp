@@ -123,6 +123,11 @@ void TestEvaluationLinesGui::equivalencePointOfRecordedTitration()
     const QString logText = log->findChild<QTextEdit *>()->toPlainText();
     QVERIFY(logText.startsWith(QStringLiteral("1. Ausgleichsgerade:\n\t1. Grenze: Messwert 39\n\t2. Grenze: Messwert 33")));
     QVERIFY(logText.contains(QStringLiteral("3. Ausgleichsgerade:\n\t1. Grenze: Messwert 43\n\t2. Grenze: Messwert 49")));
+    // The window stands beside the value list, not over it, and shows the
+    // equivalence point.
+    const QRect list(mw.ui.listWidget->mapToGlobal(QPoint(0, 0)), mw.ui.listWidget->size());
+    QVERIFY(!log->frameGeometry().intersects(list));
+    QVERIFY(logText.contains(QStringLiteral("Äquivalenzpunkt:\n\tX = ")));
 
     const QStringList rows = lastRows(mw, 12);
     const QString sep = QStringLiteral("----------------------");

@@ -123,11 +123,14 @@ void TestEvaluationSlopesAreasGui::slopeMethodOnRecordedTitration()
     for (MyPunkt *p : qAsConst(mw.punkte))
         QCOMPARE(p->outlined, p->number == 41);
 
-    // The magenta slope curve rises from its base line 480 pixels below the
-    // top of the plot.
+    // The magenta slope curve rises from the plot's bottom edge and stays
+    // inside the plot, clear of the buttons below it.
     QImage img = mw.grab().toImage();
     const QColor magenta(Qt::magenta);
-    QVERIFY(countColour(img, QRect(310, 86 + 100, 600, 480 - 100 + 1), magenta) > 50);
+    const QRect plot(310, 86, 581, 362);
+    QVERIFY(countColour(img, plot.adjusted(0, 0, 1, 1), magenta) > 50);
+    QCOMPARE(countColour(img, QRect(0, plot.bottom() + 2, img.width(), img.height() - plot.bottom() - 2),
+                         magenta), 0);
     savePng(mw, QStringLiteral("steigung.png"));
 
     // Once shown, the command does nothing until the next redraw.
@@ -135,7 +138,7 @@ void TestEvaluationSlopesAreasGui::slopeMethodOnRecordedTitration()
     QCOMPARE(mw.ui.listWidget->count(), rows + 4);
     QTest::mouseClick(mw.ui.pB_zeichnen, Qt::LeftButton);
     img = mw.grab().toImage();
-    QCOMPARE(countColour(img, QRect(310, 86 + 100, 600, 480 - 100 + 1), magenta), 0);
+    QCOMPARE(countColour(img, plot.adjusted(0, 0, 1, 1), magenta), 0);
     triggerMenu(mw, QStringLiteral("Äquival&enzpunkt: Steigung"));
     QCOMPARE(mw.ui.listWidget->count(), rows + 8);
 }

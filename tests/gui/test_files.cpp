@@ -359,7 +359,8 @@ void TestFiles::unreadableFile()
     });
     mw.pB_einlesenClicked();
     QCOMPARE(title, QStringLiteral("Recent Files"));
-    QCOMPARE(text, QStringLiteral("Cannot read file %1:\nNo such file or directory.").arg(missing));
+    // The system's reason in German.
+    QCOMPARE(text, QStringLiteral("Cannot read file %1:\nDatei oder Gerät nicht vorhanden.").arg(missing));
     QVERIFY(!mw.previewDialog);
     QVERIFY(mw.store.isEmpty());
 }

@@ -1,6 +1,7 @@
 // The main window: scaling for two screen sizes, menus, tool bar, start-up
 // state, the Escape rule of dialogs and the no-values notice.
 #include "app/gui/myframe.h"
+#include "app/core/placement.h"
 #include "app/gui/mywidget.h"
 #include "plot/gui/mylabel.h"
 #include "support/dialoghelper.h"
@@ -59,7 +60,7 @@ void TestMainWindow::scaling_data()
                               << QRect(780, 460, 81, 21) << QRect(891, 66, 88, 198);
     // Short screen: the unit captions move up by 8 pixels, the scale label keeps its y.
     QTest::newRow("1024x768") << 1024 << 768 << QRect(120, 88, 784, 591) << QRectF(248, 78, 464.8, 362)
-                              << QRect(14, 80, 166, 442) << QRect(160, 122, 81, 21)
+                              << QRect(14, 80, 166, 442) << QRect(181, 122, 81, 21)
                               << QRect(624, 452, 81, 21) << QRect(712, 66, 70, 190);
 }
 
@@ -86,7 +87,8 @@ void TestMainWindow::scaling()
     QCOMPARE(mw.maximumSize(), window.size());
     // A button scaled in position and size, and one moved only.
     QCOMPARE(mw.ui.pB_einlesen->geometry(), l.scaled(QRect(315, 550, 120, 24)));
-    QCOMPARE(mw.ui.pB_grossanzeige->geometry(), l.moved(QRect(811, 508, 140, 26)));
+    QCOMPARE(mw.ui.pB_grossanzeige->geometry(), movedShrunk(l, QRect(811, 508, 140, 26)));
+    QVERIFY(QRect(QPoint(0, 0), mw.size()).contains(mw.ui.pB_grossanzeige->geometry()));
     // The texts of the scaled buttons are not cut off.
     for (QAbstractButton *b : QList<QAbstractButton *>{mw.ui.pB_einlesen, mw.ui.pB_zeichnen, mw.ui.pB_loeschen,
                                                       mw.ui.pB_beenden, mw.ui.pB_messen, mw.ui.rB_LinienKurve,

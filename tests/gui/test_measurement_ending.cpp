@@ -262,7 +262,7 @@ void TestMeasurementEnding::fullDiskKeepsTwoChannelValues()
     const QString told = boxes.texts.first();
     QVERIFY2(told.startsWith(QStringLiteral("Messwerte nicht gespeichert|")), qPrintable(told));
     QVERIFY2(told.contains(QStringLiteral("zweiKanal-1.mwx")), qPrintable(told));
-    QVERIFY2(told.contains(qt_error_string(ENOSPC)), qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("kein Platz mehr auf dem Datenträger")), qPrintable(told));
     QVERIFY(!mw.statusBar()->currentMessage().contains(QStringLiteral("wurden gespeichert")));
     // Every value stays: two curves in the program, and the journal on disk.
     const int logged = mw.store.x.size();
@@ -299,7 +299,7 @@ void TestMeasurementEnding::journalOnAFullDiskIsReportedOnce()
     // Said once, with the system's reason; the run goes on.
     QCOMPARE(boxes.texts.size(), 1);
     QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("Sicherungsdatei|")), qPrintable(boxes.texts.first()));
-    QVERIFY2(boxes.texts.first().contains(qt_error_string(ENOSPC)), qPrintable(boxes.texts.first()));
+    QVERIFY2(boxes.texts.first().contains(QStringLiteral("kein Platz mehr auf dem Datenträger")), qPrintable(boxes.texts.first()));
     QVERIFY(mw.measurementRunning);
     QCOMPARE(mw.store.y, QVector<double>(mw.store.y.size(), 6.5));
     emulator.stop();

@@ -90,8 +90,9 @@ void TestMeasurementFileGui::secondCurveCaptions_data()
     QTest::addColumn<QPoint>("yCaption");
     QTest::addColumn<QPoint>("xCaption");
     QTest::newRow("1280x800") << 1280 << 800 << QPoint(200, 149) << QPoint(780, 477);
-    // Short screens keep fixed heights for the captions.
-    QTest::newRow("1024x768") << 1024 << 768 << QPoint(160, 143) << QPoint(624, 471);
+    // Short screens keep fixed heights for the captions; the Y captions
+    // stand right of the value list, which keeps its width.
+    QTest::newRow("1024x768") << 1024 << 768 << QPoint(181, 143) << QPoint(624, 471);
 }
 
 void TestMeasurementFileGui::secondCurveCaptions()

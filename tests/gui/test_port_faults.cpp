@@ -9,6 +9,8 @@
 #include "tools/encoder/frameencoder.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -17,8 +19,6 @@
 #include <QTextEdit>
 #include <memory>
 
-#include <cerrno>
-#include <cstring>
 #include <ctime>
 
 Q_DECLARE_METATYPE(DecoderKind)
@@ -44,6 +44,7 @@ private slots:
     void cleanup();
     void lostDeviceStopsTheController_data();
     void lostDeviceStopsTheController();
+    void wrongPortNameKeepsTheChoice_data();
     void wrongPortNameKeepsTheChoice();
 
 private:
@@ -144,22 +145,46 @@ void TestPortFaults::lostDeviceStopsTheController()
     }
 }
 
+void TestPortFaults::wrongPortNameKeepsTheChoice_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << QStringLiteral("kein-geraet") << QString()
+                             << QStringLiteral("Datei oder Gerät nicht vorhanden");
+    QTest::newRow("plain file") << QStringLiteral("messung.txt") << QStringLiteral("file")
+                                << QStringLiteral("keine serielle Schnittstelle");
+    QTest::newRow("folder") << QStringLiteral("ordner") << QStringLiteral("folder")
+                            << QStringLiteral("keine serielle Schnittstelle");
+}
+
 void TestPortFaults::wrongPortNameKeepsTheChoice()
 {
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
     MyWidget mw(1280, 800);
     mw.show();
     QVERIFY(QTest::qWaitForWindowExposed(&mw));
     QVERIFY(InstrumentSetup::chooseInstrument(mw, QStringLiteral("vc820")));
 
-    const QString wrong = workDir->path() + QStringLiteral("/kein-geraet");
+    const QString wrong = workDir->path() + QLatin1Char('/') + name;
+    if (kind == QLatin1String("file")) {
+        QFile f(wrong);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("1.5\n");
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(wrong));
+    }
     QString notice;
     DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) {
         notice = DialogHelper::messageText(d);
     });
     QVERIFY(!InstrumentSetup::openPort(mw, wrong));
     QVERIFY2(notice.contains(wrong), qPrintable(notice));
-    // The reason as the system gives it.
-    QVERIFY2(notice.contains(QString::fromLocal8Bit(std::strerror(ENOENT))), qPrintable(notice));
+    // The system's reason, in German.
+    QVERIFY2(notice.contains(reason), qPrintable(notice));
+    QVERIFY2(!notice.contains(QLatin1String("Systemfehler")), qPrintable(notice));
     QCOMPARE(mw.mess->state, ControllerState::Created);
 
     // The choice stays usable: the user types a port that exists.

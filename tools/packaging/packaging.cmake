@@ -75,6 +75,13 @@ calculates pH values, buffers, titration curves, contents and molar masses.
 The user interface is German.")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own dialogs, buttons and shortcut names in German; the libraries'
+# dependencies found by shlibdeps are added to it.
+if(TARGET Qt6::Core)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
+else()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS qttranslations5-l10n)
+endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-dejavu-core)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

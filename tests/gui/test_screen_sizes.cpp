@@ -1,0 +1,335 @@
+// Every window readable on the screens of a classroom: the main window, the
+// measurement panel with two channels, the large display and the dialogs at
+// 1024 x 768, 1280 x 800 and 1920 x 1080. The main window takes its screen
+// size as constructor arguments, as it does from QScreen at start-up; the
+// same program runs once more under QT_SCALE_FACTOR=2 (a high-resolution
+// screen). No visible child may overlap a sibling or leave its window, and
+// no label's or button's text may be wider than the widget.
+#include "app/core/translations.h"
+#include "app/gui/myframe.h"
+#include "app/gui/mywidget.h"
+#include "measurement/core/largedisplaylayout.h"
+#include "measurement/gui/largedisplay.h"
+#include "measurement/gui/mymess.h"
+#include "support/curvefixtures.h"
+#include "support/dialoghelper.h"
+#include "support/instrumentsetup.h"
+#include "support/layoutcheck.h"
+#include "support/rundriver.h"
+#include "support/windowdriver.h"
+#include "support/workingdir.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLCDNumber>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString titrationFile = QStringLiteral(TEST_DATA_DIR "/evaluation/titration_essigsaeure.mwx");
+
+void addScreenRows()
+{
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    QTest::newRow("1024x768") << 1024 << 768;
+    QTest::newRow("1280x800") << 1280 << 800;
+    QTest::newRow("1920x1080") << 1920 << 1080;
+}
+
+// Checks every window that appears while it runs and closes it again, so
+// that a command's dialogs, modal or not, are looked at one after another.
+class WindowSweeper : public QObject
+{
+public:
+    explicit WindowSweeper(QWidget *mainWindow)
+        : m_main(mainWindow)
+    {
+        m_timer.setInterval(30);
+        connect(&m_timer, &QTimer::timeout, this, &WindowSweeper::sweep);
+        m_timer.start();
+    }
+
+    QString command;
+    QStringList faults;
+    QStringList seen;
+
+private:
+    void sweep()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w == m_main || !w->isVisible() || w->inherits("QMenu") || w->inherits("QToolTip")
+                || w->inherits("QTipLabel") || w->windowType() == Qt::Popup)
+                continue;
+            seen << command + QStringLiteral(": ") + w->windowTitle();
+            for (const QString &f : LayoutCheck::faults(w))
+                faults << command + QStringLiteral(" / ") + w->windowTitle() + QStringLiteral(": ") + f;
+            if (auto *d = qobject_cast<QDialog *>(w))
+                d->reject();
+            else
+                w->close();
+        }
+    }
+
+    QWidget *m_main;
+    QTimer m_timer;
+};
+
+// With LUMETRA_SCREEN_PNG set, the window is saved there for the help.
+void savePicture(QWidget *window, const QString &name, int w, int h)
+{
+    if (!qEnvironmentVariableIsSet("LUMETRA_SCREEN_PNG"))
+        return;
+    const QString dir = qEnvironmentVariable("LUMETRA_SCREEN_PNG");
+    window->grab().save(QStringLiteral("%1/%2_%3x%4.png").arg(dir, name).arg(w).arg(h));
+}
+
+void expectNoFaults(const QWidget *window, const QString &when)
+{
+    // As the reader sees it: after the events of the last change.
+    QTest::qWait(30);
+    const QStringList faults = LayoutCheck::faults(window);
+    QVERIFY2(faults.isEmpty(), qPrintable(when + QStringLiteral(":\n") + faults.join(QLatin1Char('\n'))));
+}
+
+// The large display holds each shown value whole, with its unit.
+void expectWholeValues(LargeDisplay *display, const QString &yText, const QString &yUnit)
+{
+    QWidget *window = display->window;
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(display->y->value(), yText.toDouble());
+    QVERIFY2(display->y->digitCount() >= lcdCellCount(yText),
+             qPrintable(QStringLiteral("%1 cells for %2").arg(display->y->digitCount()).arg(yText)));
+    QVERIFY(display->x->digitCount() >= lcdCellCount(QString::number(display->x->value())));
+    QCOMPARE(display->yUnit->text(), yUnit);
+    const QFontMetrics fm(display->yUnit->font());
+    QVERIFY(fm.horizontalAdvance(yUnit) <= display->yUnit->width());
+    for (QWidget *w : {static_cast<QWidget *>(display->y), static_cast<QWidget *>(display->x),
+                       static_cast<QWidget *>(display->yUnit), static_cast<QWidget *>(display->xUnit)})
+        QVERIFY(window->rect().contains(w->geometry()));
+    // The digits are as large as the window allows: the Y digits take a
+    // good part of its width or height.
+    QVERIFY(display->y->width() * 2 >= window->width() || display->y->height() * 3 >= window->height());
+    expectNoFaults(window, QStringLiteral("large display"));
+}
+
+} // namespace
+
+class TestScreenSizes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void germanStandardTexts();
+    void mainWindowAndItsDialogs_data();
+    void mainWindowAndItsDialogs();
+    void panelBeforeThePortIsOpen_data();
+    void panelBeforeThePortIsOpen();
+    void twoChannelPanelAndLargeDisplay_data();
+    void twoChannelPanelAndLargeDisplay();
+    void largeDisplayHoldsValueAndUnit_data();
+    void largeDisplayHoldsValueAndUnit();
+
+private:
+    std::unique_ptr<ShippedWorkingDir> workDir;
+};
+
+void TestScreenSizes::initTestCase()
+{
+    QVERIFY2(installGermanTranslations(qApp).isEmpty(), qPrintable(qtTranslationsPath()));
+    QVERIFY2(QFile::exists(RunDriver::emulatorPath()), "the emulator (tools/lumetra_emulator) must be built");
+}
+
+void TestScreenSizes::init()
+{
+    workDir = std::make_unique<ShippedWorkingDir>();
+    QVERIFY(workDir->isValid());
+}
+
+void TestScreenSizes::cleanup()
+{
+    WindowDriver::closeTopLevels();
+    workDir.reset();
+}
+
+// Qt's own buttons and the shortcuts of the menus read German.
+void TestScreenSizes::germanStandardTexts()
+{
+    QDialogButtonBox box(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+    QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+    QCOMPARE(box.button(QDialogButtonBox::Save)->text(), QStringLiteral("Speichern"));
+    MyWidget mw(1280, 800);
+    QAction *help = nullptr;
+    for (QAction *a : mw.findChildren<QAction *>())
+        if (a->text() == QStringLiteral("&Hilfe"))
+            help = a;
+    QVERIFY(help);
+    QCOMPARE(help->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Strg+H"));
+}
+
+void TestScreenSizes::mainWindowAndItsDialogs_data()
+{
+    addScreenRows();
+}
+
+void TestScreenSizes::mainWindowAndItsDialogs()
+{
+    QFETCH(int, w);
+    QFETCH(int, h);
+    MyWidget mw(w, h);
+    mw.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mw));
+    expectNoFaults(&mw, QStringLiteral("empty main window"));
+    CurveFixtures::loadThroughDialog(mw, titrationFile);
+    QCOMPARE(mw.store.n, 61);
+    expectNoFaults(&mw, QStringLiteral("main window with a curve"));
+
+    // Every command of the menus and the tool bar, each dialog it opens
+    // looked at and cancelled; quitting is left out.
+    WindowSweeper sweeper(&mw);
+    QList<QPair<QString, std::function<void()>>> commands;
+    for (QAction *a : mw.findChildren<QAction *>()) {
+        if (a->text().isEmpty() || a->text() == QStringLiteral("Beenden") || a->menu())
+            continue;
+        commands.append({a->text(), [a]() { a->trigger(); }});
+    }
+    for (QToolButton *b : mw.toolButtons)
+        commands.append({b->text(), [b]() { b->click(); }});
+    for (const auto &c : qAsConst(commands)) {
+        sweeper.command = c.first;
+        QTimer::singleShot(0, &mw, c.second);
+        QTest::qWait(150);
+        expectNoFaults(&mw, QStringLiteral("main window after ") + c.first);
+    }
+    QVERIFY2(sweeper.seen.size() >= 10, qPrintable(sweeper.seen.join(QLatin1Char('\n'))));
+    QVERIFY2(sweeper.faults.isEmpty(), qPrintable(sweeper.faults.join(QLatin1Char('\n'))));
+}
+
+void TestScreenSizes::panelBeforeThePortIsOpen_data()
+{
+    addScreenRows();
+}
+
+void TestScreenSizes::panelBeforeThePortIsOpen()
+{
+    QFETCH(int, w);
+    QFETCH(int, h);
+    MyWidget mw(w, h);
+    mw.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mw));
+    QVERIFY(InstrumentSetup::chooseInstrument(mw, QStringLiteral("vc820")));
+    QVERIFY(mw.ui.mess_group_frame->isVisible());
+    expectNoFaults(&mw, QStringLiteral("panel after the instrument choice"));
+    QTest::mouseClick(mw.ui.pB_zeigeUSB, Qt::LeftButton);
+    QCOMPARE(mw.ui.pB_zeigeUSB->text(), QStringLiteral("Schnittstelle hier auswählen --->"));
+    expectNoFaults(&mw, QStringLiteral("panel with the port list"));
+
+    // The parameter window of the panel.
+    WindowSweeper sweeper(&mw);
+    sweeper.command = QStringLiteral("Messparameter");
+    QTest::mouseClick(mw.ui.pB_messparam, Qt::LeftButton);
+    QTRY_VERIFY(!sweeper.seen.isEmpty());
+    QVERIFY2(sweeper.faults.isEmpty(), qPrintable(sweeper.faults.join(QLatin1Char('\n'))));
+}
+
+void TestScreenSizes::twoChannelPanelAndLargeDisplay_data()
+{
+    addScreenRows();
+}
+
+void TestScreenSizes::twoChannelPanelAndLargeDisplay()
+{
+    QFETCH(int, w);
+    QFETCH(int, h);
+    RunDriver::ConstantInstrument first(QStringLiteral("vcme42"), QStringLiteral("11.79"));
+    RunDriver::ConstantInstrument second(QStringLiteral("vcm3850d"), QStringLiteral("350"));
+    QVERIFY2(first.isServing() && second.isServing(), "the emulator serves no device");
+    MyWidget mw(w, h);
+    mw.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mw));
+    DialogHelper::answerNextModal(QStringLiteral("weiter"));
+    mw.messen();
+    const QString failure = RunDriver::setUpTwoChannels(mw, {QStringLiteral("vcme42"), first.device(), QStringLiteral("pH")},
+                                                        {QStringLiteral("vcm3850d"), second.device(), QStringLiteral("mV")});
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QVERIFY(mw.ui.mess_group_frame->isVisible());
+    expectNoFaults(&mw, QStringLiteral("panel with two channels"));
+    savePicture(&mw, QStringLiteral("messpanel"), w, h);
+
+    QTest::mouseClick(mw.ui.pB_messstart, Qt::LeftButton);
+    QVERIFY(mw.measurementRunning);
+    QTRY_VERIFY_WITH_TIMEOUT(mw.ui.listWidget->count() >= 4, 12000);
+    expectNoFaults(&mw, QStringLiteral("two-channel run"));
+
+    QTest::mouseClick(mw.ui.pB_grossanzeige, Qt::LeftButton);
+    LargeDisplay *display = mw.mess->largeDisplay;
+    QVERIFY(display && display->isShown());
+    QTRY_COMPARE_WITH_TIMEOUT(display->y2Unit->text(), QStringLiteral("mV"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(display->y->value() == 11.79 || display->y2->value() == 11.79, 5000);
+    expectNoFaults(display->window, QStringLiteral("two-channel large display"));
+    expectNoFaults(&mw, QStringLiteral("main window under the large display"));
+    QTest::mouseClick(mw.ui.pB_grossanzeige, Qt::LeftButton);
+    RunDriver::endTwoChannelRunWithEscape(&mw);
+}
+
+void TestScreenSizes::largeDisplayHoldsValueAndUnit_data()
+{
+    addScreenRows();
+}
+
+// pH 11.79 and the X value are shown whole with their units, the same
+// numbers as in the value list.
+void TestScreenSizes::largeDisplayHoldsValueAndUnit()
+{
+    QFETCH(int, w);
+    QFETCH(int, h);
+    RunDriver::ConstantInstrument emulator(QStringLiteral("vcme42"), QStringLiteral("11.79"));
+    QVERIFY2(emulator.isServing(), "the emulator serves no device");
+    MyWidget mw(w, h);
+    mw.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mw));
+    const QString failure = RunDriver::prepareRun(mw, QStringLiteral("vcme42"), emulator.device(), QStringLiteral("pH"));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QTest::mouseClick(mw.ui.pB_messstart, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(mw.ui.listWidget->count() >= 2, 12000);
+    expectNoFaults(&mw, QStringLiteral("one-channel run"));
+    QTest::mouseClick(mw.ui.pB_grossanzeige, Qt::LeftButton);
+    QCOMPARE(mw.ui.pB_grossanzeige->text(), QStringLiteral("Großanz. verbergen"));
+    expectNoFaults(&mw, QStringLiteral("main window under the large display"));
+    LargeDisplay *display = mw.mess->largeDisplay;
+    QVERIFY(display);
+    const int rows = mw.ui.listWidget->count();
+    QTRY_VERIFY_WITH_TIMEOUT(mw.ui.listWidget->count() > rows, 5000);
+    const QString entry = mw.ui.listWidget->item(mw.ui.listWidget->count() - 1)->text();
+    QCOMPARE(entry.section(QLatin1Char('/'), -1), QStringLiteral("11.79"));
+    expectWholeValues(display, QStringLiteral("11.79"), QStringLiteral("pH"));
+    // The X digits show the X of the list.
+    const QString listX = entry.section(QLatin1String(". "), 1).section(QLatin1Char('/'), 0, 0);
+    QCOMPARE(display->x->value(), listX.toDouble());
+    QVERIFY(display->x->digitCount() >= lcdCellCount(listX));
+
+    savePicture(display->window, QStringLiteral("grossanzeige"), w, h);
+    DialogHelper::answerNextModal(QStringLiteral("OK"));
+    QTest::keyClick(&mw, Qt::Key_Escape);
+    if (QWidget *question = WindowDriver::topLevel(QStringLiteral("Speicherung der Messreihe")))
+        question->close();
+}
+
+QTEST_MAIN(TestScreenSizes)
+#include "test_screen_sizes.moc"
