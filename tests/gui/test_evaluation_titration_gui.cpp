@@ -6,6 +6,7 @@
 #include "plot/gui/mypunkt.h"
 #include "support/curvefixtures.h"
 #include "support/dialoghelper.h"
+#include "support/workingdir.h"
 #include "support/windowdriver.h"
 
 #include <QComboBox>
@@ -140,8 +141,9 @@ void TestEvaluationTitrationGui::granDefaultRange()
     QVERIFY(at > 0);
     QVERIFY2(std::fabs(xAfter(list, QStringLiteral("ÄP (Gran):")) - 10) < 0.3, qPrintable(list.at(at + 1)));
     QVERIFY(list.at(at + 1).contains(QStringLiteral(" ± ")));
-    // 40 % to 95 % of the volume from the first derivative.
-    QCOMPARE(list.at(at + 2), QStringLiteral(" Bereich:  4.00 - 9.50"));
+    // The measured points from 40 % to 95 % of the volume from the first
+    // derivative (just below 10 ml, so 9.5 ml lies beyond 95 %).
+    QCOMPARE(list.at(at + 2), QStringLiteral(" Bereich:   4.00 -  9.00"));
 }
 
 void TestEvaluationTitrationGui::granRangeByClicks()
@@ -163,7 +165,7 @@ void TestEvaluationTitrationGui::granRangeByClicks()
     const QStringList list = rows(mw);
     const int at = list.lastIndexOf(QStringLiteral("ÄP (Gran):"));
     QVERIFY(at > 0);
-    QCOMPARE(list.at(at + 2), QStringLiteral(" Bereich:  5.00 - 9.00"));
+    QCOMPARE(list.at(at + 2), QStringLiteral(" Bereich:   5.00 -  9.00"));
     QVERIFY(std::fabs(xAfter(list, QStringLiteral("ÄP (Gran):")) - 10) < 0.3);
     // Clicks afterwards are ordinary clicks again.
     for (MyPunkt *p : qAsConst(mw.punkte))
@@ -172,6 +174,9 @@ void TestEvaluationTitrationGui::granRangeByClicks()
 
 void TestEvaluationTitrationGui::modelFit()
 {
+    // The best match is looked up in the substance tables of the working directory.
+    ShippedWorkingDir workDir;
+    QVERIFY(workDir.isValid());
     MyWidget mw(1280, 800);
     load(mw, acidFile);
     DialogHelper::answerNextModal(QStringLiteral("anpassen"), [](QWidget *d) {
