@@ -71,6 +71,7 @@ void MyWidget::clearStore()
         ui.pB_grossanzeige->setGeometry(layout.moved(QRect(811, 508, 140, 26)));
     clearStoreExtras();
     update();
+    noteStoreChange(StoreChange::Cleared);
 }
 
 void MyWidget::clearStoreExtras()
