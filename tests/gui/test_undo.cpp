@@ -268,13 +268,17 @@ void TestUndo::tenDeletionsTenUndos()
         mw.askAndDeleteValue(i % 3 == 0 ? 0 : mw.store.x.size() / 2);
     }
     QCOMPARE(mw.store.x.size(), 10);
-    QCOMPARE(mw.undoStack->count(), 10);
+    // Loading the file is a step of its own, before the ten deletions.
+    QCOMPARE(mw.undoStack->count(), 11);
+    // Shortcuts reach the active window only.
+    mw.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&mw));
     // By the keys, as a user takes them back.
     for (int i = 0; i < 10; ++i)
         QTest::keyClick(&mw, Qt::Key_Backspace, Qt::AltModifier);
     QVERIFY2(storesIdentical(mw.store, original), qPrintable(firstStoreDifference(mw.store, original)));
     compareShown(shown(mw), originalShown, "after ten undos");
-    QVERIFY(!mw.undoAction->isEnabled());
+    QCOMPARE(mw.undoStack->index(), 1);
     QVERIFY(!mw.isWindowModified());
     // And all ten again.
     for (int i = 0; i < 10; ++i)
@@ -302,7 +306,13 @@ void TestUndo::measurementStartClearsTheHistory()
     mw.show();
     CurveFixtures::loadCurves(mw, {10});
     change(mw, QStringLiteral("delete value"));
-    change(mw, QStringLiteral("delete all curves"));
+    // One curve: the deletion question answers "ja"; the deleted value is
+    // not in a file, so the values are discarded.
+    DialogHelper::answerNextModal(QStringLiteral("ja"), [](QWidget *) {
+        DialogHelper::answerNextModal(QStringLiteral("verwerfen"));
+    });
+    mw.pB_loeschenClicked();
+    QVERIFY(mw.store.isEmpty());
     QCOMPARE(mw.undoStack->count(), 3);
     DialogHelper::answerNextModal(QStringLiteral("abbrechen"));
     mw.messen();
