@@ -92,6 +92,7 @@ void MyWidget::init(int screenWidth, int screenHeight)
         setFont(QFont(QStringLiteral("Sans"), qMax(7, qRound(9 * layout.fx))));
 
     buildMenus();
+    buildUndoActions();
     buildToolBar();
 
     setMinimumSize(layout.windowSize);

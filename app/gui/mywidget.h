@@ -8,16 +8,20 @@
 #include "chemistry/core/substancetable.h"
 #include "chemistry/gui/simulationstate.h"
 #include "evaluation/gui/evaluation.h"
+#include "files/core/savestate.h"
 #include "measurement/core/runstate.h"
 #include "measurement/gui/measurementmode.h"
 #include "plot/core/curvestore.h"
 #include "plot/gui/curvedialogs.h"
+#include "plot/gui/storecommand.h"
 #include "transform/gui/transformstate.h"
 
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <QUndoStack>
+#include <optional>
 
 class QAction;
 class QMenuBar;
@@ -151,6 +155,33 @@ public:
     void paintSlopeCurveHook(QPainter &painter);
     void paintEvaluationHook(QPainter &painter);   // line evaluation, area hatching
 
+    // ---- undo and redo of changes of the curves ----
+    QUndoStack *undoStack = nullptr;
+    QAction *undoAction = nullptr;      // "Rückgängig"
+    QAction *redoAction = nullptr;      // "Wiederherstellen"
+    // The store before a load or simulation whose curve comes later (after
+    // the preview or the simulation windows).
+    std::optional<StoreSnapshot> pendingBefore;
+    StoreSnapshot snapshotStore() const;
+    // Gives back the store, the value list, the captions and the plot as
+    // they were when the snapshot was taken.
+    void restoreStore(const StoreSnapshot &snapshot);
+    // Records the change just made as an undo step of kind Command.
+    template <class Command, class... Args>
+    void recordChange(StoreSnapshot before, Args &&...args)
+    {
+        undoStack->push(new Command([this](const StoreSnapshot &s) { restoreStore(s); }, std::move(before),
+                                    snapshotStore(), std::forward<Args>(args)...));
+    }
+    void beginPendingChange();
+    // The store before the change under way: the pending one, else the present.
+    StoreSnapshot takeBefore();
+    // A pending change that ended without its curve (the curves deleted for
+    // it stay deleted) becomes a step of its own.
+    void settlePendingChange();
+    void undoChange();
+    void redoChange();
+
     // ---- curve evaluation: three-line method, slope method, peak areas ----
     Evaluation evaluation;
     // Sets or clears the click mode of the line or area bounds on every curve point.
@@ -195,11 +226,30 @@ public:
     class BitmapSelection *bitmapSelection = nullptr;  // rubber band of the bitmap export
     // Loads one file: a measurement file directly, any other through the preview.
     void openSingleFile(const QString &path);
+    // The file dialog of "Datei laden"; empty if cancelled.
+    QString chooseFileToOpen();
+    // The deletion question of "Datei laden" with a store that holds values.
+    void loadAfterDeletionQuestion();
+    // True if the file would be refused (unreadable, no values, too many columns).
+    bool loadWouldBeRefused(const QString &path) const;
+    // Loads a chosen file: one curve, or both curves of a two-channel run.
+    void loadChosenFile(const QString &path);
+    void loadFileOrPair(const QString &path);
     // Information question before saving; the two-channel variant after a
     // two-channel run asks for the text of the two-channel information file.
     void openInfoQuestion(bool twoChannel);
     void openInfoInput(bool twoChannel);
-    void openSaveDialog();
+    // Returns true if the series was written.
+    bool openSaveDialog();
+    // Whether the curves hold changes that are in no file; the title's [*].
+    SaveState saveState;
+    bool lastSaveWritten = false;       // the last speichereDatei wrote its file
+    void noteStoreChange(StoreChange change);
+    // With unsaved changes asks "Änderungen speichern?"; returns true if the
+    // caller may replace or drop the curves (saved or discarded).
+    bool askToSaveChanges();
+    // The information text of the saved curve into the current info text.
+    void proposeInfoText();
     // Writes the area of the window as PNG after asking for a name.
     void captureBitmap(const QRect &area);
 
@@ -301,6 +351,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     // During a run: asks whether to end it; ending closes every window.
+    // Otherwise asks to save values that are in no file.
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     // Tool tips of the plot's point objects.
@@ -387,6 +438,7 @@ public slots:
 private:
     void init(int screenWidth, int screenHeight);
     void buildMenus();
+    void buildUndoActions();
     void buildToolBar();
     void createCaptionLabels();
     void scaleWidgets();

@@ -49,6 +49,12 @@ void MyWidget::about_pro()
 
 void MyWidget::pB_beendenClicked()
 {
+    // Unsaved values: the save question takes the place of the quit question.
+    if (saveState.unsaved()) {
+        if (askToSaveChanges())
+            qApp->quit();
+        return;
+    }
     QMessageBox box(QMessageBox::Question, QStringLiteral("Programmende ..."),
                     QStringLiteral("<b>Soll das Programm beendet werden?</b>"));
     QPushButton *cancel = box.addButton(QStringLiteral("abbrechen"), QMessageBox::RejectRole);

@@ -38,7 +38,7 @@ void myWidgetClass::setupUi(QMainWindow *w)
 {
     if (w->objectName().isEmpty())
         w->setObjectName(QStringLiteral("myWidgetClass"));
-    w->setWindowTitle(QStringLiteral("LUMETRA: Messwerte erfassen, einlesen und auswerten"));
+    w->setWindowTitle(QStringLiteral("LUMETRA: Messwerte erfassen, einlesen und auswerten[*]"));
     w->resize(980, 616);
     w->setBaseSize(980, 616);
     w->setMinimumSize(980, 616);

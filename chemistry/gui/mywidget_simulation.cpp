@@ -7,6 +7,7 @@
 #include "chemistry/core/chemnumbers.h"
 #include "chemistry/core/phcalc.h"
 #include "chemistry/gui/chemwindows.h"
+#include "chemistry/gui/simulationcommand.h"
 #include "chemistry/gui/simulationwindows.h"
 #include "plot/core/numberformat.h"
 #include "plot/core/unitcaption.h"
@@ -78,6 +79,8 @@ void MyWidget::pH_simulation()
     simulation.wording = chem::simulationWording(simulation.kind);
     simulation.kindName = simulation.wording.kindName;
 
+    // The curves deleted for the simulation come back with its undo.
+    beginPendingChange();
     if (ui.listWidget->count() > 0) {
         const QString answer = askCurveDeletion();
         if (answer.contains(QLatin1String("nein"))) {
@@ -86,6 +89,10 @@ void MyWidget::pH_simulation()
             endSimulation(run);
             return;
         } else if (answer.contains(QLatin1String("ja"))) {
+            if (!askToSaveChanges()) {
+                endSimulation(run);
+                return;
+            }
             clearStore();
             infoToolButton->setToolTip(curveSummaryText());
         } else if (answer.contains(QLatin1String("einekurve"))) {
@@ -236,6 +243,7 @@ void MyWidget::ph_simul_Vorgabe()
 
 void MyWidget::addSimulatedCurve(const chem::TitrationCurve &curve, const QString &infoText)
 {
+    StoreSnapshot before = takeBefore();
     const bool secondCurve = store.curveEnds.size() == 1;
     QStringList rows;
     // Rows are numbered by value, whatever evaluation rows the list holds.
@@ -281,6 +289,8 @@ void MyWidget::addSimulatedCurve(const chem::TitrationCurve &curve, const QStrin
     store.splitEnd = 0;
     store.splitStart = 0;
     pB_zeichnenClicked();
+    noteStoreChange(StoreChange::SimulationKept);
+    recordChange<SimulationCommand>(std::move(before), substanceName);
 }
 
 void MyWidget::watchSimulationWindow(QWidget *window, int run)
@@ -302,6 +312,8 @@ void MyWidget::endSimulation(int run)
     if (run != simulation.run || !simulation.active)
         return;
     simulation.active = false;
+    // Without a curve: curves deleted for it stay deleted, as a step of their own.
+    settlePendingChange();
     ui.rB_PunkteKurve->blockSignals(false);
     ui.rB_PunkteLinienKurve->blockSignals(false);
 }

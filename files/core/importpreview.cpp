@@ -1,6 +1,9 @@
 #include "files/core/importpreview.h"
 
+#include "app/core/numberreader.h"
 #include "files/core/textfile.h"
+
+#include <QRegularExpression>
 
 QString previewText(const QByteArray &bytes)
 {
@@ -49,4 +52,25 @@ int previewTableWidth(int columnCount)
 {
     columnCount = qBound(0, columnCount, maxPreviewColumns);
     return columnCount * 120 - (columnCount >= 3 ? 12 * columnCount : 0) + 10;
+}
+
+bool previewHoldsNumberPair(const QByteArray &bytes, const QVector<QStringList> &rows)
+{
+    for (const char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 && u != '\t' && u != '\n' && u != '\r' && u != '\f' && u != '\v' && u != 0x1a)
+            return false;
+    }
+    // A time of day counts: such a column becomes seconds.
+    static const QRegularExpression timeOfDay(QStringLiteral("^\\d{1,2}:\\d{2}(:\\d{2})?$"));
+    int numbers = 0;
+    for (const QStringList &row : rows) {
+        for (const QString &cell : row) {
+            bool ok = false;
+            readNumber(cell, &ok);
+            if ((ok || timeOfDay.match(cell).hasMatch()) && ++numbers == 2)
+                return true;
+        }
+    }
+    return false;
 }

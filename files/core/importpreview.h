@@ -33,3 +33,9 @@ QVector<QStringList> previewRows(const QByteArray &bytes, int columnCount);
 // Width in pixels of the preview table for a column count (at most
 // maxPreviewColumns are counted).
 int previewTableWidth(int columnCount);
+
+// True if the file can give a curve: it is text (no zero byte, no control
+// character but tabs, line and page ends and a DOS end-of-file mark) and at
+// least two cells read as numbers or times of day. A picture or any other
+// binary file, or a text without numbers, holds no value pair.
+bool previewHoldsNumberPair(const QByteArray &bytes, const QVector<QStringList> &rows);

@@ -12,8 +12,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <memory>
 
 MyFrame *buildPreviewDialog(MyWidget *mainWindow, const QVector<QStringList> &rows, int columnCount)
 {
@@ -101,7 +103,9 @@ MyFrame *buildInfoQuestion(MyWidget *mainWindow, bool twoChannel)
     QPushButton *cancel = addButton(frame, QStringLiteral("abbrechen"), QRect(30, 125, 120, 28));
     QPushButton *next = addButton(frame, QStringLiteral("weiter"), QRect(350, 125, 120, 28));
     next->setDefault(true);
-    QObject::connect(next, &QPushButton::clicked, frame, [frame]() {
+    auto goesOn = std::make_shared<bool>(false);
+    QObject::connect(next, &QPushButton::clicked, frame, [frame, goesOn]() {
+        *goesOn = true;
         frame->close();
         frame->ok_messInfos_ja_nein();
     });
@@ -110,6 +114,14 @@ MyFrame *buildInfoQuestion(MyWidget *mainWindow, bool twoChannel)
         if (twoChannel && mainWindow)
             mainWindow->zweikanal_voreingestellte_zusatzinfos();
     });
+    // Closed without "weiter" (also by Escape): the series stays unsaved,
+    // and the window says so.
+    if (mainWindow && !twoChannel) {
+        QObject::connect(frame, &QObject::destroyed, mainWindow, [mainWindow, goesOn]() {
+            if (!*goesOn && mainWindow->saveState.unsaved())
+                mainWindow->statusBar()->showMessage(QStringLiteral("Die Messwerte wurden nicht gespeichert!"));
+        });
+    }
     frame->centreOverMainWindow();
     return frame;
 }

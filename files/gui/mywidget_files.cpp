@@ -7,8 +7,11 @@
 #include "files/core/foreigninfo.h"
 #include "files/core/importextract.h"
 #include "files/core/importpreview.h"
+#include "files/core/measurementfile.h"
+#include "files/gui/loadcommand.h"
 #include "files/core/twochannelinfo.h"
 #include "files/gui/filesdialogs.h"
+#include "plot/core/storecompare.h"
 #include "plot/gui/mylabel.h"
 
 #include <QDir>
@@ -50,44 +53,104 @@ void MyWidget::pB_einlesenClicked()
     store.splitEnd = 0;
     store.splitStart = 0;
 
+    // Undoing the load gives back the curves as they are now, also those
+    // deleted for it. The step is recorded once the curve is in the store.
+    beginPendingChange();
     if (ui.listWidget->count() == 0) {
         store.currentInfo.clear();
         open_file();
-        return;
+    } else {
+        loadAfterDeletionQuestion();
     }
+    // Nothing loaded and no preview open: no step to record.
+    if (!previewDialog || !previewDialog->isVisible())
+        pendingBefore.reset();
+}
+
+void MyWidget::loadAfterDeletionQuestion()
+{
     const QString answer = askCurveDeletion();
     if (answer.contains(QLatin1String("nein"))) {
         open_file();
     } else if (answer.contains(QLatin1String("Abbruch"))) {
         return;
     } else if (answer.contains(QLatin1String("ja"))) {
-        clearStore();
-        showhide_XYslider();
-        open_file();
+        // The curves go only for a file that was chosen, and not unsaved
+        // without asking.
+        if (!askToSaveChanges())
+            return;
+        const QString path = chooseFileToOpen();
+        if (path.isEmpty())
+            return;
+        // A file that gives no curve is refused with the curves still there.
+        if (!loadWouldBeRefused(path)) {
+            clearStore();
+            showhide_XYslider();
+        }
+        loadChosenFile(path);
     } else if (answer.contains(QLatin1String("einekurve"))) {
         kurve_verbergen(QStringLiteral("loeschen"));
     }
 }
 
+bool MyWidget::loadWouldBeRefused(const QString &path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    if (QFileInfo(path).suffix().toUpper().contains(QLatin1String("MWX")))
+        return !holdsValueLine(file);
+    const QByteArray bytes = file.readAll();
+    const QString text = previewText(bytes);
+    const int columns = previewColumnCount(text, previewHasHeader(text));
+    return !previewRefusal(columns).isEmpty() || !previewHoldsNumberPair(bytes, previewRows(bytes, columns));
+}
+
 void MyWidget::open_file()
 {
-    firstXRow = firstXColumn = firstYRow = firstYColumn = -1;
-    headerFlag = false;
-    columnCount = 0;
-    // A preview still open belongs to the previous file; its cells would be
-    // paired with the cells of the next one.
-    if (previewDialog)
-        previewDialog->close();
+    const QString path = chooseFileToOpen();
+    if (path.isEmpty())
+        return;
+    loadChosenFile(path);
+}
 
+QString MyWidget::chooseFileToOpen()
+{
     auto *dialog = new QFileDialog(this);
     setUpOpenDialog(*dialog);
     const bool accepted = dialog->exec() == QDialog::Accepted;
     const QStringList chosen = dialog->selectedFiles();
     delete dialog;
-    if (!accepted || chosen.isEmpty() || chosen.first().isEmpty())
-        return;
+    if (!accepted || chosen.isEmpty())
+        return QString();
+    return chosen.first();
+}
 
-    const QString path = chosen.first();
+void MyWidget::loadChosenFile(const QString &path)
+{
+    firstXRow = firstXColumn = firstYRow = firstYColumn = -1;
+    headerFlag = false;
+    columnCount = 0;
+    // A new curve takes its units from its own file only.
+    xUnitFound.clear();
+    yUnitFound.clear();
+    // A preview still open belongs to the previous file; its cells would be
+    // paired with the cells of the next one.
+    if (previewDialog)
+        previewDialog->close();
+
+    loadFileOrPair(path);
+    // A measurement file is in the store now; an imported table waits for
+    // its cells in the preview.
+    if (!previewDialog || !previewDialog->isVisible()) {
+        StoreSnapshot before = takeBefore();
+        if (!storesIdentical(before.store, store))
+            recordChange<LoadFileCommand>(std::move(before), QFileInfo(path).fileName());
+    }
+}
+
+void MyWidget::loadFileOrPair(const QString &path)
+{
     // The file's own name tells, not its folder: the folder of a two-channel
     // run is named "zweiKanal_..." and holds other series as well.
     if (!QFileInfo(path).fileName().contains(QLatin1String("zweiKanal"))) {
@@ -138,6 +201,7 @@ void MyWidget::openSingleFile(const QString &path)
         // A file without values adds no curve; the status keeps what it said.
         if (store.curveEnds.size() == curvesBefore)
             return;
+        noteStoreChange(StoreChange::FileLoaded);
     } else {
         const QByteArray bytes = openFile->readAll();
         openFile->seek(0);
@@ -149,9 +213,19 @@ void MyWidget::openSingleFile(const QString &path)
             QMessageBox::warning(this, QStringLiteral("Zu viele Spalten"), refusal);
             return;
         }
+        const QVector<QStringList> rows = previewRows(bytes, columnCount);
+        // A picture or any other file without a number pair would become
+        // a curve of zeros.
+        if (!previewHoldsNumberPair(bytes, rows)) {
+            openFile->close();
+            notice(QStringLiteral("Keine Messwerte übernommen"),
+                   QStringLiteral("In der Datei '") + QFileInfo(path).fileName().toHtmlEscaped()
+                       + QStringLiteral("' stehen keine Messwerte!"));
+            return;
+        }
         if (previewDialog)
             previewDialog->close();
-        previewDialog = buildPreviewDialog(this, previewRows(bytes, columnCount), columnCount);
+        previewDialog = buildPreviewDialog(this, rows, columnCount);
         previewDialog->show();
         MyFrame *instructions = buildInstructionBox(this);
         instructions->show();
@@ -197,6 +271,7 @@ void MyWidget::tabelle_dateivorschau_clicked(int row, int column)
         return;
     }
 
+    StoreSnapshot before = takeBefore();
     // Information text and units of the file, by its type.
     switch (foreignInfoSource(fileType)) {
     case ForeignInfoSource::CompanionFiles:
@@ -227,6 +302,8 @@ void MyWidget::tabelle_dateivorschau_clicked(int row, int column)
         store.infoTexts.append(QString());
         store.xUnits.append(QString());
         store.yUnits.append(QString());
+        // No units: the captions of an earlier curve must not pass for its own.
+        showLoadedUnits(secondCurve);
         xUnitLabel->show();
         yUnitLabel->show();
         break;
@@ -245,6 +322,8 @@ void MyWidget::tabelle_dateivorschau_clicked(int row, int column)
     if (previewDialog)
         previewDialog->close();
     finishCurve();
+    noteStoreChange(StoreChange::FileLoaded);
+    recordChange<LoadFileCommand>(std::move(before), QFileInfo(shownFileName).fileName());
 }
 
 void MyWidget::resetFilesState()
@@ -258,6 +337,8 @@ void MyWidget::infos_speichern()
 {
     if (noValuesNotice())
         return;
+    // The text of the curve being saved, not of one added or deleted since.
+    proposeInfoText();
     openInfoQuestion(false);
 }
 
@@ -280,16 +361,17 @@ void MyWidget::openInfoInput(bool twoChannel)
     input->activateWindow();
 }
 
-void MyWidget::openSaveDialog()
+bool MyWidget::openSaveDialog()
 {
     QFileDialog dialog(this);
     setUpSaveDialog(dialog, presetMeasurementName(QDate::currentDate()));
     if (dialog.exec() != QDialog::Accepted)
-        return;
+        return false;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty() || chosen.first().isEmpty())
-        return;
+        return false;
     speichereDatei(chosen.first());
+    return lastSaveWritten;
 }
 
 void MyWidget::Infos_Messreihe()

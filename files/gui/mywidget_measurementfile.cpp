@@ -24,6 +24,7 @@ void MyWidget::speichereDatei(QString fileName)
     series.x = store.x;
     series.y = store.y;
     const WriteResult result = writeMeasurementFile(fileName, series);
+    lastSaveWritten = result.ok;
     const QString name = fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);
     if (!result.ok) {
         // A lost series must not pass for a saved one.
@@ -36,6 +37,10 @@ void MyWidget::speichereDatei(QString fileName)
     // The series of the last run is on disk now: its journal may go.
     if (run.journal.isWaiting())
         run.journal.finish();
+    // The curve's text is now the one in its file, offered again next time.
+    if (store.infoTexts.size() == 1)
+        store.infoTexts[0] = store.currentInfo;
+    noteStoreChange(StoreChange::Saved);
     QMessageBox::information(this, QStringLiteral("Datei wurde gespeichert"),
                              QStringLiteral("<b>Die Daten wurden als '") + name
                                  + QStringLiteral("'\nim aktuellen Pfad gespeichert.</b>"));
@@ -84,6 +89,13 @@ void MyWidget::readMeasurementFile(QIODevice &file, const QString &path)
                QStringLiteral("In der Datei '") + info.fileName().toHtmlEscaped()
                    + QStringLiteral("' stehen keine Messwerte!"));
         return;
+    }
+
+    // The first curve shows its own units or none: the captions of curves
+    // deleted before stay on the labels otherwise.
+    if (isMwx && store.isEmpty()) {
+        xUnitLabel->setText(QString());
+        yUnitLabel->setText(QString());
     }
 
     // The .par file of an imported table; when it has lines, the header

@@ -138,6 +138,7 @@ void MyMess::beende_Messung()
         ui.pB_rechteYachse->hide();
     store.currentInfo = kept.info;
     store.infoTexts.append(kept.info);
+    mw->noteStoreChange(StoreChange::RunEnded);
 
     ui.pB_beenden->show();
     mw->statusBar()->showMessage(QStringLiteral("Die Aufnahme von Messwerten ist abgeschlossen"));

@@ -57,6 +57,8 @@ void MyWidget::lade_2Kanal()
         if (channel == 2)
             run.channelFilesWritten = false;
     }
+    // Both curves come from the files just read.
+    noteStoreChange(StoreChange::FileLoaded);
     shownFileName = QStringLiteral("zweiKanal-1.mwx");
     if (run.twoChannelEnding)
         shownFileName = QStringLiteral("2-Kanalmessung - zweiKanal-1.mwx und ") + QStringLiteral("zweiKanal-2.mwx");
@@ -107,6 +109,9 @@ void MyWidget::messen()
                                  : QStringLiteral("Eine Messung ist erst möglich, wenn\nalle Messkurven gelöscht werden!"));
         return;
     }
+    // A run cannot be undone into: what came before it is gone from the history.
+    pendingBefore.reset();
+    undoStack->clear();
     if (!store.x.isEmpty()) {
         store.x.clear();
         store.y.clear();
@@ -202,7 +207,11 @@ void MyWidget::offerLeftJournal()
 void MyWidget::closeEvent(QCloseEvent *event)
 {
     if (!measurementRunning || !mess) {
-        QMainWindow::closeEvent(event);
+        // Values that are in no file are not left without asking.
+        if (askToSaveChanges())
+            QMainWindow::closeEvent(event);
+        else
+            event->ignore();
         return;
     }
     QMessageBox box(QMessageBox::Question, QStringLiteral("Messung läuft"),

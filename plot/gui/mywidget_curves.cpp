@@ -5,6 +5,7 @@
 #include "plot/core/curveremoval.h"
 #include "plot/core/numberformat.h"
 #include "plot/core/unitcaption.h"
+#include "plot/gui/curvecommands.h"
 #include "plot/gui/curvedialogs.h"
 #include "plot/gui/mylabel.h"
 
@@ -78,11 +79,15 @@ void MyWidget::pB_loeschenClicked()
     if (answer.contains(QLatin1String("nein")) || answer.contains(QLatin1String("Abbruch")))
         return;
     if (answer.contains(QLatin1String("ja"))) {
+        if (!askToSaveChanges())
+            return;
+        StoreSnapshot before = snapshotStore();
         mode.constantFlowBurette = false;
         clearStore();
         activateWindow();
         infoToolButton->setToolTip(curveSummaryText());
         kurve_anzeigen();
+        recordChange<DeleteCurveCommand>(std::move(before), 0);
     } else if (answer.contains(QLatin1String("einekurve"))) {
         kurve_verbergen(QStringLiteral("loeschen"));
     }
@@ -129,9 +134,11 @@ void MyWidget::hideCurve(int k)
 {
     if (k < 1 || k > CurveStore::MaxCurves)
         return;
+    StoreSnapshot before = snapshotStore();
     store.hidden[k - 1] = true;
     hideWerte_inListWidget_einausblenden();
     pB_zeichnenClicked();
+    recordChange<HideCurveCommand>(std::move(before), k);
 }
 
 void MyWidget::kurve_anzeigen()
@@ -152,6 +159,7 @@ void MyWidget::deleteCurve(int k)
 {
     if (k < 1 || k > store.curveCount)
         return;
+    StoreSnapshot before = snapshotStore();
     if (store.rightAxis)
         hide_rechteYachse();
     ui.pB_rechteYachse->hide();
@@ -179,6 +187,8 @@ void MyWidget::deleteCurve(int k)
         hide_rechteYachse();
         ui.pB_rechteYachse->show();
     }
+    noteStoreChange(StoreChange::ValuesChanged);
+    recordChange<DeleteCurveCommand>(std::move(before), k);
 }
 
 void MyWidget::XYeinheit_label()
@@ -211,4 +221,6 @@ void MyWidget::setCurveUnits(int curve, const QString &xUnit, const QString &yUn
         xUnitLabel2->setText(colouredUnit(xUnit, QStringLiteral("darkgreen")));
         yUnitLabel2->setText(colouredUnit(yUnit, QStringLiteral("darkgreen")));
     }
+    // A saved file carries the captions.
+    noteStoreChange(StoreChange::ValuesChanged);
 }

@@ -73,6 +73,7 @@ void MyWidget::clearStore()
         ui.pB_grossanzeige->setGeometry(largeDisplayButton);
     clearStoreExtras();
     update();
+    noteStoreChange(StoreChange::Cleared);
 }
 
 void MyWidget::clearStoreExtras()

@@ -35,6 +35,8 @@ private slots:
     void previewColumnLimit();
     void badFilesGiveHarmlessTables_data();
     void badFilesGiveHarmlessTables();
+    void numberPairs_data();
+    void numberPairs();
     void extraction_data();
     void extraction();
     void timeOfDay_data();
@@ -50,6 +52,30 @@ private slots:
     void twoChannelPair();
     void twoChannelInfoFile();
 };
+
+void TestImport::numberPairs_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("pair");
+    QTest::newRow("two columns") << "zweispalten.txt" << true;
+    // One column: X and Y cells are taken from rows of the same column.
+    QTest::newRow("one column with header") << "einspaltig.txt" << true;
+    QTest::newRow("times of day") << "uhrzeit.txt" << true;
+    QTest::newRow("empty") << "leer.txt" << false;
+    QTest::newRow("picture") << "bild.png" << false;
+    QTest::newRow("binary") << "binaer.bin" << false;
+    QTest::newRow("text without numbers") << "ohnezahlen.txt" << false;
+}
+
+void TestImport::numberPairs()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, pair);
+    const QByteArray bytes = fixture(qPrintable(file));
+    const QString text = previewText(bytes);
+    const int columns = previewColumnCount(text, previewHasHeader(text));
+    QCOMPARE(previewHoldsNumberPair(bytes, previewRows(bytes, columns)), pair);
+}
 
 void TestImport::headerAndColumns_data()
 {

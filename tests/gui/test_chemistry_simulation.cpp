@@ -501,8 +501,15 @@ void TestChemistrySimulation::coarseStepAsks()
     QVERIFY(row(mw, 3).startsWith(QLatin1String("3.  6/")));
     QVERIFY(!findWindow(QStringLiteral("Auswahl: Salzsäure")));
 
-    // A step below the first equivalence volume asks nothing.
-    startSimulation(mw, QStringLiteral("Säure"), QStringLiteral("ja"));
+    // A step below the first equivalence volume asks nothing. The kept
+    // simulation is not in a file: replacing it asks, and is discarded.
+    DialogHelper::answerNextModal(QStringLiteral("Säure"), [](QWidget *) {
+        DialogHelper::answerNextModal(QStringLiteral("ja"), [](QWidget *) {
+            DialogHelper::answerNextModal(QStringLiteral("verwerfen"));
+        });
+    });
+    mw.toolButtons.at(3)->click();
+    settle();
     choose(acidTitle, QStringLiteral("Salzsäure"));
     bool asked = false;
     DialogHelper::answerNextModal(QStringLiteral("nein"), [&](QWidget *) { asked = true; }, 600);

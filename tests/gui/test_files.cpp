@@ -244,8 +244,8 @@ void TestFiles::badFilesOpenInThePreview_data()
     QTest::addColumn<int>("rows");       // -1: some rows, however many
     QTest::addColumn<QPoint>("xCell");   // (column, row); row -1: no click
     QTest::addColumn<QPoint>("yCell");
-    QTest::newRow("empty") << "leer.txt" << 0 << QPoint(0, -1) << QPoint(0, -1);
-    QTest::newRow("binary") << "binaer.bin" << -1 << QPoint(0, -1) << QPoint(0, -1);
+    // Files without any number pair (empty, binary) are refused before the
+    // preview; their test is with the other roads that must not lose values.
     // The last row holds a single word: its Y cell is missing.
     QTest::newRow("ragged columns") << "ungleich.txt" << 6 << QPoint(0, 5) << QPoint(1, 5);
 }

@@ -117,7 +117,17 @@ void TestMainWindow::menusAndActions()
                 ++entries;
     }
     QCOMPARE(titles, QStringList({"Datei", "Messwerte", "Koordinatensystem", "Messkurve", "Auswertung", "Hilfe"}));
-    QCOMPARE(entries, 32);
+    // The command entries, and "Rückgängig" and "Wiederherstellen" at the
+    // top of "Messwerte", which are not among the actions blocked while
+    // measuring (a run starts with nothing to undo).
+    QCOMPARE(entries, 34);
+    const QList<QAction *> values = menus.at(1)->menu()->actions();
+    QCOMPARE(values.at(0)->text(), QStringLiteral("Rückgängig"));
+    QCOMPARE(values.at(0)->shortcut(), QKeySequence(QStringLiteral("Alt+Backspace")));
+    QCOMPARE(values.at(1)->text(), QStringLiteral("Wiederherstellen"));
+    QCOMPARE(values.at(1)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+    QVERIFY(values.at(2)->isSeparator());
+    QCOMPARE(values.at(3)->text(), QStringLiteral("Messwerte &laden"));
     QCOMPARE(mw.actionList.size(), 31);
     QCOMPARE(mw.actionList.first()->text(), QStringLiteral("Datei &speichern..."));
     QCOMPARE(mw.actionList.at(4)->text(), QStringLiteral("alle Werte &anzeigen"));
@@ -278,7 +288,7 @@ void TestMainWindow::startState()
 {
     MyWidget mw(1280, 800);
     mw.show();
-    QCOMPARE(mw.windowTitle(), QStringLiteral("LUMETRA: Messwerte erfassen, einlesen und auswerten"));
+    QCOMPARE(mw.windowTitle(), QStringLiteral("LUMETRA: Messwerte erfassen, einlesen und auswerten[*]"));
     QCOMPARE(mw.statusBar()->currentMessage(), QStringLiteral("Es sind keine Messwerte geladen"));
     QVERIFY(!mw.ui.listWidget->isVisible());
     QVERIFY(!mw.ui.mess_group_frame->isVisible());

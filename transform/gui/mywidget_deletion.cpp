@@ -5,6 +5,7 @@
 
 #include "app/gui/myframe.h"
 #include "plot/gui/mypunkt.h"
+#include "transform/gui/transformcommands.h"
 #include "transform/core/valuedeletion.h"
 #include "transform/gui/transformdialogs.h"
 
@@ -90,6 +91,7 @@ void MyWidget::askAndDeleteValue(int index)
             p->deleteMode = false;
         return;
     }
+    StoreSnapshot before = snapshotStore();
 
     const bool twoChannel = isTwoChannelSeries(store);
     if (ui.rB_LinienKurve->isChecked()) {
@@ -113,6 +115,8 @@ void MyWidget::askAndDeleteValue(int index)
     pB_zeichnenClicked();
     if (twoChannel && !store.rightAxis)
         daten_rechteY_Achse();
+    noteStoreChange(StoreChange::ValuesChanged);
+    recordChange<DeleteValueCommand>(std::move(before), index + 1);
 }
 
 void MyWidget::delete_messwerte()
@@ -150,6 +154,7 @@ void MyWidget::deleteValueRange(int lower, int upper)
     if (QMessageBox::warning(this, QStringLiteral("lösche Messwerte"), question,
                              QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
         return;
+    StoreSnapshot before = snapshotStore();
     transform::deleteRange(store, check.lower, check.upper);
     ui.label->setText(QString::number(store.n) + QStringLiteral(" Messwerte"));
     ui.listWidget->clear();
@@ -160,4 +165,6 @@ void MyWidget::deleteValueRange(int lower, int upper)
         ui.rB_PunkteLinienKurve->setChecked(true);
     }
     pB_zeichnenClicked();
+    noteStoreChange(StoreChange::ValuesChanged);
+    recordChange<DeleteRangeCommand>(std::move(before), check.lower, check.upper);
 }

@@ -7,6 +7,7 @@
 #include "plot/gui/mylabel.h"
 #include "transform/core/conversions.h"
 #include "transform/core/timetovolume.h"
+#include "transform/gui/transformcommands.h"
 #include "transform/gui/transformdialogs.h"
 
 #include <QLabel>
@@ -99,6 +100,7 @@ QLabel *MyWidget::conversionCaption(QChar axis)
 void MyWidget::applyConversion(ConversionKind kind, QChar axis, double number, const QString &formula)
 {
     QVector<double> &values = axis == QLatin1Char('X') ? store.x : store.y;
+    StoreSnapshot before = snapshotStore();
     const transform::ConversionResult result = transform::convertValues(kind, axis, values, number, formula);
     if (result.formulaRejected) {
         QMessageBox::information(this, result.abortTitle, result.abortText);
@@ -117,12 +119,15 @@ void MyWidget::applyConversion(ConversionKind kind, QChar axis, double number, c
     conversionCaption(axis)->setText(QStringLiteral("<font color=red>") + result.caption
                                      + QStringLiteral("</font>"));
     rebuildAfterValueChange();
+    noteStoreChange(StoreChange::ValuesChanged);
+    recordChange<ConversionCommand>(std::move(before), result.caption);
 }
 
 void MyWidget::vertauscheMesswerte()
 {
     if (store.x.isEmpty())
         return;
+    StoreSnapshot before = snapshotStore();
     ui.listWidget->clear();
     // Right-axis mode keeps each curve's bounds apart: they are taken anew
     // from the swapped values, as after a restore.
@@ -142,6 +147,10 @@ void MyWidget::vertauscheMesswerte()
     rebuildAfterValueChange();
     if (rightAxis)
         daten_rechteY_Achse();
+    if (!measurementRunning) {
+        noteStoreChange(StoreChange::ValuesChanged);
+        recordChange<SwapCommand>(std::move(before));
+    }
 }
 
 void MyWidget::UrMesswerteHolen()
@@ -151,6 +160,7 @@ void MyWidget::UrMesswerteHolen()
     const bool twoChannel = isTwoChannelSeries(store);
     if (store.curveCount >= 2 && !twoChannel)
         return;
+    StoreSnapshot before = snapshotStore();
     statusBar()->clearMessage();
     if (twoChannel && store.rightAxis) {
         // The right axis is set up again from the restored values.
@@ -158,8 +168,11 @@ void MyWidget::UrMesswerteHolen()
         store.rangesValid = false;
     }
     restoreRawValues();
-    if (twoChannel) {
+    noteStoreChange(StoreChange::ValuesChanged);
+    if (twoChannel)
         daten_rechteY_Achse();
+    recordChange<RestoreCommand>(std::move(before));
+    if (twoChannel) {
         QMessageBox::information(this, QStringLiteral("ursprünliche Werte"),
                                  QStringLiteral("Die ursprünglichen X- und Y-Werte der 2-Kanalmessung "
                                                 "wurden wieder hergestellt!"));
@@ -219,6 +232,7 @@ void MyWidget::xwerte2ml()
         QMessageBox::about(this, QStringLiteral("Ergebnis nicht definiert"), converted.refusalText);
         return;
     }
+    StoreSnapshot before = snapshotStore();
     store.x = converted.ml;
     xUnitLabel->setText(QStringLiteral("ml"));
     for (QString &unit : store.xUnits)
@@ -229,8 +243,10 @@ void MyWidget::xwerte2ml()
         store.rangesValid = false;
     }
     rebuildAfterValueChange();
+    noteStoreChange(StoreChange::ValuesChanged);
     if (twoChannel)
         daten_rechteY_Achse();
+    recordChange<TimeToVolumeCommand>(std::move(before));
     QMessageBox::information(this, title, QStringLiteral("Die Umrechnung der X-Werte \nin ml-Werte ist abgeschlossen!"));
 }
 

@@ -1,0 +1,342 @@
+// Undo and redo of every kind of change of the curves: the step gives back
+// the store, the value list, the captions and the drawing style exactly as
+// they were, and redo makes the change again exactly.
+#include "app/gui/myframe.h"
+#include "app/gui/mywidget.h"
+#include "chemistry/core/titration.h"
+#include "plot/core/storecompare.h"
+#include "plot/gui/mylabel.h"
+#include "support/curvefixtures.h"
+#include "support/dialoghelper.h"
+#include "support/filedialoghelper.h"
+#include "support/windowdriver.h"
+#include "support/workingdir.h"
+#include "transform/core/conversions.h"
+#include "transform/gui/transformdialogs.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+using transform::ConversionKind;
+
+class TestUndo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void everyKindOfChange_data();
+    void everyKindOfChange();
+    void tenDeletionsTenUndos();
+    void aNewChangeDropsTheRedo();
+    void measurementStartClearsTheHistory();
+    void undoEntriesNameTheirStep();
+
+private:
+    std::unique_ptr<ShippedWorkingDir> workDir;
+};
+
+namespace {
+
+// What the window shows beside the store, compared after undo and redo.
+struct Shown {
+    QStringList rows;
+    QString xUnit, yUnit, xConversion, yConversion, countLabel;
+    bool pointsStyle = false, linesStyle = false;
+    bool modified = false;
+};
+
+Shown shown(const MyWidget &mw)
+{
+    Shown s;
+    for (int i = 0; i < mw.ui.listWidget->count(); ++i)
+        s.rows << mw.ui.listWidget->item(i)->text();
+    s.xUnit = mw.xUnitLabel->text();
+    s.yUnit = mw.yUnitLabel->text();
+    s.xConversion = mw.transform.xCaption ? mw.transform.xCaption->text() : QString();
+    s.yConversion = mw.transform.yCaption ? mw.transform.yCaption->text() : QString();
+    s.countLabel = mw.ui.label->text();
+    s.pointsStyle = mw.ui.rB_PunkteKurve->isChecked();
+    s.linesStyle = mw.ui.rB_LinienKurve->isChecked();
+    s.modified = mw.isWindowModified();
+    return s;
+}
+
+// Fails the test with the first difference.
+void compareShown(const Shown &a, const Shown &b, const char *when)
+{
+    QVERIFY2(a.rows == b.rows, when);
+    QVERIFY2(a.xUnit == b.xUnit && a.yUnit == b.yUnit, when);
+    QVERIFY2(a.xConversion == b.xConversion && a.yConversion == b.yConversion, when);
+    QVERIFY2(a.countLabel == b.countLabel, when);
+    QVERIFY2(a.pointsStyle == b.pointsStyle && a.linesStyle == b.linesStyle, when);
+    QVERIFY2(a.modified == b.modified, when);
+}
+
+void convert(MyWidget &mw, ConversionKind kind, char axis, double number, const QString &formula = {})
+{
+    mw.applyConversion(kind, QLatin1Char(axis), number, formula);
+}
+
+// Makes the change of a table row.
+void change(MyWidget &mw, const QString &kind)
+{
+    if (kind == QLatin1String("delete value")) {
+        DialogHelper::answerNextModal(QStringLiteral("Ja"));
+        mw.askAndDeleteValue(3);
+    } else if (kind == QLatin1String("delete range")) {
+        DialogHelper::answerNextModal(QStringLiteral("OK"));
+        mw.deleteValueRange(3, 5);
+    } else if (kind == QLatin1String("delete curve")) {
+        mw.deleteCurve(2);
+    } else if (kind == QLatin1String("delete all curves")) {
+        DialogHelper::answerNextModal(QStringLiteral("alle Kurven"));
+        mw.pB_loeschenClicked();
+    } else if (kind == QLatin1String("hide curve")) {
+        mw.hideCurve(1);
+    } else if (kind == QLatin1String("factor")) {
+        convert(mw, ConversionKind::Factor, 'X', 2.5);
+    } else if (kind == QLatin1String("summand")) {
+        convert(mw, ConversionKind::Summand, 'Y', -0.3);
+    } else if (kind == QLatin1String("reciprocal")) {
+        convert(mw, ConversionKind::Reciprocal, 'Y', 0);
+    } else if (kind == QLatin1String("reciprocal square")) {
+        convert(mw, ConversionKind::ReciprocalSquare, 'Y', 0);
+    } else if (kind == QLatin1String("ln")) {
+        convert(mw, ConversionKind::Ln, 'Y', 0);
+    } else if (kind == QLatin1String("lg")) {
+        convert(mw, ConversionKind::Lg, 'Y', 0);
+    } else if (kind == QLatin1String("power of ten")) {
+        convert(mw, ConversionKind::PowerOfTen, 'X', 0);
+    } else if (kind == QLatin1String("formula")) {
+        convert(mw, ConversionKind::Formula, 'Y', 0, QStringLiteral("^2"));
+    } else if (kind == QLatin1String("swap")) {
+        mw.vertauscheMesswerte();
+    } else if (kind == QLatin1String("restore")) {
+        mw.UrMesswerteHolen();
+    } else if (kind == QLatin1String("time to volume")) {
+        mw.sec2ml();
+        auto *edit = mw.transform.volumeDialog
+            ? mw.transform.volumeDialog->findChild<QLineEdit *>(QLatin1String(TransformDialogNames::secondsEdit))
+            : nullptr;
+        QVERIFY(edit);
+        edit->setText(QStringLiteral("50"));
+        DialogHelper::answerNextModal(QStringLiteral("OK"));
+        mw.xwerte2ml();
+    } else if (kind == QLatin1String("simulation")) {
+        chem::TitrationCurve curve;
+        for (int i = 0; i <= 20; ++i) {
+            curve.volumeMl << 0.5 * i;
+            curve.ph << 1.5 + 0.4 * i;
+        }
+        mw.substanceName = QStringLiteral("Essigsäure");
+        mw.addSimulatedCurve(curve, QStringLiteral("Neutralis. von 10 ml Essigsäure (0.1 M) mit 0.1 M NaOHaq (simul. Werte)"));
+    } else if (kind == QLatin1String("load beside")) {
+        const QString path = QDir::current().absoluteFilePath(QStringLiteral("neu.mwx"));
+        CurveFixtures::writeMeasurementFile(path, QStringLiteral("Neu"), QStringLiteral("ml"), QStringLiteral("mV"), 6, 200);
+        CurveFixtures::loadThroughDialog(mw, path);
+    } else if (kind == QLatin1String("load replacing")) {
+        const QString path = QDir::current().absoluteFilePath(QStringLiteral("neu.mwx"));
+        CurveFixtures::writeMeasurementFile(path, QStringLiteral("Neu"), QStringLiteral("ml"), QStringLiteral("mV"), 6, 200);
+        DialogHelper::answerNextModal(mw.store.curveCount >= 2 ? QStringLiteral("alle Kurven") : QStringLiteral("ja"));
+        FileDialogHelper::chooseInNextFileDialog(path);
+        mw.pB_einlesenClicked();
+    } else {
+        QFAIL(qPrintable(QStringLiteral("unknown change ") + kind));
+    }
+}
+
+} // namespace
+
+void TestUndo::init()
+{
+    workDir = std::make_unique<ShippedWorkingDir>();
+    QVERIFY(workDir->isValid());
+}
+
+void TestUndo::cleanup()
+{
+    workDir.reset();
+}
+
+void TestUndo::everyKindOfChange_data()
+{
+    QTest::addColumn<QVector<int>>("curves");   // values per loaded curve
+    QTest::addColumn<QString>("before");        // a change made first (empty: none)
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("stepText");
+
+    QTest::newRow("deleting a value") << QVector<int>{10} << QString() << "delete value" << "Messwert 4 löschen";
+    QTest::newRow("deleting a range") << QVector<int>{10} << QString() << "delete range"
+                                      << "Messwerte 3 bis 5 löschen";
+    QTest::newRow("deleting a curve") << QVector<int>{10, 5, 8} << QString() << "delete curve"
+                                      << "Kurve 2 (grün) löschen";
+    QTest::newRow("deleting all curves") << QVector<int>{10, 5} << QString() << "delete all curves"
+                                         << "alle Messkurven löschen";
+    QTest::newRow("hiding a curve") << QVector<int>{10, 5} << QString() << "hide curve"
+                                    << "Kurve 1 (blau) verbergen";
+    QTest::newRow("factor") << QVector<int>{10} << QString() << "factor" << "Umrechnung 2.5 * X";
+    QTest::newRow("summand") << QVector<int>{10} << QString() << "summand" << "Umrechnung -0.3 + Y";
+    QTest::newRow("reciprocal") << QVector<int>{10} << QString() << "reciprocal" << "Umrechnung 1/Y";
+    QTest::newRow("reciprocal square") << QVector<int>{10} << QString() << "reciprocal square"
+                                       << "Umrechnung 1/Y²";
+    QTest::newRow("ln") << QVector<int>{10} << QString() << "ln" << "Umrechnung ln(Y)";
+    QTest::newRow("lg") << QVector<int>{10} << QString() << "lg" << "Umrechnung lg10(Y)";
+    QTest::newRow("power of ten") << QVector<int>{10} << QString() << "power of ten" << "Umrechnung 10^X";
+    QTest::newRow("formula") << QVector<int>{10} << QString() << "formula" << "Umrechnung ";
+    QTest::newRow("conversion on a conversion") << QVector<int>{10} << "factor" << "ln" << "Umrechnung ln(Y)";
+    QTest::newRow("swap") << QVector<int>{10} << QString() << "swap" << "Messwerte vertauschen";
+    QTest::newRow("swap after a conversion") << QVector<int>{10} << "summand" << "swap" << "Messwerte vertauschen";
+    QTest::newRow("restore") << QVector<int>{10} << "factor" << "restore" << "ursprüngliche Messwerte";
+    QTest::newRow("time to volume") << QVector<int>{10} << QString() << "time to volume"
+                                    << "X-Werte in ml-Werte umrechnen";
+    QTest::newRow("kept simulation") << QVector<int>{10} << QString() << "simulation"
+                                     << "simulierte pH-Kurve Essigsäure";
+    QTest::newRow("kept simulation, empty plot") << QVector<int>{} << QString() << "simulation"
+                                                 << "simulierte pH-Kurve Essigsäure";
+    QTest::newRow("loading beside a curve") << QVector<int>{10} << QString() << "load beside"
+                                            << "Datei laden: neu.mwx";
+    QTest::newRow("loading into an empty plot") << QVector<int>{} << QString() << "load beside"
+                                                << "Datei laden: neu.mwx";
+    QTest::newRow("loading in place of the curves") << QVector<int>{10, 5} << QString() << "load replacing"
+                                                    << "Datei laden: neu.mwx";
+    QTest::newRow("deleting a value after a load") << QVector<int>{10, 5} << "delete curve" << "delete value"
+                                                   << "Messwert 4 löschen";
+}
+
+void TestUndo::everyKindOfChange()
+{
+    QFETCH(QVector<int>, curves);
+    QFETCH(QString, before);
+    QFETCH(QString, kind);
+    QFETCH(QString, stepText);
+
+    MyWidget mw(1280, 800);
+    mw.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mw));
+    CurveFixtures::loadCurves(mw, curves);
+    if (!before.isEmpty())
+        change(mw, before);
+    const int steps = mw.undoStack->count();
+
+    const CurveStore storeBefore = mw.store;
+    const Shown shownBefore = shown(mw);
+    change(mw, kind);
+    QCOMPARE(mw.undoStack->count(), steps + 1);
+    QVERIFY2(mw.undoStack->undoText().startsWith(stepText), qPrintable(mw.undoStack->undoText()));
+    QCOMPARE(mw.undoAction->statusTip(), QStringLiteral("Rückgängig: ") + mw.undoStack->undoText());
+    QVERIFY(mw.undoAction->isEnabled());
+    QVERIFY(!storesIdentical(mw.store, storeBefore) || kind == QLatin1String("hide curve"));
+    const CurveStore storeAfter = mw.store;
+    const Shown shownAfter = shown(mw);
+
+    mw.undoAction->trigger();
+    QVERIFY2(storesIdentical(mw.store, storeBefore), qPrintable(firstStoreDifference(mw.store, storeBefore)));
+    compareShown(shown(mw), shownBefore, "after undo");
+    QCOMPARE(mw.undoStack->count(), steps + 1);
+    QCOMPARE(mw.redoAction->statusTip(), QStringLiteral("Wiederherstellen: ") + mw.undoStack->redoText());
+    QVERIFY(mw.redoAction->isEnabled());
+
+    mw.redoAction->trigger();
+    QVERIFY2(storesIdentical(mw.store, storeAfter), qPrintable(firstStoreDifference(mw.store, storeAfter)));
+    compareShown(shown(mw), shownAfter, "after redo");
+
+    // And back once more: a step can be undone as often as it was redone.
+    mw.undoAction->trigger();
+    QVERIFY2(storesIdentical(mw.store, storeBefore), qPrintable(firstStoreDifference(mw.store, storeBefore)));
+}
+
+void TestUndo::tenDeletionsTenUndos()
+{
+    MyWidget mw(1280, 800);
+    mw.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mw));
+    CurveFixtures::loadCurves(mw, {20});
+    const CurveStore original = mw.store;
+    const Shown originalShown = shown(mw);
+    for (int i = 0; i < 10; ++i) {
+        DialogHelper::answerNextModal(QStringLiteral("Ja"));
+        mw.askAndDeleteValue(i % 3 == 0 ? 0 : mw.store.x.size() / 2);
+    }
+    QCOMPARE(mw.store.x.size(), 10);
+    // Loading the file is a step of its own, before the ten deletions.
+    QCOMPARE(mw.undoStack->count(), 11);
+    // Shortcuts reach the active window only.
+    mw.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&mw));
+    // By the keys, as a user takes them back.
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(&mw, Qt::Key_Backspace, Qt::AltModifier);
+    QVERIFY2(storesIdentical(mw.store, original), qPrintable(firstStoreDifference(mw.store, original)));
+    compareShown(shown(mw), originalShown, "after ten undos");
+    QCOMPARE(mw.undoStack->index(), 1);
+    QVERIFY(!mw.isWindowModified());
+    // And all ten again.
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(&mw, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(mw.store.x.size(), 10);
+    QVERIFY(mw.isWindowModified());
+}
+
+void TestUndo::aNewChangeDropsTheRedo()
+{
+    MyWidget mw(1280, 800);
+    mw.show();
+    CurveFixtures::loadCurves(mw, {10});
+    change(mw, QStringLiteral("factor"));
+    mw.undoAction->trigger();
+    QVERIFY(mw.redoAction->isEnabled());
+    change(mw, QStringLiteral("swap"));
+    QVERIFY(!mw.redoAction->isEnabled());
+    QCOMPARE(mw.redoAction->statusTip(), QStringLiteral("nichts wiederherzustellen"));
+}
+
+void TestUndo::measurementStartClearsTheHistory()
+{
+    MyWidget mw(1280, 800);
+    mw.show();
+    CurveFixtures::loadCurves(mw, {10});
+    change(mw, QStringLiteral("delete value"));
+    // One curve: the deletion question answers "ja"; the deleted value is
+    // not in a file, so the values are discarded.
+    DialogHelper::answerNextModal(QStringLiteral("ja"), [](QWidget *) {
+        DialogHelper::answerNextModal(QStringLiteral("verwerfen"));
+    });
+    mw.pB_loeschenClicked();
+    QVERIFY(mw.store.isEmpty());
+    QCOMPARE(mw.undoStack->count(), 3);
+    DialogHelper::answerNextModal(QStringLiteral("abbrechen"));
+    mw.messen();
+    QCOMPARE(mw.undoStack->count(), 0);
+    QVERIFY(!mw.undoAction->isEnabled());
+    QVERIFY(!mw.redoAction->isEnabled());
+    mw.undoAction->trigger();
+    QVERIFY(mw.store.isEmpty());
+}
+
+void TestUndo::undoEntriesNameTheirStep()
+{
+    MyWidget mw(1280, 800);
+    mw.show();
+    QVERIFY(!mw.undoAction->isEnabled());
+    QCOMPARE(mw.undoAction->statusTip(), QStringLiteral("nichts rückgängig zu machen"));
+    CurveFixtures::loadCurves(mw, {10});
+    QCOMPARE(mw.undoAction->statusTip(), QStringLiteral("Rückgängig: Datei laden: kurve1.mwx"));
+    change(mw, QStringLiteral("delete value"));
+    QCOMPARE(mw.undoAction->statusTip(), QStringLiteral("Rückgängig: Messwert 4 löschen"));
+    mw.undoAction->trigger();
+    QCOMPARE(mw.redoAction->statusTip(), QStringLiteral("Wiederherstellen: Messwert 4 löschen"));
+    QCOMPARE(mw.undoAction->statusTip(), QStringLiteral("Rückgängig: Datei laden: kurve1.mwx"));
+}
+
+QTEST_MAIN(TestUndo)
+#include "test_undo.moc"
