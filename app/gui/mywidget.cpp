@@ -64,6 +64,10 @@ MyWidget::~MyWidget()
     // window is gone; its model then reports the rows removed, which must
     // no longer reach this window's handlers.
     disconnect(ui.listWidget->model(), nullptr, this, nullptr);
+    // The same for the undo stack, whose destructor reports its cleared
+    // history to the menu entries of this window.
+    if (undoStack)
+        disconnect(undoStack, nullptr, this, nullptr);
     delete helpWindow;
     // Dialogs have no Qt parent: those still open or kept hidden would
     // outlive the window and call back into it.
