@@ -128,6 +128,8 @@ void TestEvaluateCommand::refuses_data()
                                     << "Zu wenige Messwerte";
     QTest::newRow("missing file") << (QStringList{"--evaluate", "titration", fixture("fehlt.mwx")} + rest)
                                   << "fehlt.mwx";
+    QTest::newRow("missing file, German reason") << (QStringList{"--evaluate", "titration", fixture("fehlt.mwx")} + rest)
+                                                 << "Datei oder Gerät nicht vorhanden";
     QTest::newRow("no sample volume") << QStringList{"--evaluate", "titration", fixture("essigsaeure_naoh.mwx"),
                                                      "--titrator-concentration", "0.1"}
                                       << "Aufruf: lumetra --evaluate titration";

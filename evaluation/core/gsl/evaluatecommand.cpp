@@ -1,6 +1,7 @@
 #include "evaluation/core/gsl/evaluatecommand.h"
 
 #include "app/core/numberreader.h"
+#include "app/core/systemerror.h"
 #include "chemistry/core/substancetable.h"
 #include "evaluation/core/gsl/titrationevaluation.h"
 #include "files/core/measurementfile.h"
@@ -104,7 +105,7 @@ CommandResult runEvaluateCommand(const QStringList &arguments, const QStringList
         return fail(problem);
     QFile file(o.file);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("%1: %2").arg(o.file, file.errorString()));
+        return fail(QStringLiteral("%1: %2").arg(o.file, germanFileReason(file.error(), file.errorString())));
     TitrationEvaluationInput in;
     ValueLineReader reader(file);
     while (reader.next()) {
