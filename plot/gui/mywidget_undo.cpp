@@ -19,6 +19,9 @@
 void MyWidget::buildUndoActions()
 {
     undoStack = new QUndoStack(this);
+    // Every step holds two snapshots of the whole store: a bound keeps long
+    // series from filling the memory over a lesson.
+    undoStack->setUndoLimit(100);
     undoAction = new QAction(QStringLiteral("Rückgängig"), this);
     undoAction->setShortcut(QKeySequence(QStringLiteral("Alt+Backspace")));
     redoAction = new QAction(QStringLiteral("Wiederherstellen"), this);

@@ -39,6 +39,7 @@ private slots:
     void tenDeletionsTenUndos();
     void aNewChangeDropsTheRedo();
     void measurementStartClearsTheHistory();
+    void historyIsBounded();
     void undoEntriesNameTheirStep();
 
 private:
@@ -298,6 +299,17 @@ void TestUndo::aNewChangeDropsTheRedo()
     change(mw, QStringLiteral("swap"));
     QVERIFY(!mw.redoAction->isEnabled());
     QCOMPARE(mw.redoAction->statusTip(), QStringLiteral("nichts wiederherzustellen"));
+}
+
+void TestUndo::historyIsBounded()
+{
+    // Each step keeps two copies of the store; the oldest steps go first.
+    MyWidget mw(1280, 800);
+    CurveFixtures::loadCurves(mw, {10});
+    for (int i = 0; i < 105; ++i)
+        change(mw, QStringLiteral("swap"));
+    QCOMPARE(mw.undoStack->count(), 100);
+    QCOMPARE(mw.undoStack->text(0), mw.undoStack->text(99));
 }
 
 void TestUndo::measurementStartClearsTheHistory()
