@@ -5,7 +5,7 @@
 # built with clang, AddressSanitizer and UndefinedBehaviorSanitizer, plus
 # the fuzz targets. Sourced by test.sh and fuzz.sh.
 set -euo pipefail
-EXTRA_PACKAGES=(clang libclang-rt-14-dev llvm)
+EXTRA_PACKAGES+=(clang libclang-rt-14-dev llvm)
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 SAN_BUILD="${LUMETRA_SAN_BUILD:-$ROOT/build-san}"
 SAN_CACHE="$SAN_BUILD/CMakeCache.txt"

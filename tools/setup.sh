@@ -4,11 +4,12 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${LUMETRA_BUILD:-$ROOT/build}"
-PACKAGES=(cmake ninja-build g++ ccache qtbase5-dev libqt5serialport5-dev fonts-dejavu-core
+PACKAGES=(cmake ninja-build g++ ccache qt6-base-dev qt6-serialport-dev qt6-svg-dev fonts-dejavu-core
           desktop-file-utils appstream dpkg-dev file pkg-config libsigrok-dev
-          man-db libgsl-dev qttranslations5-l10n qt6-translations-l10n)
-# The translations packages hold Qt's German texts (qtbase_de.qm) for Qt 5
-# and Qt 6: standard dialogs, buttons and shortcut names.
+          man-db libgsl-dev qt6-translations-l10n)
+# qt6-translations-l10n holds Qt's German texts (qtbase_de.qm): standard
+# dialogs, buttons and shortcut names. qt6-base-dev brings the VNC platform
+# (qt6-qpa-plugins) that run.sh uses without a display.
 # A script that needs more (the sanitizer build: clang) names it before sourcing.
 PACKAGES+=(${EXTRA_PACKAGES[@]+"${EXTRA_PACKAGES[@]}"})
 missing=()

@@ -8,6 +8,7 @@
 #include "app/gui/textfit.h"
 #include "plot/gui/mylabel.h"
 #include "plot/gui/mypunkt.h"
+#include "app/gui/eventpos.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -393,7 +394,7 @@ bool MyWidget::noValuesNotice()
 void MyWidget::mousePressEvent(QMouseEvent *event)
 {
     // A point of the plot takes any click on its square, as a widget would.
-    if (MyPunkt *p = punktAt(event->pos())) {
+    if (MyPunkt *p = punktAt(eventPos(event))) {
         p->mousePressEvent(event->button());
         return;
     }

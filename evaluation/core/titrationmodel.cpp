@@ -9,7 +9,7 @@ constexpr double pKw = 14.0;
 chem::Equilibrium equilibrium(const TitrationModel &m, double addedMl)
 {
     chem::Equilibrium e;
-    e.steps = qBound(1, m.pK.size(), 3);
+    e.steps = qBound(1, int(m.pK.size()), 3);
     for (int i = 0; i < e.steps; ++i)
         e.pK[i] = m.pK.at(i);
     const double total = m.sampleMl + addedMl;

@@ -9,7 +9,6 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStorageInfo>
-#include <QTextStream>
 #include <QtMath>
 #include <cerrno>
 
@@ -298,8 +297,6 @@ WriteResult writeMeasurementFile(const QString &path, const MeasurementSeries &s
                       .arg(germanFileReason(file.error(), file.errorString()));
         return r;
     }
-    QTextStream out(&file);
-    out.setCodec(codePageName(CodePage::Windows1250));
     // CR LF on every system: the files move between school computers.
     const QLatin1String eol("\r\n");
     QString info = series.info;
@@ -308,11 +305,22 @@ WriteResult writeMeasurementFile(const QString &path, const MeasurementSeries &s
     info.replace(QLatin1Char('\r'), QLatin1Char(' '));
     // A tab would let a text of two numbers pass for a value line.
     info.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    out << info << eol << series.xUnit << '\t' << series.yUnit << eol;
-    for (int i = 0; i < series.x.size(); ++i)
-        out << fileNumberText(series.x.at(i)) << '\t' << fileNumberText(series.y.at(i)) << eol;
-    out.flush();
-    if (out.status() != QTextStream::Ok || file.error() != QFileDevice::NoError) {
+    // Written in pieces: a long series need not be held twice in memory.
+    bool written = true;
+    QString text = info + eol + series.xUnit + QLatin1Char('\t') + series.yUnit + eol;
+    const auto flush = [&] {
+        const QByteArray bytes = encodeText(text, CodePage::Windows1250);
+        if (written && file.write(bytes) != bytes.size())
+            written = false;
+        text.clear();
+    };
+    for (int i = 0; i < series.x.size(); ++i) {
+        text += fileNumberText(series.x.at(i)) + QLatin1Char('\t') + fileNumberText(series.y.at(i)) + eol;
+        if (text.size() >= 65536)
+            flush();
+    }
+    flush();
+    if (!written || !file.flush() || file.error() != QFileDevice::NoError) {
         // Qt gives no reason for a failed buffered write; a full disk is the
         // usual one.
         const bool full = QStorageInfo(QFileInfo(path).absolutePath()).bytesAvailable() < 4096;

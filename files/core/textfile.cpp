@@ -3,7 +3,12 @@
 #include <QFile>
 #include <QIODevice>
 #include <QRegularExpression>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+#include <QStringDecoder>
+#include <QStringEncoder>
+#else
 #include <QTextCodec>
+#endif
 
 const char *codePageName(CodePage page)
 {
@@ -14,6 +19,76 @@ const char *codePageName(CodePage page)
     }
     return "Windows-1250";
 }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+
+namespace {
+
+// A decoder per thread: opening one looks up the code page each time, and
+// a large file decodes millions of lines. The single-byte code pages keep no
+// state between calls.
+QStringDecoder &decoderOf(CodePage page)
+{
+    thread_local QStringDecoder windows1250(codePageName(CodePage::Windows1250), QStringConverter::Flag::Stateless);
+    thread_local QStringDecoder ibm850(codePageName(CodePage::Ibm850), QStringConverter::Flag::Stateless);
+    return page == CodePage::Ibm850 ? ibm850 : windows1250;
+}
+
+} // namespace
+
+QString decodeText(const QByteArray &bytes, CodePage page)
+{
+    if (page == CodePage::Utf8) {
+        // A new decoder each time: a byte order mark at the start of every
+        // text is skipped, not only at the first.
+        QStringDecoder utf8(QStringConverter::Utf8);
+        return utf8.decode(bytes);
+    }
+    QStringDecoder &decoder = decoderOf(page);
+    return decoder.isValid() ? QString(decoder.decode(bytes)) : QString::fromLatin1(bytes);
+}
+
+QByteArray encodeText(const QString &text, CodePage page)
+{
+    if (page == CodePage::Utf8)
+        return text.toUtf8();
+    // A new encoder each time: once it has met an unencodable character it
+    // reports an error for good.
+    const char *name = codePageName(page);
+    QStringEncoder encoder(name);
+    if (!encoder.isValid())
+        return text.toLatin1();
+    QByteArray bytes = encoder.encode(text);
+    if (!encoder.hasError())
+        return bytes;
+    // A character the code page lacks becomes "?", as it always has; the
+    // converter's own substitute is a control character.
+    bytes.clear();
+    bytes.reserve(text.size());
+    QStringEncoder single(name);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size()
+                                         && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+        const QByteArray one = single.encode(QStringView(text).mid(i, length));
+        if (single.hasError()) {
+            bytes += '?';
+            single = QStringEncoder(name);
+        } else {
+            bytes += one;
+        }
+        i += length - 1;
+    }
+    return bytes;
+}
+
+bool decodeUtf8Strictly(const QByteArray &bytes, QString &text)
+{
+    QStringDecoder utf8(QStringConverter::Utf8);
+    text = utf8.decode(bytes);
+    return !utf8.hasError();
+}
+
+#else
 
 static QTextCodec *codecOf(CodePage page)
 {
@@ -40,6 +115,15 @@ QByteArray encodeText(const QString &text, CodePage page)
     QTextCodec *codec = codecOf(page);
     return codec ? codec->fromUnicode(text) : text.toLatin1();
 }
+
+bool decodeUtf8Strictly(const QByteArray &bytes, QString &text)
+{
+    QTextCodec::ConverterState state;
+    text = codecOf(CodePage::Utf8)->toUnicode(bytes.constData(), bytes.size(), &state);
+    return state.invalidChars == 0;
+}
+
+#endif
 
 QStringList splitLines(const QString &text)
 {

@@ -18,8 +18,11 @@ enum class CodePage {
 
 QString decodeText(const QByteArray &bytes, CodePage page);
 QByteArray encodeText(const QString &text, CodePage page);
-// The name under which Qt knows the code page (for a QTextStream).
+// The name under which Qt knows the code page.
 const char *codePageName(CodePage page);
+// The text of UTF-8 bytes; false if they are not valid UTF-8 (the text then
+// holds replacement characters).
+bool decodeUtf8Strictly(const QByteArray &bytes, QString &text);
 
 // The lines of a text, split at CR LF, LF and a lone CR. A line end at the
 // very end adds no empty last line; empty lines inside are kept.

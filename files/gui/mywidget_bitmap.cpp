@@ -5,6 +5,7 @@
 
 #include "files/core/filenames.h"
 #include "files/gui/bitmapselection.h"
+#include "app/gui/eventpos.h"
 
 #include <QDateTime>
 #include <QFileDialog>
@@ -56,12 +57,12 @@ void MyWidget::bitmapMousePress(QMouseEvent *event)
     if (!bitmapSelection || !bitmapSelection->selecting || store.isEmpty()
         || event->button() != Qt::LeftButton)
         return;
-    bitmapSelection->press(event->pos());
+    bitmapSelection->press(eventPos(event));
 }
 
 void MyWidget::bitmapMouseMove(QMouseEvent *event)
 {
-    if (bitmapSelection && bitmapSelection->move(event->pos()))
+    if (bitmapSelection && bitmapSelection->move(eventPos(event)))
         update();
 }
 

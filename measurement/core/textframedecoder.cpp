@@ -1,10 +1,10 @@
 #include "measurement/core/textframedecoder.h"
 
 #include "app/core/numberreader.h"
+#include "files/core/textfile.h"
 
 #include <QRegularExpression>
 #include <QStringList>
-#include <QTextCodec>
 
 namespace TextFrame {
 
@@ -33,9 +33,8 @@ QString frameText(const QByteArray &frame)
         if (b != '\0')
             bytes += b;
     }
-    QTextCodec::ConverterState state;
-    const QString utf8 = QTextCodec::codecForMib(106)->toUnicode(bytes.constData(), bytes.size(), &state);
-    if (state.invalidChars == 0)
+    QString utf8;
+    if (decodeUtf8Strictly(bytes, utf8))
         return utf8;
     // Not UTF-8: a Latin-1 instrument. Its "µ" (B5) and "°" (B0) are kept;
     // any other byte above ASCII is taken as damage, not as a letter, so

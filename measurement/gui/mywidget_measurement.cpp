@@ -101,7 +101,7 @@ void MyWidget::loadChannelCurve(int channel, QIODevice &device)
 
 void MyWidget::messen()
 {
-    const int curves = qMax(store.curveEnds.size(), store.curveCount);
+    const int curves = qMax(int(store.curveEnds.size()), store.curveCount);
     if (curves > 0) {
         QMessageBox::warning(this, QStringLiteral("Messung nicht möglich!"),
                              curves == 1

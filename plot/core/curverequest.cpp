@@ -4,7 +4,7 @@
 
 CurveLayoutStamp curveLayoutStamp(const CurveStore &store)
 {
-    return CurveLayoutStamp{store.curveEnds, store.splitEnd, store.splitStart, store.x.size()};
+    return CurveLayoutStamp{store.curveEnds, store.splitEnd, store.splitStart, int(store.x.size())};
 }
 
 int visibleCurveCount(const CurveStore &store)

@@ -4,7 +4,7 @@
 
 QVector<LineSegment> lineSegments(const CurveStore &store, bool alternatingChannels)
 {
-    const int n = qMin(store.n, qMin(store.x.size(), store.y.size()));
+    const int n = qMin(store.n, int(qMin(store.x.size(), store.y.size())));
     QVector<LineSegment> segments;
     if (n < 2)
         return segments;

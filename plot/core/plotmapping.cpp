@@ -34,7 +34,7 @@ PlotMapping::PlotMapping(const PlotBounds &bounds, const PlotArea &area)
 PlotBounds boundsOfRange(const QVector<double> &x, const QVector<double> &y, int first, int last)
 {
     first = qMax(first, 0);
-    last = qMin(last, qMin(x.size(), y.size()) - 1);
+    last = qMin(last, int(qMin(x.size(), y.size())) - 1);
     PlotBounds b;
     if (first > last)
         return b;
@@ -63,7 +63,7 @@ void splitRightAxisCurves(CurveStore &store)
 
 void computePixels(CurveStore &store, const PlotArea &area)
 {
-    const int n = qMin(store.n, qMin(store.x.size(), store.y.size()));
+    const int n = qMin(store.n, int(qMin(store.x.size(), store.y.size())));
     if (store.rightAxis) {
         store.curve1Bounds = widenedBounds(store.curve1Bounds);
         store.rightBounds = widenedBounds(store.rightBounds);
@@ -98,7 +98,7 @@ void computePixels(CurveStore &store, const PlotArea &area)
 PixelLists completedPixels(const CurveStore &store, const PlotArea &area)
 {
     PixelLists pixels{store.pixelX, store.pixelY};
-    const int n = qMin(store.n, qMin(store.x.size(), store.y.size()));
+    const int n = qMin(store.n, int(qMin(store.x.size(), store.y.size())));
     const int known = qMin(pixels.x.size(), pixels.y.size());
     if (known >= n)
         return pixels;

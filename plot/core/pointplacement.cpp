@@ -2,7 +2,7 @@
 
 QVector<PointPlacement> placePoints(const CurveStore &store, const PlotArea &area, double diameter)
 {
-    const int n = qMin(store.n, qMin(store.pixelX.size(), store.pixelY.size()));
+    const int n = qMin(store.n, int(qMin(store.pixelX.size(), store.pixelY.size())));
     QVector<PointPlacement> points;
     points.reserve(n);
     int curve = 0, curveLast = -1;

@@ -2,6 +2,7 @@
 
 #include "app/gui/mywidget.h"
 #include "plot/gui/mypunkt.h"
+#include "app/gui/eventpos.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -29,7 +30,7 @@ void MyLabel::mousePressEvent(QMouseEvent *event)
 {
     if (!mainWindow)
         return;
-    if (MyPunkt *p = mainWindow->punktAt(mainWindow->mapFromGlobal(mapToGlobal(event->pos())))) {
+    if (MyPunkt *p = mainWindow->punktAt(mainWindow->mapFromGlobal(mapToGlobal(eventPos(event))))) {
         p->mousePressEvent(event->button());
         return;
     }

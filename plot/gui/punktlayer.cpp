@@ -1,6 +1,7 @@
 #include "plot/gui/punktlayer.h"
 
 #include <QPainter>
+#include <QtMath>
 #include <algorithm>
 
 PunktLayer::PunktLayer(QObject *parent)
@@ -48,10 +49,14 @@ MyPunkt *PunktLayer::topmostAt(const QPoint &pos) const
     return nullptr;
 }
 
-QImage PunktLayer::renderSquare(PunktLook look, const QColor &colour, double diameter)
+QImage PunktLayer::renderSquare(PunktLook look, const QColor &colour, double diameter, qreal pixelRatio)
 {
-    const int side = int(diameter + 2);
-    QImage img(qMax(side, 1), qMax(side, 1), QImage::Format_ARGB32_Premultiplied);
+    // Drawn in device pixels: on a high-resolution screen the square stays
+    // sharp and keeps its size in the window's coordinates.
+    const int side = qMax(int(diameter + 2), 1);
+    const int pixels = qMax(qCeil(side * pixelRatio), 1);
+    QImage img(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(pixelRatio);
     img.fill(Qt::transparent);
     if (look == PunktLook::Transparent)
         return img;
@@ -78,18 +83,19 @@ QImage PunktLayer::renderSquare(PunktLook look, const QColor &colour, double dia
     return img;
 }
 
-QImage PunktLayer::sprite(PunktLook look, const QColor &colour, double diameter)
+QImage PunktLayer::sprite(PunktLook look, const QColor &colour, double diameter, qreal pixelRatio)
 {
-    const QString key = QStringLiteral("%1/%2/%3").arg(int(look)).arg(colour.rgba()).arg(diameter);
+    const QString key = QStringLiteral("%1/%2/%3/%4").arg(int(look)).arg(colour.rgba()).arg(diameter).arg(pixelRatio);
     auto it = m_sprites.find(key);
     if (it == m_sprites.end())
-        it = m_sprites.insert(key, renderSquare(look, colour, diameter));
+        it = m_sprites.insert(key, renderSquare(look, colour, diameter, pixelRatio));
     return it.value();
 }
 
 void PunktLayer::paint(QPainter &painter, const QRect &exposed)
 {
     // Consecutive points mostly share a look; remember the last sprite.
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     QImage last;
     PunktLook lastLook = PunktLook::Transparent;
     QRgb lastColour = 0;
@@ -103,7 +109,7 @@ void PunktLayer::paint(QPainter &painter, const QRect &exposed)
         if (look == PunktLook::Transparent)
             continue;
         if (last.isNull() || look != lastLook || p->colour.rgba() != lastColour || p->diameter != lastDiameter) {
-            last = sprite(look, p->colour, p->diameter);
+            last = sprite(look, p->colour, p->diameter, ratio);
             lastLook = look;
             lastColour = p->colour.rgba();
             lastDiameter = p->diameter;

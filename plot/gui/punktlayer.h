@@ -30,13 +30,14 @@ public:
     // that was painted is cleared, as a widget's would be by its paint.
     void paint(QPainter &painter, const QRect &exposed);
 
-    // The square of one look, as a point widget paints itself.
-    static QImage renderSquare(PunktLook look, const QColor &colour, double diameter);
+    // The square of one look, as a point widget paints itself, for a
+    // device of the given pixel ratio.
+    static QImage renderSquare(PunktLook look, const QColor &colour, double diameter, qreal pixelRatio = 1.0);
 
 private:
     friend class MyPunkt;
     void forget(MyPunkt *p);
-    QImage sprite(PunktLook look, const QColor &colour, double diameter);
+    QImage sprite(PunktLook look, const QColor &colour, double diameter, qreal pixelRatio);
 
     std::vector<MyPunkt *> m_points;
     QHash<QString, QImage> m_sprites;

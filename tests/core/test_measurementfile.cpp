@@ -75,6 +75,8 @@ private slots:
     void numberText_data();
     void numberText();
     void writeExactBytes();
+    void codePages_data();
+    void codePages();
     void roundTrip();
     void failedOpenReportsError_data();
     void failedOpenReportsError();
@@ -475,6 +477,36 @@ void TestMeasurementFile::writeExactBytes()
     // CR LF on every system, Windows-1250 (ä is 0xE4), the line break of
     // the information text written as a space.
     QCOMPARE(f.readAll(), QByteArray("Titration HCl S\xe4ure\r\nsec\tpH\r\n0\t3.1\r\n5\t3.25\r\n"));
+}
+
+// The code pages of the files, both ways; a character a code page lacks is
+// written as "?".
+void TestMeasurementFile::codePages_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    const int w1250 = int(CodePage::Windows1250), ibm850 = int(CodePage::Ibm850), utf8 = int(CodePage::Utf8);
+    QTest::newRow("1250 umlauts") << w1250 << QStringLiteral("Säure Lösung Öl ß") << QByteArray("S\xe4ure L\xf6sung \xd6l \xdf");
+    QTest::newRow("1250 czech, euro, micro, degree") << w1250 << QStringLiteral("čŠ€µ°") << QByteArray("\xe8\x8a\x80\xb5\xb0");
+    QTest::newRow("1250 lacks") << w1250 << QStringLiteral("a→b中c\U0001F600d") << QByteArray("a?b?c?d");
+    QTest::newRow("850 umlauts") << ibm850 << QStringLiteral("Äüµ°") << QByteArray("\x8e\x81\xe6\xf8");
+    QTest::newRow("850 lacks") << ibm850 << QStringLiteral("č€x") << QByteArray("??x");
+    QTest::newRow("utf-8") << utf8 << QStringLiteral("Säure µS") << QByteArray("S\xc3\xa4ure \xc2\xb5S");
+}
+
+void TestMeasurementFile::codePages()
+{
+    QFETCH(int, page);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(encodeText(text, CodePage(page)), bytes);
+    if (!bytes.contains('?'))
+        QCOMPARE(decodeText(bytes, CodePage(page)), text);
+    // Only the bytes of a code page are read: the undefined 0x81 of
+    // Windows-1250 is kept as the control character of its value.
+    if (CodePage(page) == CodePage::Windows1250)
+        QCOMPARE(decodeText(QByteArray("\x81"), CodePage::Windows1250), QString(QChar(0x81)));
 }
 
 void TestMeasurementFile::roundTrip()

@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(words == ibm850Words(bytes).size());
 
     const QVector<ImportedValue> values = extractValues(rows, {xRow, xColumn}, {yRow, yColumn});
-    FUZZ_CHECK(values.size() <= qMax(0, rows.size() - qMax(0, xRow)));
+    FUZZ_CHECK(values.size() <= qMax(0, int(rows.size()) - qMax(0, xRow)));
     const bool timeOfDay = tableCell(rows, xRow, xColumn).contains(QLatin1Char(':'));
     double previousX = 0;
     for (const ImportedValue &v : values) {

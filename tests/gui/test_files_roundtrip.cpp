@@ -5,6 +5,7 @@
 // keep the two images for a look.
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "files/core/textfile.h"
 #include "files/gui/bitmapselection.h"
 #include "plot/gui/mylabel.h"
 #include "support/curvefixtures.h"
@@ -41,14 +42,16 @@ void writeTitration(const QString &path, const QString &info, double equivalence
 {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    QTextStream out(&f);
-    out.setCodec("Windows-1250");  // the code page of measurement files
+    QString text;
+    QTextStream out(&text);
     out << info << "\r\nml\tpH\r\n";
     for (int i = 0; i <= 40; ++i) {
         const double ml = i * 0.5;
         const double ph = startPh + (12.5 - startPh) * (0.5 + 0.5 * std::tanh((ml - equivalenceMl) / 0.8));
         out << ml << '\t' << QString::number(ph, 'g', 4) << "\r\n";
     }
+    out.flush();
+    f.write(encodeText(text, CodePage::Windows1250));  // the code page of measurement files
 }
 
 MyFrame *visibleFrame(const QString &title)

@@ -2,6 +2,7 @@
 // tool bar and buttons is explained on a page, every link and image the
 // pages name exists, and every page is reachable from the start page.
 #include "app/gui/mywidget.h"
+#include "files/core/textfile.h"
 
 #include <QAction>
 #include <QDir>
@@ -15,7 +16,6 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
-#include <QTextCodec>
 #include <QTextDocument>
 #include <QToolBar>
 
@@ -113,9 +113,8 @@ void TestHelpPages::pagesAreUtf8WithCharset()
         QFile f(helpDir.filePath(name));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();
-        QTextCodec::ConverterState state;
-        QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
-        QVERIFY2(state.invalidChars == 0, qPrintable(name));
+        QString text;
+        QVERIFY2(decodeUtf8Strictly(bytes, text), qPrintable(name));
         QVERIFY2(charset.match(QString::fromUtf8(bytes)).hasMatch(), qPrintable(name));
         QVERIFY2(!texts.value(name).isEmpty(), qPrintable(name));
     }

@@ -11,6 +11,8 @@
 #include "measurement/core/largedisplaylayout.h"
 #include "measurement/gui/largedisplay.h"
 #include "measurement/gui/mymess.h"
+#include "plot/gui/mypunkt.h"
+#include "plot/gui/punktlayer.h"
 #include "support/curvefixtures.h"
 #include "support/dialoghelper.h"
 #include "support/instrumentsetup.h"
@@ -145,6 +147,7 @@ private slots:
     void twoChannelPanelAndLargeDisplay();
     void largeDisplayHoldsValueAndUnit_data();
     void largeDisplayHoldsValueAndUnit();
+    void pointsInDevicePixels();
 
 private:
     std::unique_ptr<ShippedWorkingDir> workDir;
@@ -329,6 +332,43 @@ void TestScreenSizes::largeDisplayHoldsValueAndUnit()
     QTest::keyClick(&mw, Qt::Key_Escape);
     if (QWidget *question = WindowDriver::topLevel(QStringLiteral("Speicherung der Messreihe")))
         question->close();
+}
+
+// On a high-resolution screen (QT_SCALE_FACTOR=2) the window keeps its size
+// in its own coordinates, and the points of a curve are drawn in device
+// pixels rather than enlarged from a picture of their size on a plain
+// screen.
+void TestScreenSizes::pointsInDevicePixels()
+{
+    const qreal ratio = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+        ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
+    MyWidget mw(1280, 800);
+    mw.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mw));
+    QCOMPARE(mw.devicePixelRatioF(), ratio);
+    CurveFixtures::loadThroughDialog(mw, titrationFile);
+    QVERIFY(!mw.punkte.isEmpty());
+    const QImage shot = mw.grab().toImage();
+    QCOMPARE(shot.size(), mw.size() * ratio);
+    int compared = 0;
+    for (MyPunkt *p : qAsConst(mw.punkte)) {
+        const QRect r = p->geometry();
+        if (mw.punktAt(r.center()) != p || p->look() != PunktLook::Filled)
+            continue;
+        const QImage square = PunktLayer::renderSquare(p->look(), p->colour, p->diameter, ratio);
+        QCOMPARE(square.size(), r.size() * ratio);
+        const QPoint origin = (QPointF(r.topLeft()) * ratio).toPoint();
+        for (int y = 0; y < square.height(); ++y) {
+            for (int x = 0; x < square.width(); ++x) {
+                if (qAlpha(square.pixel(x, y)) != 255)
+                    continue;
+                QCOMPARE(QColor(shot.pixel(origin + QPoint(x, y))), QColor(square.pixel(x, y)));
+                ++compared;
+            }
+        }
+        break;
+    }
+    QVERIFY(compared > 0);
 }
 
 QTEST_MAIN(TestScreenSizes)

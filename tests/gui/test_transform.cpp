@@ -4,6 +4,7 @@
 // captions read afterwards.
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "files/core/textfile.h"
 #include "plot/gui/mylabel.h"
 #include "plot/gui/mypunkt.h"
 #include "support/curvefixtures.h"
@@ -74,11 +75,13 @@ QString writeSeries(const QString &name, const Pairs &values, const QString &inf
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         qFatal("cannot write %s", qPrintable(path));
-    QTextStream out(&f);
-    out.setCodec("Windows-1250");
+    QString text;
+    QTextStream out(&text);
     out << info << "\r\n" << xUnit << '\t' << yUnit << "\r\n";
     for (const QPointF &p : values)
         out << p.x() << '\t' << p.y() << "\r\n";
+    out.flush();
+    f.write(encodeText(text, CodePage::Windows1250));
     return path;
 }
 

@@ -1,6 +1,7 @@
 #include "support/curvefixtures.h"
 
 #include "app/gui/mywidget.h"
+#include "files/core/textfile.h"
 #include "support/dialoghelper.h"
 #include "support/filedialoghelper.h"
 
@@ -17,11 +18,13 @@ void writeMeasurementFile(const QString &path, const QString &info, const QStrin
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         qFatal("cannot write %s", qPrintable(path));
-    QTextStream out(&f);
-    out.setCodec("Windows-1250");  // the code page of measurement files
+    QString text;
+    QTextStream out(&text);
     out << info << "\r\n" << xUnit << '\t' << yUnit << "\r\n";
     for (int i = 0; i < count; ++i)
         out << i << '\t' << firstY + i / 10.0 << "\r\n";
+    out.flush();
+    f.write(encodeText(text, CodePage::Windows1250));  // the code page of measurement files
 }
 
 void loadThroughDialog(MyWidget &mw, const QString &path)
