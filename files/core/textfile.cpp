@@ -6,6 +6,7 @@
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <optional>
 #else
 #include <QTextCodec>
 #endif
@@ -65,14 +66,14 @@ QByteArray encodeText(const QString &text, CodePage page)
     // converter's own substitute is a control character.
     bytes.clear();
     bytes.reserve(text.size());
-    QStringEncoder single(name);
+    std::optional<QStringEncoder> single(std::in_place, name);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size()
                                          && text.at(i + 1).isLowSurrogate() ? 2 : 1;
-        const QByteArray one = single.encode(QStringView(text).mid(i, length));
-        if (single.hasError()) {
+        const QByteArray one = single->encode(QStringView(text).mid(i, length));
+        if (single->hasError()) {
             bytes += '?';
-            single = QStringEncoder(name);
+            single.emplace(name);
         } else {
             bytes += one;
         }

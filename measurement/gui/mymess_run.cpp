@@ -342,7 +342,7 @@ void MyMess::plotStepState(double x, double y, int n)
     // One curve from the first value to the last one logged.
     store.rangesValid = true;
     store.curveCount = 1;
-    store.curveRanges = {0, store.x.size() == store.y.size() ? store.x.size() : n};
+    store.curveRanges = {0, store.x.size() == store.y.size() ? int(store.x.size()) : n};
     store.clearPixels();
     PlotBounds &b = store.bounds;
     if (n == 1) {

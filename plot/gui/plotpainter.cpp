@@ -87,7 +87,7 @@ void paintEmptyTitle(QPainter &painter, const QSize &windowSize)
 {
     const QString title = QStringLiteral("Lumetra");
     QFont f(QStringLiteral("Verdana"), 60);
-    f.setWeight(63);
+    f.setWeight(QFont::DemiBold);
     painter.save();
     painter.setFont(f);
     painter.setPen(QColor(Qt::lightGray));

@@ -175,11 +175,13 @@ void TestFilesBitmap::twitchShowsNoRectangle()
     CurveFixtures::loadCurves(mw, {5});
     chooseKind(mw, QStringLiteral("SW-Grafik"));
     QTest::mousePress(&mw, Qt::LeftButton, {}, QPoint(400, 200));
-    QMouseEvent twitch(QEvent::MouseMove, QPoint(410, 215), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent twitch(QEvent::MouseMove, QPoint(410, 215), mw.mapToGlobal(QPoint(410, 215)), Qt::NoButton,
+                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&mw, &twitch);
     QVERIFY(!mw.bitmapSelection->rectangleShown);
     QVERIFY(mw.bitmapSelection->area().isEmpty());
-    QMouseEvent far(QEvent::MouseMove, QPoint(430, 200), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent far(QEvent::MouseMove, QPoint(430, 200), mw.mapToGlobal(QPoint(430, 200)), Qt::NoButton,
+                    Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&mw, &far);
     QVERIFY(mw.bitmapSelection->rectangleShown);
     QCOMPARE(mw.bitmapSelection->area(), QRect(400, 200, 30, 0));

@@ -228,7 +228,7 @@ void TestSigrokMeasurement::demoDeviceIsMeasuredInATimedRun()
     QVERIFY(!source || !source->isActive());
     QTRY_VERIFY(!source);
     QVERIFY(mw.store.x.size() >= 3);
-    QCOMPARE(mw.store.curveEnds, QVector<int>{mw.store.x.size()});
+    QCOMPARE(mw.store.curveEnds, QVector<int>{int(mw.store.x.size())});
 }
 
 void TestSigrokMeasurement::deviceEndingItsDataIsAPulledCable()
