@@ -51,8 +51,10 @@ void MyWidget::pB_beendenClicked()
 {
     // Unsaved values: the save question takes the place of the quit question.
     if (saveState.unsaved()) {
+        // exit(), not quit(): the question is answered, and Qt 6's quit()
+        // would close the windows and so ask once more.
         if (askToSaveChanges())
-            qApp->quit();
+            QCoreApplication::exit(0);
         return;
     }
     QMessageBox box(QMessageBox::Question, QStringLiteral("Programmende ..."),
@@ -63,5 +65,5 @@ void MyWidget::pB_beendenClicked()
     cancel->setFocus();
     box.exec();
     if (box.clickedButton() == quit)
-        qApp->quit();
+        QCoreApplication::exit(0);
 }

@@ -234,7 +234,7 @@ void MyWidget::closeEvent(QCloseEvent *event)
     for (QWidget *w : windows)
         if (w != this && w->isVisible())
             w->close();
-    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
 }
 
 QString MyWidget::lade_2kanal_Zusatzinfos()

@@ -145,7 +145,11 @@ void TestFilesBitmap::exportPng()
     QCOMPARE(report, QStringLiteral("Die PNG-Bitmap wurde im aktuellen Pfad gespeichert!\n\nDateiname: ") + written);
     QImage image(dir->filePath(written));
     QVERIFY(!image.isNull());
-    QCOMPARE(image.size(), QRect(from, to).normalized().adjusted(0, 0, -1, -1).intersected(mw.rect()).size());
+    // The rectangle between the two corners, in whichever direction it was
+    // dragged, as far as it lies in the window.
+    const QRect dragged(QPoint(qMin(from.x(), to.x()), qMin(from.y(), to.y())),
+                        QSize(qAbs(to.x() - from.x()), qAbs(to.y() - from.y())));
+    QCOMPARE(image.size(), dragged.intersected(mw.rect()).size());
     QCOMPARE(image.depth(), depth);
     // The selection ends with the release; the value list stays hidden.
     QVERIFY(!mw.bitmapSelection->selecting);
@@ -213,8 +217,9 @@ void TestFilesBitmap::failedWriteIsReported()
     QVERIFY(QTest::qWaitForWindowExposed(&mw));
     CurveFixtures::loadCurves(mw, {5});
     chooseKind(mw, QStringLiteral("Color-Grafik"));
-    // Nothing can be created in /proc, not even by root.
-    FileDialogHelper::chooseInNextFileDialog(QStringLiteral("/proc/bild.png"));
+    // Nothing can be created in /sys, not even by root. (Not /proc: Qt 6's
+    // file dialog reads its files for their type, and some never end.)
+    FileDialogHelper::chooseInNextFileDialog(QStringLiteral("/sys/bild.png"));
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) {
@@ -227,7 +232,7 @@ void TestFilesBitmap::failedWriteIsReported()
     QCOMPARE(icon, QMessageBox::Warning);
     QVERIFY2(text.startsWith(QStringLiteral("Die PNG-Bitmap konnte nicht gespeichert werden!\n\nDateiname: bild.png")),
              qPrintable(text));
-    QVERIFY(!QFile::exists(QStringLiteral("/proc/bild.png")));
+    QVERIFY(!QFile::exists(QStringLiteral("/sys/bild.png")));
 }
 
 QTEST_MAIN(TestFilesBitmap)
