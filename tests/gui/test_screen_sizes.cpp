@@ -112,9 +112,10 @@ public:
         int row = -1;     // table row to click, -1 none
     };
 
-    DialogWalker(QWidget *mainWindow, WindowSweeper *sweeper)
+    DialogWalker(QWidget *mainWindow, WindowSweeper *sweeper, int budget = 80)
         : m_main(mainWindow)
         , m_sweeper(sweeper)
+        , m_budget(budget)
     {
     }
 
@@ -277,7 +278,7 @@ private:
 
     QWidget *m_main;
     WindowSweeper *m_sweeper;
-    int m_budget = 80;
+    int m_budget;
 };
 
 // With LUMETRA_SCREEN_PNG set, the window is saved there for the help.
@@ -460,6 +461,11 @@ void TestScreenSizes::windowsOpenedFromWindows()
         }
     }
     QVERIFY2(walker.seen.size() >= 12, qPrintable(walker.seen.join(QLatin1Char('\n'))));
+    // The way to a measurement: instrument, mode and their settings.
+    DialogWalker measurement(&mw, &sweeper, 40);
+    measurement.walk(mw.ui.pB_messen);
+    QVERIFY2(measurement.seen.size() >= 3, qPrintable(measurement.seen.join(QLatin1Char('\n'))));
+    QVERIFY2(measurement.faults.isEmpty(), qPrintable(measurement.faults.join(QLatin1Char('\n'))));
     QVERIFY2(walker.faults.isEmpty(), qPrintable(walker.faults.join(QLatin1Char('\n'))));
     QVERIFY2(sweeper.faults.isEmpty(), qPrintable(sweeper.faults.join(QLatin1Char('\n'))));
 }
