@@ -15,6 +15,11 @@ namespace {
 struct Problem {
     const TitrationFitInput *in = nullptr;
     int steps = 1;
+    // The roots of the last residuals and the parameters they belong to:
+    // the Jacobian is asked for at the point just evaluated, and the next
+    // residuals start from them.
+    QVector<double> roots;
+    QVector<double> rootsAt;
 };
 
 TitrationModel modelOf(const Problem &p, const gsl_vector *x)
@@ -30,12 +35,42 @@ TitrationModel modelOf(const Problem &p, const gsl_vector *x)
     return m;
 }
 
+QVector<double> parameters(const gsl_vector *x)
+{
+    QVector<double> v(int(x->size));
+    for (int k = 0; k < v.size(); ++k)
+        v[k] = gsl_vector_get(x, size_t(k));
+    return v;
+}
+
+// Solves every point at x, from the roots found before.
+bool solveAt(Problem &p, const gsl_vector *x)
+{
+    const QVector<double> at = parameters(x);
+    if (at == p.rootsAt && p.roots.size() == p.in->volumeMl.size())
+        return true;
+    const TitrationModel m = modelOf(p, x);
+    const int n = p.in->volumeMl.size();
+    const bool warm = p.roots.size() == n;
+    QVector<double> roots(n);
+    for (int i = 0; i < n; ++i) {
+        roots[i] = modelRoot(m, p.in->volumeMl.at(i), warm ? p.roots.at(i) : std::nan(""));
+        if (!std::isfinite(roots.at(i)))
+            return false;
+    }
+    p.roots = roots;
+    p.rootsAt = at;
+    return true;
+}
+
 int residuals(const gsl_vector *x, void *data, gsl_vector *f)
 {
-    const Problem &p = *static_cast<const Problem *>(data);
+    Problem &p = *static_cast<Problem *>(data);
+    if (!solveAt(p, x))
+        return GSL_EDOM;
     const TitrationModel m = modelOf(p, x);
     for (int i = 0; i < p.in->volumeMl.size(); ++i) {
-        const double r = modelPh(m, p.in->volumeMl.at(i)) - p.in->ph.at(i);
+        const double r = modelPhOfRoot(m, p.roots.at(i)) - p.in->ph.at(i);
         if (!std::isfinite(r))
             return GSL_EDOM;
         gsl_vector_set(f, i, r);
@@ -45,10 +80,12 @@ int residuals(const gsl_vector *x, void *data, gsl_vector *f)
 
 int jacobian(const gsl_vector *x, void *data, gsl_matrix *J)
 {
-    const Problem &p = *static_cast<const Problem *>(data);
+    Problem &p = *static_cast<Problem *>(data);
+    if (!solveAt(p, x))
+        return GSL_EDOM;
     const TitrationModel m = modelOf(p, x);
     for (int i = 0; i < p.in->volumeMl.size(); ++i) {
-        const ModelPoint point = modelPhWithGradient(m, p.in->volumeMl.at(i));
+        const ModelPoint point = modelPhWithGradientAtRoot(m, p.in->volumeMl.at(i), p.roots.at(i));
         for (int k = 0; k < point.gradient.size(); ++k) {
             if (!std::isfinite(point.gradient.at(k)))
                 return GSL_EDOM;
@@ -79,7 +116,9 @@ struct GslDeleter {
 TitrationFit fitFrom(const TitrationFitInput &in, int steps, double equivalenceMl)
 {
     TitrationFit fit;
-    Problem problem{&in, steps};
+    Problem problem;
+    problem.in = &in;
+    problem.steps = steps;
     const int n = in.volumeMl.size(), p = steps + 2;
     std::unique_ptr<gsl_vector, GslDeleter> x(gsl_vector_alloc(p));
     gsl_vector_set(x.get(), 0, std::log(equivalenceMl * in.titratorMolL / in.sampleMl));
