@@ -12,6 +12,7 @@
 #include "evaluation/core/gsl/titrationreport.h"
 #include "evaluation/core/tablematch.h"
 #include "evaluation/gui/evaluationwindows.h"
+#include "evaluation/gui/titrationcommand.h"
 #include "plot/core/numberformat.h"
 #include "plot/core/plotmapping.h"
 #include "plot/core/unitcaption.h"
@@ -217,9 +218,14 @@ void TitrationEvaluator::derivatives()
                              .arg(wantFirst ? 1 : 2)
                              .arg(der.window)
                              .arg(w->store.infoTexts.value(0));
+    StoreSnapshot before = w->snapshotStore();
     addCurve(x, y, w->store.xUnits.value(0, QStringLiteral("ml")),
                       wantFirst ? QStringLiteral("pH/ml") : QStringLiteral("pH/ml²"), info);
     w->ui.listWidget->addItems(report);
+    w->noteStoreChange(StoreChange::ValuesChanged);
+    w->recordChange<TitrationCurveCommand>(std::move(before),
+                                           QStringLiteral("%1. Ableitung hinzufügen").arg(wantFirst ? 1 : 2),
+                                           std::function<void()>());
     w->statusBar()->showMessage(QStringLiteral("%1. Ableitung als Kurve %2 hinzugefügt").arg(wantFirst ? 1 : 2).arg(w->store.curveCount));
 }
 
@@ -381,18 +387,33 @@ void TitrationEvaluator::fit()
         w->notice(title, e.error);
         return;
     }
-    s.fittedModel = e.fit.model;
-    s.fitFromMl = *std::min_element(volume.cbegin(), volume.cend());
-    s.fitToMl = *std::max_element(volume.cbegin(), volume.cend());
-    s.fitDisplay = true;
+    StoreSnapshot before = w->snapshotStore();
+    const double fromMl = *std::min_element(volume.cbegin(), volume.cend());
+    const double toMl = *std::max_element(volume.cbegin(), volume.cend());
     // The residuals as a curve of their own, on the right axis when they are curve 2.
-    if (w->store.curveCount < CurveStore::MaxCurves) {
+    const bool residualCurve = w->store.curveCount < CurveStore::MaxCurves;
+    if (residualCurve) {
         const QString info = QStringLiteral("Residuen der Modellanpassung an Kurve 1: %1").arg(w->store.infoTexts.value(0));
         addCurve(volume, e.fit.residuals, w->store.xUnits.value(0, QStringLiteral("ml")), QStringLiteral("pH-Residuen"), info);
         if (w->store.curveCount == 2 && !w->store.rightAxis)
             w->daten_rechteY_Achse();
     }
+    auto show = [this, model = e.fit.model, fromMl, toMl]() {
+        fittedModel = model;
+        fitFromMl = fromMl;
+        fitToMl = toMl;
+        fitDisplay = true;
+    };
+    show();
     w->ui.listWidget->addItems(fitReport(e.fit, e.bestMatch));
+    if (residualCurve)
+        w->noteStoreChange(StoreChange::ValuesChanged);
+    // The drawn model goes with its step even when no curve was left for the residuals.
+    w->recordChange<TitrationCurveCommand>(std::move(before), QStringLiteral("Titrationsmodell anpassen"),
+                                           [this, show]() {
+                                               show();
+                                               w->update();
+                                           });
     w->statusBar()->showMessage(QStringLiteral("Modellanpassung: c(Probe) = %1 mol/l").arg(e.fit.model.concentration, 0, 'g', 4));
     w->update();
 }

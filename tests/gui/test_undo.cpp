@@ -4,6 +4,7 @@
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
 #include "chemistry/core/titration.h"
+#include "evaluation/gui/titrationevaluator.h"
 #include "plot/core/storecompare.h"
 #include "plot/gui/mylabel.h"
 #include "support/curvefixtures.h"
@@ -15,6 +16,7 @@
 #include "transform/gui/transformdialogs.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -157,6 +159,18 @@ void change(MyWidget &mw, const QString &kind)
         mw.pB_einlesenClicked();
     } else if (kind == QLatin1String("titration")) {
         CurveFixtures::loadThroughDialog(mw, QStringLiteral(TEST_DATA_DIR "/evaluation/essigsaeure_naoh.mwx"));
+    } else if (kind == QLatin1String("derivative")) {
+        DialogHelper::answerNextModal(QStringLiteral("hinzufügen"), [](QWidget *d) {
+            d->findChild<QRadioButton *>(QStringLiteral("rB_zweite"))->setChecked(true);
+        });
+        TitrationEvaluator::of(&mw)->derivatives();
+    } else if (kind == QLatin1String("fit")) {
+        DialogHelper::answerNextModal(QStringLiteral("anpassen"), [](QWidget *d) {
+            d->findChild<QLineEdit *>(QStringLiteral("lE_probevolumen"))->setText(QStringLiteral("10"));
+            d->findChild<QLineEdit *>(QStringLiteral("lE_titratorkonzentration"))->setText(QStringLiteral("0.1"));
+            d->findChild<QComboBox *>(QStringLiteral("cB_stufen"))->setCurrentIndex(0);
+        });
+        TitrationEvaluator::of(&mw)->fit();
     } else {
         QFAIL(qPrintable(QStringLiteral("unknown change ") + kind));
     }
@@ -219,6 +233,11 @@ void TestUndo::everyKindOfChange_data()
     // The rows of a file as it wrote its numbers ("4.40"), not as the values print.
     QTest::newRow("deleting a value of a file") << QVector<int>{} << "titration" << "delete value"
                                                 << "Messwert 4 löschen";
+    QTest::newRow("derivative curve") << QVector<int>{} << "titration" << "derivative" << "2. Ableitung hinzufügen";
+    QTest::newRow("model fit with residuals") << QVector<int>{} << "titration" << "fit"
+                                              << "Titrationsmodell anpassen";
+    QTest::newRow("model fit beside a derivative") << QVector<int>{} << "titration,derivative" << "fit"
+                                                   << "Titrationsmodell anpassen";
     QTest::newRow("deleting a value after a load") << QVector<int>{10, 5} << "delete curve" << "delete value"
                                                    << "Messwert 4 löschen";
 }
