@@ -90,6 +90,8 @@ void TitrationEvaluator::reset()
 {
     granMode = false;
     granBounds.clear();
+    granCurve = 0;
+    granLine = GranLine();
     fitDisplay = false;
 }
 
@@ -297,7 +299,38 @@ void TitrationEvaluator::finishGran(const QVector<int> &indexes)
 {
     TitrationEvaluator &s = *this;
     const GranLine g = fitGranLine(w->store.x, w->store.y, indexes, s.granBase);
-    w->ui.listWidget->addItems(granReport(g));
+    const QStringList report = granReport(g);
+    // The Gran function of curve 1 as a curve of its own (on the right axis
+    // when it is curve 2), with its fitted line drawn over it down to Ve.
+    if (g.valid && w->store.curveCount < CurveStore::MaxCurves) {
+        StoreSnapshot before = w->snapshotStore();
+        const int first = w->store.curveStart(1), last = w->store.curveLast(1);
+        QVector<double> x, y;
+        for (int i = first; i <= last; ++i) {
+            x << w->store.x.at(i);
+            y << granValue(w->store.x.at(i), w->store.y.at(i), s.granBase);
+        }
+        const QString info = QStringLiteral("Gran-Funktion von Kurve 1: %1").arg(w->store.infoTexts.value(0));
+        addCurve(x, y, w->store.xUnits.value(0, QStringLiteral("ml")),
+                 s.granBase ? QStringLiteral("V·10^(pH-14)") : QStringLiteral("V·10^(-pH)"), info);
+        if (w->store.curveCount == 2 && !w->store.rightAxis)
+            w->daten_rechteY_Achse();
+        auto show = [this, g, curve = w->store.curveCount]() {
+            granLine = g;
+            granCurve = curve;
+        };
+        show();
+        w->ui.listWidget->addItems(report);
+        w->noteStoreChange(StoreChange::ValuesChanged);
+        w->recordChange<TitrationCurveCommand>(std::move(before), QStringLiteral("Gran-Funktion hinzufügen"),
+                                               [this, show]() {
+                                                   show();
+                                                   w->update();
+                                               });
+        w->update();
+    } else {
+        w->ui.listWidget->addItems(report);
+    }
     if (!g.valid) {
         w->notice(QStringLiteral("Gran-Auswertung"),
                QStringLiteral("Im Bereich liegen weniger als 3 Messpunkte, oder die Gran-Funktion fällt dort nicht "
@@ -420,6 +453,7 @@ void TitrationEvaluator::fit()
 
 void TitrationEvaluator::paint(QPainter &painter) const
 {
+    paintGranLine(painter);
     const TitrationEvaluator &s = *this;
     if (!s.fitDisplay || w->store.isEmpty() || !(s.fitToMl > s.fitFromMl))
         return;
@@ -440,5 +474,22 @@ void TitrationEvaluator::paint(QPainter &painter) const
     painter.setPen(QPen(Qt::red, 1.5));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
+    painter.restore();
+}
+
+void TitrationEvaluator::paintGranLine(QPainter &painter) const
+{
+    if (granCurve < 1 || granCurve > w->store.curveCount || w->store.hidden[granCurve - 1] || granLine.volume.isEmpty())
+        return;
+    const PlotArea a = w->plotArea();
+    const bool right = w->store.rightAxis && granCurve == 2;
+    const PlotMapping map(right ? w->store.rightBounds : widenedBounds(w->store.bounds), a);
+    const double from = *std::min_element(granLine.volume.cbegin(), granLine.volume.cend());
+    const double to = granLine.equivalenceVolume;
+    auto point = [&](double v) { return QPointF(a.x0 + map.px(v), a.y0 + map.py(granLine.slope * v + granLine.intercept)); };
+    painter.save();
+    painter.setClipRect(QRectF(a.x0, a.y0, a.width, a.height));
+    painter.setPen(QPen(Qt::red, 1.5));
+    painter.drawLine(point(from), point(to));
     painter.restore();
 }

@@ -144,6 +144,20 @@ void TestEvaluationTitrationGui::granDefaultRange()
     // The measured points from 40 % to 95 % of the volume from the first
     // derivative (just below 10 ml, so 9.5 ml lies beyond 95 %).
     QCOMPARE(list.at(at + 2), QStringLiteral(" Bereich:   4.00 -  9.00"));
+    // The Gran function is curve 2 on the right axis, its line drawn in red.
+    QCOMPARE(mw.store.curveCount, 2);
+    QCOMPARE(mw.store.yUnits.value(1), QStringLiteral("V·10^(-pH)"));
+    QVERIFY(mw.store.rightAxis);
+    const int first = mw.store.curveStart(2);
+    // At 5 ml: V·10^(-pH) of the measured pH there.
+    QVERIFY(std::fabs(mw.store.y.at(first + 10) - 5 * std::pow(10.0, -mw.store.y.at(10))) < 1e-12);
+    QVERIFY(TitrationEvaluator::of(&mw)->granCurve == 2);
+    const QImage img = mw.grab().toImage();
+    int red = 0;
+    for (int y = 86; y < 86 + 362; ++y)
+        for (int x = 310; x < 310 + 581; ++x)
+            red += img.pixelColor(x, y).red() > 200 && img.pixelColor(x, y).green() < 80 && img.pixelColor(x, y).blue() < 80;
+    QVERIFY2(red > 100, qPrintable(QString::number(red)));
 }
 
 void TestEvaluationTitrationGui::granRangeByClicks()

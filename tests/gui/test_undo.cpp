@@ -164,6 +164,9 @@ void change(MyWidget &mw, const QString &kind)
             d->findChild<QRadioButton *>(QStringLiteral("rB_zweite"))->setChecked(true);
         });
         TitrationEvaluator::of(&mw)->derivatives();
+    } else if (kind == QLatin1String("gran")) {
+        DialogHelper::answerNextModal(QStringLiteral("weiter"));
+        TitrationEvaluator::of(&mw)->gran();
     } else if (kind == QLatin1String("fit")) {
         DialogHelper::answerNextModal(QStringLiteral("anpassen"), [](QWidget *d) {
             d->findChild<QLineEdit *>(QStringLiteral("lE_probevolumen"))->setText(QStringLiteral("10"));
@@ -234,6 +237,7 @@ void TestUndo::everyKindOfChange_data()
     QTest::newRow("deleting a value of a file") << QVector<int>{} << "titration" << "delete value"
                                                 << "Messwert 4 löschen";
     QTest::newRow("derivative curve") << QVector<int>{} << "titration" << "derivative" << "2. Ableitung hinzufügen";
+    QTest::newRow("Gran function") << QVector<int>{} << "titration" << "gran" << "Gran-Funktion hinzufügen";
     QTest::newRow("model fit with residuals") << QVector<int>{} << "titration" << "fit"
                                               << "Titrationsmodell anpassen";
     QTest::newRow("model fit beside a derivative") << QVector<int>{} << "titration,derivative" << "fit"
