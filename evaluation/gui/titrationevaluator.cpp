@@ -95,6 +95,18 @@ void TitrationEvaluator::reset()
     fitDisplay = false;
 }
 
+void TitrationEvaluator::takeInputs(double sampleVolumeMl, double titratorConcentration, bool base, int steps)
+{
+    if (!(sampleVolumeMl > 0) || !(titratorConcentration > 0) || !std::isfinite(sampleVolumeMl)
+        || !std::isfinite(titratorConcentration))
+        return;
+    sampleMl = sampleVolumeMl;
+    titratorMolL = titratorConcentration;
+    fitBase = base;
+    if (steps >= 1 && steps <= 3)
+        fitSteps = steps;
+}
+
 bool TitrationEvaluator::granClick(int valueIndex)
 {
     if (!granMode)

@@ -35,6 +35,9 @@ public:
     void paint(QPainter &painter) const;
     // The store was cleared.
     void reset();
+    // The last simulation or content determination: the fit dialog offers
+    // its sample volume, titrator concentration, kind and (if > 0) steps.
+    void takeInputs(double sampleVolumeMl, double titratorConcentration, bool base, int steps);
 
     bool granMode = false;           // clicks on points choose the Gran range
     bool granBase = false;           // the Gran function of a base titrated with an acid
