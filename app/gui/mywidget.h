@@ -149,7 +149,10 @@ public:
     void punktDeleteClickedHook(int valueIndex);  // delete mode click
     void plotRedrawStartingHook();                // slope display, area window, bound log
     void closeConversionDialogsHook();
-    void rawValuesRestoredHook();                 // conversion captions and work lists
+    // Conversion captions after a restore: those the raw values carry.
+    void rawValuesRestoredHook(bool captionsKept, const QString &xConversion, const QString &yConversion);
+    // Before the captions change: the store keeps those of the raw values.
+    void keepRawCaptions();
     void closePeakAreaWindowHook();
     void paintBitmapSelectionHook(QPainter &painter);
     void paintSlopeCurveHook(QPainter &painter);

@@ -4,6 +4,7 @@
 // list. A controller owned by the main window; it keeps its own state.
 #pragma once
 
+#include "evaluation/core/granplot.h"
 #include "evaluation/core/titrationmodel.h"
 
 #include <QObject>
@@ -29,14 +30,20 @@ public:
     // A click on value `valueIndex` while the Gran range is chosen; false
     // when no Gran range is being chosen.
     bool granClick(int valueIndex);
-    // Draws the fitted model over the curve while it is shown.
+    // Draws the fitted model over the curve and the Gran line over the Gran
+    // function while they are shown.
     void paint(QPainter &painter) const;
     // The store was cleared.
     void reset();
+    // The last simulation or content determination: the fit dialog offers
+    // its sample volume, titrator concentration, kind and (if > 0) steps.
+    void takeInputs(double sampleVolumeMl, double titratorConcentration, bool base, int steps);
 
     bool granMode = false;           // clicks on points choose the Gran range
     bool granBase = false;           // the Gran function of a base titrated with an acid
     QVector<int> granBounds;
+    int granCurve = 0;               // the curve of the Gran function drawn with its line; 0: none
+    GranLine granLine;
     bool fitDisplay = false;         // the fitted model is drawn over the curve
     TitrationModel fittedModel;
     double fitFromMl = 0, fitToMl = 0;
@@ -53,6 +60,7 @@ private:
     void addCurve(const QVector<double> &x, const QVector<double> &y, const QString &xUnit, const QString &yUnit,
                   const QString &info);
     void finishGran(const QVector<int> &indexes);
+    void paintGranLine(QPainter &painter) const;
 
     MyWidget *w;
 };

@@ -11,7 +11,9 @@
 #include <QStorageInfo>
 #include <QTextStream>
 #include <QtMath>
+#include <algorithm>
 #include <cerrno>
+#include <iterator>
 
 bool containsLetter(const QString &text)
 {
@@ -72,11 +74,49 @@ std::optional<ValueLine> parseValueLine(const QString &line)
     return v;
 }
 
+namespace {
+
+const QChar superscripts[] = {QChar(0x00B9), QChar(0x00B2), QChar(0x00B3)};
+
+} // namespace
+
+QString unitForFile(const QString &unit)
+{
+    QString text;
+    text.reserve(unit.size() + 4);
+    for (const QChar c : unit) {
+        const auto *found = std::find(std::begin(superscripts), std::end(superscripts), c);
+        if (found != std::end(superscripts))
+            text += QLatin1Char('^') + QString::number(int(found - std::begin(superscripts)) + 1);
+        else
+            text += c;
+    }
+    return text;
+}
+
+QString unitFromFile(const QString &unit)
+{
+    QString text;
+    text.reserve(unit.size());
+    for (int i = 0; i < unit.size(); ++i) {
+        const QChar c = unit.at(i);
+        const QChar digit = i + 1 < unit.size() ? unit.at(i + 1) : QChar();
+        const bool alone = i + 2 >= unit.size() || !unit.at(i + 2).isDigit();
+        if (c == QLatin1Char('^') && digit >= QLatin1Char('1') && digit <= QLatin1Char('3') && alone) {
+            text += superscripts[digit.unicode() - '1'];
+            ++i;
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
 static UnitPair splitUnitsAt(const QString &line, int tab)
 {
     if (tab < 0)
-        return {line.trimmed(), QString()};
-    return {line.left(tab).trimmed(), line.mid(tab + 1).trimmed()};
+        return {unitFromFile(line.trimmed()), QString()};
+    return {unitFromFile(line.left(tab).trimmed()), unitFromFile(line.mid(tab + 1).trimmed())};
 }
 
 UnitPair splitUnitsAtLastTab(const QString &line)
@@ -308,7 +348,7 @@ WriteResult writeMeasurementFile(const QString &path, const MeasurementSeries &s
     info.replace(QLatin1Char('\r'), QLatin1Char(' '));
     // A tab would let a text of two numbers pass for a value line.
     info.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    out << info << eol << series.xUnit << '\t' << series.yUnit << eol;
+    out << info << eol << unitForFile(series.xUnit) << '\t' << unitForFile(series.yUnit) << eol;
     for (int i = 0; i < series.x.size(); ++i)
         out << fileNumberText(series.x.at(i)) << '\t' << fileNumberText(series.y.at(i)) << eol;
     out.flush();

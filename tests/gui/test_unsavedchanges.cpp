@@ -5,6 +5,7 @@
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
 #include "chemistry/core/titration.h"
+#include "evaluation/gui/titrationevaluator.h"
 #include "files/core/measurementfile.h"
 #include "plot/gui/mylabel.h"
 #include "support/curvefixtures.h"
@@ -76,6 +77,10 @@ void makeChange(MyWidget &mw, const QString &change)
         mw.applyConversion(transform::ConversionKind::Factor, QLatin1Char('X'), 2.0, QString());
     else if (change == QLatin1String("swap"))
         mw.vertauscheMesswerte();
+    else if (change == QLatin1String("derivative")) {
+        DialogHelper::answerNextModal(QStringLiteral("hinzufügen"));
+        TitrationEvaluator::of(&mw)->derivatives();
+    }
 }
 
 // The X values of a saved measurement file (lines 2 and following).
@@ -137,6 +142,11 @@ void TestUnsavedChanges::leavingTheProgram_data()
     }
     QTest::newRow("conversion, speichern") << "conversion" << "button" << QStringList{"speichern", "OK"}
                                            << question << true << true;
+    // A curve added by an evaluation is a change of its own.
+    QTest::newRow("derivative, close button, abbrechen") << "derivative" << "close" << QStringList{"abbrechen"}
+                                                         << question << false << false;
+    QTest::newRow("derivative, menu, verwerfen") << "derivative" << "menu" << QStringList{"verwerfen"} << question
+                                                 << true << false;
     QTest::newRow("swap, close button, speichern") << "swap" << "close" << QStringList{"speichern", "OK"}
                                                    << question << true << true;
 }
