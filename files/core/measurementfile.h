@@ -68,7 +68,13 @@ public:
     std::optional<ValueLine> value() const;
 
 private:
-    TextLineReader m_lines;
+    // Decodes the next piece of the file: the code page converter is
+    // called once for a megabyte, not once for each line.
+    bool readChunk();
+
+    QIODevice &m_device;
+    QString m_text;        // the decoded piece, whole lines only
+    int m_pos = 0;         // start of the next line in m_text
     QString m_line;
     int m_lineNumber = -1;
     bool m_startsWithValues = false;
