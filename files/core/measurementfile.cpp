@@ -73,33 +73,45 @@ double valueNumber(const QString &text)
     return v;
 }
 
-std::optional<ValueLine> parseValueView(QStringView line)
+// Sets `target` to the text of `view`; an unshared string keeps its
+// buffer, so that reading line after line allocates nothing.
+void assign(QString &target, QStringView view, bool commaToPoint, bool tabToBlank)
+{
+    target.resize(int(view.size()));
+    QChar *out = target.data();
+    for (const QChar c : view) {
+        if (commaToPoint && c == QLatin1Char(','))
+            *out++ = QLatin1Char('.');
+        else if (tabToBlank && c == QLatin1Char('\t'))
+            *out++ = QLatin1Char(' ');
+        else
+            *out++ = c;
+    }
+}
+
+bool parseValueView(QStringView line, ValueLine &v)
 {
     const QStringView t = line.trimmed();
     if (t.isEmpty() || containsLetter(t))
-        return std::nullopt;
+        return false;
     // X is the text before the first blank or tab, Y the rest.
     qsizetype blank = -1;
     for (qsizetype i = 0; i < t.size() && blank < 0; ++i) {
         if (t.at(i) == QLatin1Char(' ') || t.at(i) == QLatin1Char('\t'))
             blank = i;
     }
-    ValueLine v;
     if (blank < 0) {
-        v.xText = t.toString();
-        v.xText.replace(QLatin1Char(','), QLatin1Char('.'));
+        assign(v.xText, t, true, false);
         v.yText = v.xText;
-    } else {
-        v.xText = t.left(blank).toString();
-        v.xText.replace(QLatin1Char(','), QLatin1Char('.'));
-        v.yText = t.mid(blank + 1).trimmed().toString();
-        v.yText.replace(QLatin1Char('\t'), QLatin1Char(' '));
-        v.yText.replace(QLatin1Char(','), QLatin1Char('.'));
+        // Not a number, or not a finite one: 0.
+        v.x = v.y = valueNumber(v.xText);
+        return true;
     }
-    // Not a number, or not a finite one: 0.
+    assign(v.xText, t.left(blank), true, false);
+    assign(v.yText, t.mid(blank + 1).trimmed(), true, true);
     v.x = valueNumber(v.xText);
-    v.y = v.yText == v.xText ? v.x : valueNumber(v.yText);
-    return v;
+    v.y = valueNumber(v.yText);
+    return true;
 }
 
 } // namespace
@@ -123,7 +135,10 @@ bool isNumberPairLine(const QString &line)
 
 std::optional<ValueLine> parseValueLine(const QString &line)
 {
-    return parseValueView(line);
+    ValueLine v;
+    if (!parseValueView(line, v))
+        return std::nullopt;
+    return v;
 }
 
 static UnitPair splitUnitsAt(const QString &line, int tab)
@@ -173,7 +188,8 @@ bool ValueLineReader::next()
     int end = m_pos;
     while (end < size && data[end] != QLatin1Char('\n') && data[end] != QLatin1Char('\r'))
         ++end;
-    m_line = QStringView(data + m_pos, end - m_pos).trimmed().toString();
+    // The line's buffer is used again for the next line.
+    assign(m_line, QStringView(data + m_pos, end - m_pos).trimmed(), false, false);
     // CR LF is one line end; a line end at the very end adds no empty line.
     if (end < size && data[end] == QLatin1Char('\r') && end + 1 < size && data[end + 1] == QLatin1Char('\n'))
         ++end;
@@ -190,7 +206,9 @@ std::optional<ValueLine> ValueLineReader::value() const
     // (a date, "---").
     if (isInfoLine() || isUnitLine())
         return std::nullopt;
-    return parseValueView(m_line);
+    if (!parseValueView(m_line, m_value))
+        return std::nullopt;
+    return m_value;
 }
 
 bool holdsValueLine(QIODevice &device)

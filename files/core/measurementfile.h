@@ -76,6 +76,7 @@ private:
     QString m_text;        // the decoded piece, whole lines only
     int m_pos = 0;         // start of the next line in m_text
     QString m_line;
+    mutable ValueLine m_value;   // texts whose buffers serve line after line
     int m_lineNumber = -1;
     bool m_startsWithValues = false;
 };
