@@ -3,6 +3,7 @@
 #include "app/core/workdir.h"
 #include "app/gui/mywidget.h"
 #include "evaluation/core/gsl/evaluatecommand.h"
+#include "files/core/convertcommand.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -35,6 +36,15 @@ int main(int argc, char *argv[])
             workdir::userDataDir(QDir::homePath(), qEnvironmentVariable("LUMETRA_WORKDIR")),
             workdir::installedDataDir(QCoreApplication::applicationDirPath(), qEnvironmentVariable("LUMETRA_SHAREDIR"))};
         const CommandResult r = runEvaluateCommand(arguments, tableDirs);
+        std::fwrite(r.out.constData(), 1, size_t(r.out.size()), stdout);
+        std::fwrite(r.err.constData(), 1, size_t(r.err.size()), stderr);
+        return r.status;
+    }
+
+    // So does converting files.
+    if (isConvertCommand(arguments)) {
+        QCoreApplication core(argc, argv);
+        const CommandResult r = runConvertCommand(arguments);
         std::fwrite(r.out.constData(), 1, size_t(r.out.size()), stdout);
         std::fwrite(r.err.constData(), 1, size_t(r.err.size()), stderr);
         return r.status;

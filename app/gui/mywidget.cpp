@@ -97,6 +97,7 @@ void MyWidget::init(int screenWidth, int screenHeight)
 
     buildMenus();
     buildUndoActions();
+    buildDataActions();
     buildToolBar();
 
     setMinimumSize(layout.windowSize);

@@ -40,6 +40,8 @@ class QLabel;
 class QLineEdit;
 class QTableWidget;
 class CalcGehalt;
+struct ExportCurve;
+struct WriteResult;
 namespace transform { enum class ConversionKind; }
 
 class MyWidget : public QMainWindow
@@ -222,6 +224,8 @@ public:
     class QFile *openFile = nullptr;    // the last opened file, read again by the import
     bool headerFlag = false;            // the preview text looked like it has a header
     int columnCount = 0;                // columns of the preview table
+    QStringList previewCaptions;        // unit captions of the preview's columns ("" if none)
+    bool previewDelimited = false;      // the preview shows a delimited table
     int firstXRow = -1, firstXColumn = -1;  // cells clicked in the preview
     int firstYRow = -1, firstYColumn = -1;
     QPointer<MyFrame> previewDialog;    // "Dateivorschau" with its table
@@ -437,11 +441,25 @@ public slots:
     void get_werte_taste_2_kanal();
     void frame_tastenmessung();
     void frame_gleichlaufbuer_sec2ml();
+    // Tables for spreadsheets and the clipboard.
+    void exportCsv();
+    void exportTabText();
+    void exportWorkbook();
+    void copyValueList();
+    void copyAllCurves();
+    void pasteCurve();
 
 private:
     void init(int screenWidth, int screenHeight);
     void buildMenus();
     void buildUndoActions();
+    void buildDataActions();
+    // The curves with their units as the export writes them.
+    QVector<ExportCurve> curvesForExport() const;
+    // The save dialog of an export; "" if cancelled. `chosenFilter` gets the
+    // file type chosen among `filters`.
+    QString chooseExportFile(const QStringList &filters, const QString &suffix, QString *chosenFilter);
+    void reportExport(const QString &path, const WriteResult &result);
     void buildToolBar();
     void createCaptionLabels();
     void scaleWidgets();

@@ -75,8 +75,15 @@ public:
     std::optional<ValueLine> value() const;
 
 private:
-    TextLineReader m_lines;
+    // Decodes the next piece of the file: the code page converter is
+    // called once for a megabyte, not once for each line.
+    bool readChunk();
+
+    QIODevice &m_device;
+    QString m_text;        // the decoded piece, whole lines only
+    int m_pos = 0;         // start of the next line in m_text
     QString m_line;
+    mutable ValueLine m_value;   // texts whose buffers serve line after line
     int m_lineNumber = -1;
     bool m_startsWithValues = false;
 };

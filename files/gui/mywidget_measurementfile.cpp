@@ -113,7 +113,10 @@ void MyWidget::readMeasurementFile(QIODevice &file, const QString &path)
         }
     }
 
-    if (parLines == 0) {
+    // A delimited table that is its own header file has column names in
+    // its first line, not an information text.
+    const bool ownHeader = !isMwx && previewDelimited && QFileInfo(sources.headerPath) == info;
+    if (parLines == 0 && !ownHeader) {
         const HeaderFile header = readHeaderFile(sources.headerPath);
         if (header.lineCount > 0)
             store.currentInfo = header.info;

@@ -153,6 +153,18 @@ void TestFiles::importThroughPreview_data()
     // column, each X paired with the value below it.
     QTest::newRow("one column") << QStringList{"einspaltig.txt"} << 1 << QPoint(0, 1) << QPoint(0, 2)
                                 << "1. 0/10" << 2 << 10.0 << 20.0 << "---" << "---" << "";
+    // Delimited tables of other programs: their real columns, the units
+    // from the column names, every row.
+    QTest::newRow("phone app CSV") << QStringList{"sensor_app.csv"} << 2 << QPoint(0, 1) << QPoint(1, 1)
+                                   << "1. 0.000000000E+00/7.000000000E+00" << 8 << 3.5 << 5.25 << "s" << "pH" << "";
+    QTest::newRow("spreadsheet CSV") << QStringList{"titration_tabelle.csv"} << 2 << QPoint(0, 1) << QPoint(1, 1)
+                                     << "1. 0/2.1" << 8 << 3.5 << 4.55 << "ml" << "pH" << "";
+    QTest::newRow("tabs, quoted header") << QStringList{"spannung_tab.txt"} << 2 << QPoint(0, 1) << QPoint(1, 1)
+                                         << "1. 0.0000E+00/1.2500E-01" << 8 << 14.0 << 0.5625 << "s" << "V" << "";
+    QTest::newRow("Time and pH, 1000 rows") << QStringList{"zeit_ph_1000.txt"} << 2 << QPoint(0, 1) << QPoint(1, 1)
+                                            << "1. 0/4.00" << 1000 << 4995.0 << 4.99 << "---" << "pH" << "";
+    QTest::newRow("meter logger") << QStringList{"messgeraet_log.csv"} << 6 << QPoint(0, 1) << QPoint(1, 1)
+                                  << "1. 0/6.50" << 8 << 10.5 << 7.2 << "s" << "pH" << "";
     QTest::newRow("times of day") << QStringList{"uhrzeit.txt"} << 2 << QPoint(0, 1) << QPoint(1, 1)
                                   << "1. 0/7.02" << 4 << 60.0 << 5.1 << "---" << "---" << "";
     QTest::newRow("par file with µS/cm") << QStringList{"leitf.mwo", "leitf.par"} << 2 << QPoint(0, 0)
