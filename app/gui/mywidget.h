@@ -93,6 +93,9 @@ public:
     void resetMeasurementState();
     // Draws the plot: frame, axes, labels, lines and points.
     void paintPlot(QPainter &painter);
+    // What the plot shows now, for the paint handler and the exports
+    // (`withCaptions`: the unit and conversion captions as text too).
+    struct PlotScene plotScene(bool withCaptions);
     // Rubber-band selection of the bitmap export.
     void bitmapMousePress(QMouseEvent *event);
     void bitmapMouseMove(QMouseEvent *event);
@@ -152,8 +155,8 @@ public:
     void rawValuesRestoredHook();                 // conversion captions and work lists
     void closePeakAreaWindowHook();
     void paintBitmapSelectionHook(QPainter &painter);
-    void paintSlopeCurveHook(QPainter &painter);
-    void paintEvaluationHook(QPainter &painter);   // line evaluation, area hatching
+    // Slope curve, bound discs, area hatching and the fitted model.
+    void evaluationSceneHook(struct PlotScene &scene);
 
     // ---- undo and redo of changes of the curves ----
     QUndoStack *undoStack = nullptr;
@@ -194,11 +197,9 @@ public:
     void finishThreeLineEvaluation();
     // Deletes the regression lines and the evaluation markers.
     void clearLineEvaluation();
-    void paintBoundDiscs(QPainter &painter);
     // Slope method on curve 1 or 2 (1 for a single curve).
     void showSlopeEvaluation(int curve);
     void finishPeakAreas();
-    void paintPeakHatching(QPainter &painter);
 
     // ---- files: measurement file reading ----
     // Reads an opened file at `path` as a measurement file (or takes the
@@ -252,6 +253,10 @@ public:
     void proposeInfoText();
     // Writes the area of the window as PNG after asking for a name.
     void captureBitmap(const QRect &area);
+    // The report of the curves as the window shows them.
+    struct ReportContent reportContent(const QString &title, const QString &group);
+    // "Protokoll erstellen ...", "Drucken ..." and the vector exports of the plot.
+    void buildReportMenuEntries(class QMenu *fileMenu);
 
     // ---- value conversions, time to volume, deleting values ----
     TransformState transform;
@@ -434,6 +439,10 @@ public slots:
     void get_werte_taste_2_kanal();
     void frame_tastenmessung();
     void frame_gleichlaufbuer_sec2ml();
+    void protokoll_erstellen();
+    void protokoll_drucken();
+    void grafik_als_svg();
+    void grafik_als_pdf();
 
 private:
     void init(int screenWidth, int screenHeight);

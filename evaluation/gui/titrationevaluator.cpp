@@ -397,27 +397,18 @@ void TitrationEvaluator::fit()
     w->update();
 }
 
-void TitrationEvaluator::paint(QPainter &painter) const
+QVector<QPointF> TitrationEvaluator::modelPolyline() const
 {
-    const TitrationEvaluator &s = *this;
-    if (!s.fitDisplay || w->store.isEmpty() || !(s.fitToMl > s.fitFromMl))
-        return;
+    QVector<QPointF> points;
+    if (!fitDisplay || w->store.isEmpty() || !(fitToMl > fitFromMl))
+        return points;
     const PlotArea a = w->plotArea();
     const PlotMapping map(widenedBounds(w->store.bounds), a);
-    QPainterPath path;
     const int samples = 300;
+    points.reserve(samples + 1);
     for (int i = 0; i <= samples; ++i) {
-        const double v = s.fitFromMl + (s.fitToMl - s.fitFromMl) * i / samples;
-        const QPointF p(a.x0 + map.px(v), a.y0 + map.py(modelPh(s.fittedModel, v)));
-        if (i == 0)
-            path.moveTo(p);
-        else
-            path.lineTo(p);
+        const double v = fitFromMl + (fitToMl - fitFromMl) * i / samples;
+        points.append(QPointF(a.x0 + map.px(v), a.y0 + map.py(modelPh(fittedModel, v))));
     }
-    painter.save();
-    painter.setClipRect(QRectF(a.x0, a.y0, a.width, a.height));
-    painter.setPen(QPen(Qt::red, 1.5));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(path);
-    painter.restore();
+    return points;
 }

@@ -7,6 +7,7 @@
 #include "evaluation/core/titrationmodel.h"
 
 #include <QObject>
+#include <QPointF>
 #include <QString>
 #include <QVector>
 
@@ -29,8 +30,9 @@ public:
     // A click on value `valueIndex` while the Gran range is chosen; false
     // when no Gran range is being chosen.
     bool granClick(int valueIndex);
-    // Draws the fitted model over the curve while it is shown.
-    void paint(QPainter &painter) const;
+    // The fitted model over the curve while it is shown, in window pixels
+    // (empty otherwise).
+    QVector<QPointF> modelPolyline() const;
     // The store was cleared.
     void reset();
 
