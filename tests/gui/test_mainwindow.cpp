@@ -119,8 +119,9 @@ void TestMainWindow::menusAndActions()
     QCOMPARE(titles, QStringList({"Datei", "Messwerte", "Koordinatensystem", "Messkurve", "Auswertung", "Hilfe"}));
     // The command entries, and "Rückgängig" and "Wiederherstellen" at the
     // top of "Messwerte", which are not among the actions blocked while
-    // measuring (a run starts with nothing to undo).
-    QCOMPARE(entries, 34);
+    // measuring (a run starts with nothing to undo), and the report, print
+    // and vector export entries of "Datei".
+    QCOMPARE(entries, 38);
     const QList<QAction *> values = menus.at(1)->menu()->actions();
     QCOMPARE(values.at(0)->text(), QStringLiteral("Rückgängig"));
     QCOMPARE(values.at(0)->shortcut(), QKeySequence(QStringLiteral("Alt+Backspace")));
