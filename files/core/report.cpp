@@ -55,14 +55,17 @@ QString defaultReportTitle(const CurveStore &store)
     return info.isEmpty() ? QStringLiteral("Protokoll") : info;
 }
 
-QStringList reportEvaluationLines(const QStringList &rowsAfterValues)
+QStringList reportEvaluationLines(const QStringList &valueListRows)
 {
+    static const QRegularExpression valueRow(QStringLiteral("^\\d+\\.  \\S*/\\S*$"));
     static const QRegularExpression separator(QStringLiteral("^-+$"));
     static const QRegularExpression coordinate(QStringLiteral("^([XY]):\\s*(.*)$"));
     QStringList lines;
     bool lastIsHeading = false;
     int area = 0;
-    for (const QString &row : rowsAfterValues) {
+    for (const QString &row : valueListRows) {
+        if (valueRow.match(row).hasMatch())
+            continue;
         const QString t = row.trimmed();
         if (t.isEmpty() || separator.match(t).hasMatch()) {
             lastIsHeading = false;
@@ -143,13 +146,7 @@ ReportContent buildReport(const ReportInput &in)
         }
     }
 
-    // The results are the rows below the values of the visible curves.
-    int valueRows = 0;
-    for (const CurveSpan &s : spans) {
-        if (!store.hidden[s.curve - 1])
-            valueRows += s.end - s.first;
-    }
-    r.evaluation = reportEvaluationLines(in.valueListRows.mid(valueRows));
+    r.evaluation = reportEvaluationLines(in.valueListRows);
     if (!in.equations.trimmed().isEmpty()) {
         r.evaluation << QStringLiteral("Geradengleichungen:");
         for (const QString &e : in.equations.split(QLatin1Char('\n'), Qt::SkipEmptyParts))

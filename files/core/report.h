@@ -45,10 +45,12 @@ struct ReportContent {
 // The default title: the information text of curve 1, else "Protokoll".
 QString defaultReportTitle(const CurveStore &store);
 
-// The evaluation results among the value list's rows (those after the
-// rows of the values): separator lines left out, a heading such as
+// The evaluation results among the value list's rows: the rows of values
+// ("n.  X/Y") and separator lines left out, a heading such as
 // "Schnittpunkt:" joined with its X and Y rows, peak areas numbered.
-QStringList reportEvaluationLines(const QStringList &rowsAfterValues);
+// (A curve added by an evaluation puts its value rows after the results
+// of earlier ones, so results are found by their form, not their place.)
+QStringList reportEvaluationLines(const QStringList &valueListRows);
 
 ReportContent buildReport(const ReportInput &input);
 

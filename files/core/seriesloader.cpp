@@ -93,13 +93,11 @@ void loadForeignTable(const QString &path, const QByteArray &bytes, LoadedSeries
         s.yUnit = par.yUnit;
         return;
     }
+    // As the window's import: the header file gives the information text;
+    // units come from a .par file only.
     const HeaderFile header = readHeaderFile(sources.headerPath);
     if (header.lineCount > 0)
         s.info = header.info;
-    if (header.hasUnits) {
-        s.xUnit = header.units.x;
-        s.yUnit = header.units.y;
-    }
 }
 
 } // namespace

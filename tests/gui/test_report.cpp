@@ -34,6 +34,8 @@ private slots:
     void cleanup();
     void reportOfTitrationFile();
     void plotSvgOfTitrationFile();
+    void reportOfImportedTable_data();
+    void reportOfImportedTable();
     void longSeriesPages_data();
     void longSeriesPages();
     void refusedConversion_data();
@@ -206,6 +208,40 @@ void TestReport::plotSvgOfTitrationFile()
     const QString text = QString::fromUtf8(f.readAll());
     QVERIFY(text.contains(QStringLiteral(">pH<")));
     QVERIFY(text.contains(QStringLiteral(">ml<")));
+}
+
+// Tables of other programs go through the import: values from the first
+// two columns, information and units from the file or its .par file.
+void TestReport::reportOfImportedTable_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("info");
+    QTest::addColumn<QString>("columns");
+    QTest::addColumn<QString>("firstRow");
+    QTest::newRow("with .par file") << QStringLiteral("temperatur.mwo") << QStringLiteral("Erwaermung")
+                                    << QStringLiteral("Nr. X [sec] Y [°C]") << QStringLiteral("1 0 18.5");
+    QTest::newRow("line rule") << QStringLiteral("titration.WER") << QStringLiteral("Leitfähigkeitstitration HCl")
+                               << QStringLiteral("Nr. X [sec] Y [mA]") << QStringLiteral("1 0 4.5");
+    QTest::newRow("times of day") << QStringLiteral("uhrzeit.txt") << QStringLiteral("Time pH")
+                                  << QStringLiteral("Nr. X Y") << QStringLiteral("2 10 6.98");
+}
+
+void TestReport::reportOfImportedTable()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, info);
+    QFETCH(QString, columns);
+    QFETCH(QString, firstRow);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("tabelle.pdf"));
+    const DocumentConvertResult r = convert(QStringLiteral(TEST_DATA_DIR "/import/") + file, pdf);
+    QVERIFY2(r.status == 0, qPrintable(r.error));
+    QString text;
+    RUN_TOOL(text, "pdftotext", QStringLiteral("-layout"), pdf, QStringLiteral("-"));
+    const QString flat = text.simplified();
+    QVERIFY2(flat.contains(info), qPrintable(flat.left(300)));
+    QVERIFY(flat.contains(columns));
+    QVERIFY(flat.contains(firstRow));
 }
 
 void TestReport::longSeriesPages_data()
