@@ -224,6 +224,7 @@ public:
     int firstYRow = -1, firstYColumn = -1;
     QPointer<MyFrame> previewDialog;    // "Dateivorschau" with its table
     QString xUnitFound, yUnitFound;     // units of foreign files, kept between imports
+    QStringList loadedFiles;            // files loaded since the store was last emptied (report)
     class BitmapSelection *bitmapSelection = nullptr;  // rubber band of the bitmap export
     // Loads one file: a measurement file directly, any other through the preview.
     void openSingleFile(const QString &path);

@@ -57,7 +57,7 @@ QString defaultReportTitle(const CurveStore &store)
 
 QStringList reportEvaluationLines(const QStringList &valueListRows)
 {
-    static const QRegularExpression valueRow(QStringLiteral("^\\d+\\.  \\S*/\\S*$"));
+    static const QRegularExpression valueRow(QStringLiteral("^\\d+\\. +\\S*/\\S*$"));
     static const QRegularExpression separator(QStringLiteral("^-+$"));
     static const QRegularExpression coordinate(QStringLiteral("^([XY]):\\s*(.*)$"));
     QStringList lines;
@@ -103,12 +103,15 @@ ReportContent buildReport(const ReportInput &in)
         fact(QStringLiteral("Gruppe:"), in.group.trimmed());
     if (in.run)
         fact(QStringLiteral("Messung vom:"), dateText(in.run->start));
-    if (!in.sourceFile.isEmpty()) {
-        QString text = in.sourceFile;
-        if (in.sourceTime.isValid())
-            text += QStringLiteral(" (gespeichert am ") + dateText(in.sourceTime) + QStringLiteral(")");
-        fact(QStringLiteral("Datei:"), text);
+    QStringList files;
+    for (const auto &f : in.sourceFiles) {
+        QString text = f.first;
+        if (f.second.isValid())
+            text += QStringLiteral(" (gespeichert am ") + dateText(f.second) + QStringLiteral(")");
+        files << text;
     }
+    if (!files.isEmpty())
+        fact(files.size() == 1 ? QStringLiteral("Datei:") : QStringLiteral("Dateien:"), files.join(QStringLiteral(", ")));
     fact(QStringLiteral("Protokoll vom:"), dateText(in.created));
 
     const QVector<CurveSpan> spans = curveSpans(store);

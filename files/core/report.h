@@ -24,8 +24,8 @@ struct ReportInput {
     QString group;
     QDateTime created;
     std::optional<RunSettings> run;   // curve 1 was measured in this program run
-    QString sourceFile;               // the file the series was loaded from, if any
-    QDateTime sourceTime;             // its last change
+    // The files the curves were loaded from, with their last change.
+    QVector<QPair<QString, QDateTime>> sourceFiles;
     QString twoChannelInfo;           // text of the two-channel information file
     QStringList valueListRows;        // the value list as shown, values and results
     QString equations;                // equations of the regression lines
@@ -46,8 +46,9 @@ struct ReportContent {
 QString defaultReportTitle(const CurveStore &store);
 
 // The evaluation results among the value list's rows: the rows of values
-// ("n.  X/Y") and separator lines left out, a heading such as
-// "Schnittpunkt:" joined with its X and Y rows, peak areas numbered.
+// ("n.  X/Y", imported ones "n. X/Y") and separator lines left out, a
+// heading such as "Schnittpunkt:" joined with its X and Y rows, peak areas
+// numbered.
 // (A curve added by an evaluation puts its value rows after the results
 // of earlier ones, so results are found by their form, not their place.)
 QStringList reportEvaluationLines(const QStringList &valueListRows);

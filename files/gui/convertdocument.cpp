@@ -69,8 +69,7 @@ DocumentConvertResult runDocumentConvert(const QStringList &arguments)
         in.title = title;
         in.created = QDateTime::currentDateTime();
         const QFileInfo info(input);
-        in.sourceFile = info.fileName();
-        in.sourceTime = info.lastModified();
+        in.sourceFiles.append({info.fileName(), info.lastModified()});
         in.valueListRows = valueListRows(store, false);
         ok = writeReportPdf(output, buildReport(in), scene, &error);
     }

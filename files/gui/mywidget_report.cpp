@@ -128,10 +128,9 @@ ReportContent MyWidget::reportContent(const QString &title, const QString &group
     in.group = group;
     in.created = QDateTime::currentDateTime();
     in.run = run.seriesSettings;
-    if (!in.run && openFile) {
-        const QFileInfo info(openFile->fileName());
-        in.sourceFile = info.fileName();
-        in.sourceTime = info.lastModified();
+    for (const QString &path : qAsConst(loadedFiles)) {
+        const QFileInfo info(path);
+        in.sourceFiles.append({info.fileName(), info.lastModified()});
     }
     if (store.infoTexts.value(0).contains(QLatin1String("2-Kanalmessung")))
         in.twoChannelInfo = lade_2kanal_Zusatzinfos();

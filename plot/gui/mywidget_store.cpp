@@ -80,6 +80,7 @@ void MyWidget::clearStoreExtras()
 {
     resetPlotState();
     resetFilesState();
+    loadedFiles.clear();
     resetEvaluationState();
     resetTransformState();
     resetMeasurementState();

@@ -40,7 +40,7 @@ void TestReportContent::evaluationLines_data()
         << QStringList{"Gran-Auswertung:", "V(ÄP) = 20.03 ml", "X: ohne Überschrift"};
     QTest::newRow("values of a curve added after a result")
         << QStringList{"1.  0/2.88", "2.  0.5/3.25", sep, "ÄP (Steigung):", " X:  0.50", " Y:  3.25",
-                       "3.  0/0.74", "4.  0.5/1e+06", "1. ÄP: V = 20.01 ml"}
+                       "3. 0.0/0.74", "4.  0.5/1e+06", "1. ÄP: V = 20.01 ml"}
         << QStringList{"ÄP (Steigung):  X = 0.50  Y = 3.25", "1. ÄP: V = 20.01 ml"};
     QTest::newRow("nothing") << QStringList{} << QStringList{};
 }

@@ -356,12 +356,16 @@ void TestReport::windowReportWithEvaluationLines()
     QString text;
     RUN_TOOL(text, "pdftotext", QStringLiteral("-layout"), after, QStringLiteral("-"));
     QVERIFY(text.contains(QStringLiteral("Anna und Ben")));
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("Datei:\\s+titration_essigsaeure.mwx"))));
     QVERIFY(text.contains(QStringLiteral("Auswertung")));
     QVERIFY(text.contains(QRegularExpression(QStringLiteral("Schnittpunkt:\\s+X = \\S+\\s+Y = \\S+"))));
     QVERIFY(text.contains(QRegularExpression(QStringLiteral("Äquivalenzpunkt:\\s+X = 2\\d\\.\\d\\d"))));
     // The red regression lines (and the equivalence point's red outline)
     // are drawn into the page.
     QVERIFY(pdfContents(after).contains(redStroke));
+    QString images;
+    RUN_TOOL(images, "pdfimages", QStringLiteral("-list"), after);
+    QCOMPARE(images.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 2);
 
     // The same plot as SVG: three red lines 1 pixel wide, as in the window.
     const QString svg = dir.filePath(QStringLiteral("auswertung.svg"));
