@@ -4,12 +4,14 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${LUMETRA_BUILD:-$ROOT/build}"
-PACKAGES=(cmake ninja-build g++ ccache qtbase5-dev libqt5serialport5-dev fonts-dejavu-core
+PACKAGES=(cmake ninja-build g++ ccache qtbase5-dev libqt5serialport5-dev libqt5svg5-dev fonts-dejavu-core
           desktop-file-utils appstream dpkg-dev file pkg-config libsigrok-dev
-          man-db libgsl-dev libxlsxwriter-dev unzip qttranslations5-l10n qt6-translations-l10n)
+          man-db libgsl-dev libxlsxwriter-dev unzip qttranslations5-l10n qt6-translations-l10n
+          poppler-utils libxml2-utils)
 # The translations packages hold Qt's German texts (qtbase_de.qm) for Qt 5
 # and Qt 6: standard dialogs, buttons and shortcut names. The tests read
-# the exported workbooks back with unzip.
+# the exported workbooks back with unzip, and the report and the plot export
+# with poppler-utils (pdfinfo, pdftotext, pdfimages) and libxml2-utils (xmllint).
 # A script that needs more (the sanitizer build: clang) names it before sourcing.
 PACKAGES+=(${EXTRA_PACKAGES[@]+"${EXTRA_PACKAGES[@]}"})
 missing=()

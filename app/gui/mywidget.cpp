@@ -224,6 +224,7 @@ void MyWidget::buildMenus()
         }
         connect(addEntry(current, e.text, e.shortcut, e.statusTip), &QAction::triggered, this, e.slot);
     }
+    buildReportMenuEntries(menu->actions().first()->menu());
 }
 
 void MyWidget::buildToolBar()

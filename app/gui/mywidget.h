@@ -95,6 +95,9 @@ public:
     void resetMeasurementState();
     // Draws the plot: frame, axes, labels, lines and points.
     void paintPlot(QPainter &painter);
+    // What the plot shows now, for the paint handler and the exports
+    // (`withCaptions`: the unit and conversion captions as text too).
+    struct PlotScene plotScene(bool withCaptions);
     // Rubber-band selection of the bitmap export.
     void bitmapMousePress(QMouseEvent *event);
     void bitmapMouseMove(QMouseEvent *event);
@@ -157,8 +160,8 @@ public:
     void keepRawCaptions();
     void closePeakAreaWindowHook();
     void paintBitmapSelectionHook(QPainter &painter);
-    void paintSlopeCurveHook(QPainter &painter);
-    void paintEvaluationHook(QPainter &painter);   // line evaluation, area hatching
+    // Slope curve, bound discs, area hatching and the fitted model.
+    void evaluationSceneHook(struct PlotScene &scene);
 
     // ---- undo and redo of changes of the curves ----
     QUndoStack *undoStack = nullptr;
@@ -199,11 +202,9 @@ public:
     void finishThreeLineEvaluation();
     // Deletes the regression lines and the evaluation markers.
     void clearLineEvaluation();
-    void paintBoundDiscs(QPainter &painter);
     // Slope method on curve 1 or 2 (1 for a single curve).
     void showSlopeEvaluation(int curve);
     void finishPeakAreas();
-    void paintPeakHatching(QPainter &painter);
 
     // ---- files: measurement file reading ----
     // Reads an opened file at `path` as a measurement file (or takes the
@@ -230,6 +231,7 @@ public:
     int firstYRow = -1, firstYColumn = -1;
     QPointer<MyFrame> previewDialog;    // "Dateivorschau" with its table
     QString xUnitFound, yUnitFound;     // units of foreign files, kept between imports
+    QStringList loadedFiles;            // files loaded since the store was last emptied (report)
     class BitmapSelection *bitmapSelection = nullptr;  // rubber band of the bitmap export
     // Loads one file: a measurement file directly, any other through the preview.
     void openSingleFile(const QString &path);
@@ -259,6 +261,10 @@ public:
     void proposeInfoText();
     // Writes the area of the window as PNG after asking for a name.
     void captureBitmap(const QRect &area);
+    // The report of the curves as the window shows them.
+    struct ReportContent reportContent(const QString &title, const QString &group);
+    // "Protokoll erstellen ...", "Drucken ..." and the vector exports of the plot.
+    void buildReportMenuEntries(class QMenu *fileMenu);
 
     // ---- value conversions, time to volume, deleting values ----
     TransformState transform;
@@ -448,6 +454,10 @@ public slots:
     void copyValueList();
     void copyAllCurves();
     void pasteCurve();
+    void protokoll_erstellen();
+    void protokoll_drucken();
+    void grafik_als_svg();
+    void grafik_als_pdf();
 
 private:
     void init(int screenWidth, int screenHeight);

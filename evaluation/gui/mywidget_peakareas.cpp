@@ -53,19 +53,6 @@ void MyWidget::finishPeakAreas()
     update();
 }
 
-void MyWidget::paintPeakHatching(QPainter &painter)
-{
-    const EvaluationState &s = evaluation.state;
-    if (!s.areaMode || !s.selectionComplete())
-        return;
-    painter.save();
-    for (int k = 0; k < s.hatching.size(); ++k) {
-        painter.setPen(QPen(QColor(peakHatchColour(k)), 1));
-        painter.drawLines(s.hatching.at(k));
-    }
-    painter.restore();
-}
-
 void MyWidget::GC_repaint()
 {
     if (evaluation.logWindow)

@@ -463,45 +463,31 @@ void TitrationEvaluator::fit()
     w->update();
 }
 
-void TitrationEvaluator::paint(QPainter &painter) const
+QVector<QPointF> TitrationEvaluator::modelPolyline() const
 {
-    paintGranLine(painter);
-    const TitrationEvaluator &s = *this;
-    if (!s.fitDisplay || w->store.isEmpty() || !(s.fitToMl > s.fitFromMl))
-        return;
+    QVector<QPointF> points;
+    if (!fitDisplay || w->store.isEmpty() || !(fitToMl > fitFromMl))
+        return points;
     const PlotArea a = w->plotArea();
     const PlotMapping map(widenedBounds(w->store.bounds), a);
-    QPainterPath path;
     const int samples = 300;
+    points.reserve(samples + 1);
     for (int i = 0; i <= samples; ++i) {
-        const double v = s.fitFromMl + (s.fitToMl - s.fitFromMl) * i / samples;
-        const QPointF p(a.x0 + map.px(v), a.y0 + map.py(modelPh(s.fittedModel, v)));
-        if (i == 0)
-            path.moveTo(p);
-        else
-            path.lineTo(p);
+        const double v = fitFromMl + (fitToMl - fitFromMl) * i / samples;
+        points.append(QPointF(a.x0 + map.px(v), a.y0 + map.py(modelPh(fittedModel, v))));
     }
-    painter.save();
-    painter.setClipRect(QRectF(a.x0, a.y0, a.width, a.height));
-    painter.setPen(QPen(Qt::red, 1.5));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(path);
-    painter.restore();
+    return points;
 }
 
-void TitrationEvaluator::paintGranLine(QPainter &painter) const
+QLineF TitrationEvaluator::granLineSegment() const
 {
     if (granCurve < 1 || granCurve > w->store.curveCount || w->store.hidden[granCurve - 1] || granLine.volume.isEmpty())
-        return;
+        return QLineF();
     const PlotArea a = w->plotArea();
     const bool right = w->store.rightAxis && granCurve == 2;
     const PlotMapping map(right ? w->store.rightBounds : widenedBounds(w->store.bounds), a);
     const double from = *std::min_element(granLine.volume.cbegin(), granLine.volume.cend());
     const double to = granLine.equivalenceVolume;
     auto point = [&](double v) { return QPointF(a.x0 + map.px(v), a.y0 + map.py(granLine.slope * v + granLine.intercept)); };
-    painter.save();
-    painter.setClipRect(QRectF(a.x0, a.y0, a.width, a.height));
-    painter.setPen(QPen(Qt::red, 1.5));
-    painter.drawLine(point(from), point(to));
-    painter.restore();
+    return QLineF(point(from), point(to));
 }

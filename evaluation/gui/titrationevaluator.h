@@ -8,6 +8,8 @@
 #include "evaluation/core/titrationmodel.h"
 
 #include <QObject>
+#include <QLineF>
+#include <QPointF>
 #include <QString>
 #include <QVector>
 
@@ -30,9 +32,12 @@ public:
     // A click on value `valueIndex` while the Gran range is chosen; false
     // when no Gran range is being chosen.
     bool granClick(int valueIndex);
-    // Draws the fitted model over the curve and the Gran line over the Gran
-    // function while they are shown.
-    void paint(QPainter &painter) const;
+    // The fitted model over the curve while it is shown, in window pixels
+    // (empty otherwise).
+    QVector<QPointF> modelPolyline() const;
+    // The fitted Gran line over the Gran function down to the equivalence
+    // volume while that curve is shown, in window pixels (null otherwise).
+    QLineF granLineSegment() const;
     // The store was cleared.
     void reset();
     // The last simulation or content determination: the fit dialog offers
@@ -60,7 +65,6 @@ private:
     void addCurve(const QVector<double> &x, const QVector<double> &y, const QString &xUnit, const QString &yUnit,
                   const QString &info);
     void finishGran(const QVector<int> &indexes);
-    void paintGranLine(QPainter &painter) const;
 
     MyWidget *w;
 };

@@ -148,6 +148,8 @@ void MyWidget::readMeasurementFile(QIODevice &file, const QString &path)
         // The values of such a file come from the import preview.
         store.infoTexts.append(store.currentInfo);
     }
+    if (!loadedFiles.contains(path))
+        loadedFiles << path;
 }
 
 void MyWidget::readValueLines(QIODevice &device, bool twoChannelReload)

@@ -89,6 +89,7 @@ void MyWidget::clearStoreExtras()
 {
     resetPlotState();
     resetFilesState();
+    loadedFiles.clear();
     resetEvaluationState();
     resetTransformState();
     resetMeasurementState();

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QImage>
 #include <QObject>
+#include <QVector>
 #include <vector>
 
 class QPainter;
@@ -26,9 +27,14 @@ public:
     const std::vector<MyPunkt *> &points() const { return m_points; }
     MyPunkt *topmostAt(const QPoint &pos) const;
 
-    // Paints every point whose square meets `exposed`; a list highlight
-    // that was painted is cleared, as a widget's would be by its paint.
-    void paint(QPainter &painter, const QRect &exposed);
+    // The points as the plot scene holds them, in creation order.
+    QVector<ScenePoint> scenePoints() const;
+    // After a paint: a list highlight that was painted is cleared, as a
+    // widget's would be by its paint.
+    void clearPaintedHighlights(const QRect &exposed);
+
+    // The cached image of one look, colour and size.
+    QImage sprite(PunktLook look, const QColor &colour, double diameter);
 
     // The square of one look, as a point widget paints itself.
     static QImage renderSquare(PunktLook look, const QColor &colour, double diameter);
@@ -36,7 +42,6 @@ public:
 private:
     friend class MyPunkt;
     void forget(MyPunkt *p);
-    QImage sprite(PunktLook look, const QColor &colour, double diameter);
 
     std::vector<MyPunkt *> m_points;
     QHash<QString, QImage> m_sprites;

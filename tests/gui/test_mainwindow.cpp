@@ -118,10 +118,11 @@ void TestMainWindow::menusAndActions()
     }
     QCOMPARE(titles, QStringList({"Datei", "Messwerte", "Koordinatensystem", "Messkurve", "Auswertung", "Hilfe"}));
     // The command entries, and "Rückgängig" and "Wiederherstellen" at the
-    // top of "Messwerte", and the six entries of export and clipboard,
-    // which are not among the actions blocked while measuring (a run starts
-    // with nothing to undo; exporting and copying only read the values).
-    QCOMPARE(entries, 40);
+    // top of "Messwerte", and the six entries of export and clipboard and
+    // the report, print and vector export entries of "Datei", which are not
+    // among the actions blocked while measuring (a run starts with nothing
+    // to undo; exporting, copying and the report only read the values).
+    QCOMPARE(entries, 44);
     const QList<QAction *> values = menus.at(1)->menu()->actions();
     QCOMPARE(values.at(0)->text(), QStringLiteral("Rückgängig"));
     QCOMPARE(values.at(0)->shortcut(), QKeySequence(QStringLiteral("Alt+Backspace")));
