@@ -14,7 +14,11 @@
 #include "support/filedialoghelper.h"
 #include "support/windowdriver.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QPrintDialog>
+#include <QTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -42,6 +46,7 @@ private slots:
     void refusedConversion();
     void windowReportWithEvaluationLines();
     void windowSvgHasOnePolylinePerVisibleCurve();
+    void printingGoesThroughThePrintDialog();
 };
 
 static const QString titrationFile = QStringLiteral(TEST_DATA_DIR "/evaluation/titration_essigsaeure.mwx");
@@ -414,6 +419,51 @@ void TestReport::windowSvgHasOnePolylinePerVisibleCurve()
     QCOMPARE(pdfPages(info), 1);
     RUN_TOOL(images, "pdfimages", QStringLiteral("-list"), pdf);
     QCOMPARE(images.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 2);
+}
+
+// "Drucken ..." prints the report: here on the dialog's PDF file printer,
+// as a user without a printer would choose it.
+void TestReport::printingGoesThroughThePrintDialog()
+{
+    QTemporaryDir dir;
+    MyWidget mw(1280, 800);
+    mw.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mw));
+    CurveFixtures::loadThroughDialog(mw, titrationFile);
+    const QString pdf = dir.filePath(QStringLiteral("gedruckt.pdf"));
+    DialogHelper::answerNextModal(QStringLiteral("weiter"));
+    bool printDialogSeen = false;
+    QTimer poll;
+    poll.setInterval(50);
+    connect(&poll, &QTimer::timeout, [&] {
+        auto *d = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        poll.stop();
+        printDialogSeen = true;
+        QCOMPARE(d->windowTitle(), QStringLiteral("Protokoll drucken"));
+        // The dialog's own choice of a file: its name field.
+        for (QLineEdit *e : d->findChildren<QLineEdit *>()) {
+            if (e->objectName() == QLatin1String("filename"))
+                e->setText(pdf);
+        }
+        d->accept();
+    });
+    poll.start();
+    // Ctrl+P stays with "über Lumetra".
+    for (QAction *a : mw.findChildren<QAction *>()) {
+        if (a->text() == QLatin1String("Drucken ..."))
+            QCOMPARE(a->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+    }
+    WindowDriver::triggerMenu(mw, QStringLiteral("Drucken ..."));
+    QVERIFY(printDialogSeen);
+    QTRY_VERIFY(QFileInfo(pdf).size() > 0);
+    QString info, text;
+    RUN_TOOL(info, "pdfinfo", pdf);
+    QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
+    QCOMPARE(pdfPages(info), 3);
+    RUN_TOOL(text, "pdftotext", QStringLiteral("-layout"), pdf, QStringLiteral("-"));
+    QVERIFY(text.contains(QStringLiteral("Titration von 20 ml Essigsäure")));
 }
 
 QTEST_MAIN(TestReport)
