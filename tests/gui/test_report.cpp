@@ -47,6 +47,7 @@ private slots:
     void windowReportWithEvaluationLines();
     void windowSvgHasOnePolylinePerVisibleCurve();
     void printingGoesThroughThePrintDialog();
+    void windowReportWithPeakAreas();
 };
 
 static const QString titrationFile = QStringLiteral(TEST_DATA_DIR "/evaluation/titration_essigsaeure.mwx");
@@ -464,6 +465,52 @@ void TestReport::printingGoesThroughThePrintDialog()
     QCOMPARE(pdfPages(info), 3);
     RUN_TOOL(text, "pdftotext", QStringLiteral("-layout"), pdf, QStringLiteral("-"));
     QVERIFY(text.contains(QStringLiteral("Titration von 20 ml Essigsäure")));
+}
+
+// Three peaks of a chromatogram: their hatching in the SVG, one line per
+// value in each area's colour, and the areas with their shares in the PDF.
+void TestReport::windowReportWithPeakAreas()
+{
+    QTemporaryDir dir;
+    MyWidget mw(1280, 800);
+    mw.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mw));
+    CurveFixtures::loadThroughDialog(mw, QStringLiteral(TEST_DATA_DIR "/evaluation/chromatogramm_drei_peaks.mwx"));
+    QCOMPARE(mw.store.n, 241);
+    WindowDriver::triggerMenu(mw, QStringLiteral("&Flächeninhalte bestimmen"));
+    QWidget *dialog = WindowDriver::topLevel(QStringLiteral("GC-Flächenbestimmung"));
+    QVERIFY(dialog);
+    QTest::mouseClick(WindowDriver::button(dialog, QStringLiteral("weiter")), Qt::LeftButton);
+    for (int index : {35, 65, 100, 140, 165, 214})
+        clickPoint(mw, index);
+    QVERIFY(WindowDriver::topLevel(QStringLiteral("rel. Flächeneinheiten FE")));
+
+    const QString svg = dir.filePath(QStringLiteral("peaks.svg"));
+    FileDialogHelper::chooseInNextFileDialog(svg);
+    WindowDriver::triggerMenu(mw, QStringLiteral("Grafik als SVG speichern ..."));
+    const QVector<SvgLine> lines = svgPolylines(svg);
+    // A value on the base line gives a line without length, written as a
+    // dot: the outermost values of a peak may do that.
+    const auto hatched = [&](const char *stroke, int values) {
+        const int n = countLines(lines, QString::fromLatin1(stroke), 1);
+        return n >= values - 2 && n <= values;
+    };
+    QVERIFY(hatched("#ff0000", 65 - 35 + 1));
+    QVERIFY(hatched("#00ff00", 140 - 100 + 1));
+    QVERIFY(hatched("#ff00ff", 214 - 165 + 1));
+
+    const QString pdf = dir.filePath(QStringLiteral("peaks.pdf"));
+    reportThroughMenu(mw, pdf, QString());
+    QString text;
+    RUN_TOOL(text, "pdftotext", QStringLiteral("-layout"), pdf, QStringLiteral("-"));
+    double percents = 0;
+    for (int k = 1; k <= 3; ++k) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("GC-Fläche %1: +\\d+\\.\\d\\d FE +\\((\\d+\\.\\d\\d)%\\)").arg(k)).match(text);
+        QVERIFY2(m.hasMatch(), qPrintable(text.left(1500)));
+        percents += m.captured(1).toDouble();
+    }
+    QVERIFY(qAbs(percents - 100) < 0.02);
 }
 
 QTEST_MAIN(TestReport)
