@@ -68,12 +68,18 @@ QString askTargetFile(QWidget *parent, const QString &title, const QString &filt
     QFileDialog dialog(parent, title);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Dateipfad:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("speichern"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("abbrechen"));
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(suffix);
     dialog.setDirectory(QDir::currentPath());
     dialog.selectFile(presetName);
+    dialog.resize(540, 380);
+    // The grip would lie over the lower of the two buttons.
+    dialog.setSizeGripEnabled(false);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().first();

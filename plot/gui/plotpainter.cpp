@@ -116,7 +116,18 @@ void paintPlotScene(QPainter &painter, const PlotScene &scene, const PlotPaintOp
         painter.setBrush(Qt::NoBrush);
         for (const ScenePolyline &l : scene.curveLines) {
             painter.setPen(QPen(QColor::fromRgba(l.ink), 2));
-            painter.drawPolyline(l.points.constData(), l.points.size());
+            if (o.sprites) {
+                // On screen segment by segment: a wide polyline of many
+                // points is stroked as one path with all its joins, which
+                // takes far longer and more memory.
+                QVector<QLineF> segments;
+                segments.reserve(l.points.size());
+                for (int i = 1; i < l.points.size(); ++i)
+                    segments.append(QLineF(l.points.at(i - 1), l.points.at(i)));
+                painter.drawLines(segments);
+            } else {
+                painter.drawPolyline(l.points.constData(), l.points.size());
+            }
         }
         painter.setClipping(false);
     }

@@ -20,8 +20,9 @@ struct PlotPaintOptions {
     // Only what meets this rectangle is painted (a paint event's region);
     // a null rectangle paints everything.
     QRect exposed;
-    // The window paints points from the layer's cached images; without a
-    // layer (exports) every point is drawn as a vector shape.
+    // The window paints points from the layer's cached images and curve
+    // lines segment by segment; without a layer (exports) every point is a
+    // vector shape and every curve one polyline.
     PunktLayer *sprites = nullptr;
     // The window's captions are label widgets; exports draw them as text.
     bool captions = false;

@@ -14,7 +14,11 @@
 #include "support/filedialoghelper.h"
 #include "support/windowdriver.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QPrintDialog>
+#include <QTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -42,6 +46,8 @@ private slots:
     void refusedConversion();
     void windowReportWithEvaluationLines();
     void windowSvgHasOnePolylinePerVisibleCurve();
+    void printingGoesThroughThePrintDialog();
+    void windowReportWithPeakAreas();
 };
 
 static const QString titrationFile = QStringLiteral(TEST_DATA_DIR "/evaluation/titration_essigsaeure.mwx");
@@ -414,6 +420,97 @@ void TestReport::windowSvgHasOnePolylinePerVisibleCurve()
     QCOMPARE(pdfPages(info), 1);
     RUN_TOOL(images, "pdfimages", QStringLiteral("-list"), pdf);
     QCOMPARE(images.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 2);
+}
+
+// "Drucken ..." prints the report: here on the dialog's PDF file printer,
+// as a user without a printer would choose it.
+void TestReport::printingGoesThroughThePrintDialog()
+{
+    QTemporaryDir dir;
+    MyWidget mw(1280, 800);
+    mw.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mw));
+    CurveFixtures::loadThroughDialog(mw, titrationFile);
+    const QString pdf = dir.filePath(QStringLiteral("gedruckt.pdf"));
+    DialogHelper::answerNextModal(QStringLiteral("weiter"));
+    bool printDialogSeen = false;
+    QTimer poll;
+    poll.setInterval(50);
+    connect(&poll, &QTimer::timeout, [&] {
+        auto *d = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        poll.stop();
+        printDialogSeen = true;
+        QCOMPARE(d->windowTitle(), QStringLiteral("Protokoll drucken"));
+        // The dialog's own choice of a file: its name field.
+        for (QLineEdit *e : d->findChildren<QLineEdit *>()) {
+            if (e->objectName() == QLatin1String("filename"))
+                e->setText(pdf);
+        }
+        d->accept();
+    });
+    poll.start();
+    // Ctrl+P stays with "über Lumetra".
+    for (QAction *a : mw.findChildren<QAction *>()) {
+        if (a->text() == QLatin1String("Drucken ..."))
+            QCOMPARE(a->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+    }
+    WindowDriver::triggerMenu(mw, QStringLiteral("Drucken ..."));
+    QVERIFY(printDialogSeen);
+    QTRY_VERIFY(QFileInfo(pdf).size() > 0);
+    QString info, text;
+    RUN_TOOL(info, "pdfinfo", pdf);
+    QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
+    QCOMPARE(pdfPages(info), 3);
+    RUN_TOOL(text, "pdftotext", QStringLiteral("-layout"), pdf, QStringLiteral("-"));
+    QVERIFY(text.contains(QStringLiteral("Titration von 20 ml Essigsäure")));
+}
+
+// Three peaks of a chromatogram: their hatching in the SVG, one line per
+// value in each area's colour, and the areas with their shares in the PDF.
+void TestReport::windowReportWithPeakAreas()
+{
+    QTemporaryDir dir;
+    MyWidget mw(1280, 800);
+    mw.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mw));
+    CurveFixtures::loadThroughDialog(mw, QStringLiteral(TEST_DATA_DIR "/evaluation/chromatogramm_drei_peaks.mwx"));
+    QCOMPARE(mw.store.n, 241);
+    WindowDriver::triggerMenu(mw, QStringLiteral("&Flächeninhalte bestimmen"));
+    QWidget *dialog = WindowDriver::topLevel(QStringLiteral("GC-Flächenbestimmung"));
+    QVERIFY(dialog);
+    QTest::mouseClick(WindowDriver::button(dialog, QStringLiteral("weiter")), Qt::LeftButton);
+    for (int index : {35, 65, 100, 140, 165, 214})
+        clickPoint(mw, index);
+    QVERIFY(WindowDriver::topLevel(QStringLiteral("rel. Flächeneinheiten FE")));
+
+    const QString svg = dir.filePath(QStringLiteral("peaks.svg"));
+    FileDialogHelper::chooseInNextFileDialog(svg);
+    WindowDriver::triggerMenu(mw, QStringLiteral("Grafik als SVG speichern ..."));
+    const QVector<SvgLine> lines = svgPolylines(svg);
+    // A value on the base line gives a line without length, written as a
+    // dot: the outermost values of a peak may do that.
+    const auto hatched = [&](const char *stroke, int values) {
+        const int n = countLines(lines, QString::fromLatin1(stroke), 1);
+        return n >= values - 2 && n <= values;
+    };
+    QVERIFY(hatched("#ff0000", 65 - 35 + 1));
+    QVERIFY(hatched("#00ff00", 140 - 100 + 1));
+    QVERIFY(hatched("#ff00ff", 214 - 165 + 1));
+
+    const QString pdf = dir.filePath(QStringLiteral("peaks.pdf"));
+    reportThroughMenu(mw, pdf, QString());
+    QString text;
+    RUN_TOOL(text, "pdftotext", QStringLiteral("-layout"), pdf, QStringLiteral("-"));
+    double percents = 0;
+    for (int k = 1; k <= 3; ++k) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("GC-Fläche %1: +\\d+\\.\\d\\d FE +\\((\\d+\\.\\d\\d)%\\)").arg(k)).match(text);
+        QVERIFY2(m.hasMatch(), qPrintable(text.left(1500)));
+        percents += m.captured(1).toDouble();
+    }
+    QVERIFY(qAbs(percents - 100) < 0.02);
 }
 
 QTEST_MAIN(TestReport)
