@@ -123,7 +123,7 @@ void TestUnsavedChanges::leavingTheProgram_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("via");         // button, menu or close (the window's close button)
-    QTest::addColumn<QStringList>("answers"); // the message boxes in their order
+    QTest::addColumn<QStringList>("answers"); // the message boxes in their order (a button or "Escape")
     QTest::addColumn<QString>("firstTitle");
     QTest::addColumn<bool>("quits");
     QTest::addColumn<bool>("saved");          // the series is written to a file
@@ -140,6 +140,9 @@ void TestUnsavedChanges::leavingTheProgram_data()
         QTest::addRow("deletion, %s, verwerfen", via) << "deletion" << via << QStringList{"verwerfen"}
                                                       << question << true << false;
     }
+    // Escape is "abbrechen": the program goes on, nothing is lost.
+    QTest::newRow("deletion, close button, Escape") << "deletion" << "close" << QStringList{"Escape"} << question
+                                                    << false << false;
     QTest::newRow("conversion, speichern") << "conversion" << "button" << QStringList{"speichern", "OK"}
                                            << question << true << true;
     // A curve added by an evaluation is a change of its own.
@@ -197,7 +200,11 @@ void TestUnsavedChanges::leavingTheProgram()
         if (!box || !box->isVisible() || pending.isEmpty())
             return;
         titles << box->windowTitle();
-        DialogHelper::pressButton(box, pending.takeFirst());
+        const QString answer = pending.takeFirst();
+        if (answer == QLatin1String("Escape"))
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            DialogHelper::pressButton(box, answer);
         if (pending.isEmpty())
             stillRunning.start(500);
     });
