@@ -11,6 +11,7 @@
 #include <QStorageInfo>
 #include <QTextStream>
 #include <QtMath>
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 
@@ -174,7 +175,10 @@ bool ValueLineReader::readChunk()
     // (LF, or the end of the device, ends it).
     if (!chunk.endsWith('\n') && !m_device.atEnd())
         chunk += m_device.readLine();
-    m_text = decodeText(chunk, CodePage::Windows1250);
+    // Plain ASCII (the digits of value lines) reads alike in every code
+    // page and needs no converter.
+    const bool ascii = std::all_of(chunk.cbegin(), chunk.cend(), [](char c) { return (c & 0x80) == 0; });
+    m_text = ascii ? QString::fromLatin1(chunk) : decodeText(chunk, CodePage::Windows1250);
     m_pos = 0;
     return true;
 }
