@@ -139,8 +139,9 @@ void MyWidget::exportCsv()
 {
     if (noValuesNotice())
         return;
-    const QString german = QStringLiteral("CSV, deutsch: Semikolon, Dezimalkomma (*.csv)");
-    const QString international = QStringLiteral("CSV, international: Komma, Dezimalpunkt (*.csv)");
+    // Semicolon and decimal comma, or comma and decimal point.
+    const QString german = QStringLiteral("CSV deutsch (*.csv)");
+    const QString international = QStringLiteral("CSV international (*.csv)");
     QString filter;
     const QString path = chooseExportFile({german, international}, QStringLiteral("csv"), &filter);
     if (path.isEmpty())
@@ -153,7 +154,7 @@ void MyWidget::exportTabText()
 {
     if (noValuesNotice())
         return;
-    const QString path = chooseExportFile({QStringLiteral("Text mit Tabulatoren (*.tsv *.txt)")},
+    const QString path = chooseExportFile({QStringLiteral("Tabulator-Text (*.tsv *.txt)")},
                                           QStringLiteral("tsv"), nullptr);
     if (path.isEmpty())
         return;
@@ -164,7 +165,7 @@ void MyWidget::exportWorkbook()
 {
     if (noValuesNotice())
         return;
-    const QString path = chooseExportFile({QStringLiteral("Excel-Arbeitsmappe (*.xlsx)")},
+    const QString path = chooseExportFile({QStringLiteral("Arbeitsmappe (*.xlsx)")},
                                           QStringLiteral("xlsx"), nullptr);
     if (path.isEmpty())
         return;
