@@ -115,6 +115,8 @@ QString MyWidget::chooseExportFile(const QStringList &filters, const QString &su
     dialog.selectFile(QFileInfo(presetMeasurementName(QDate::currentDate())).completeBaseName()
                       + QLatin1Char('.') + suffix);
     dialog.resize(540, 380);
+    // Its corner grip would lie on the buttons stacked at the bottom right.
+    dialog.setSizeGripEnabled(false);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     if (chosenFilter)
