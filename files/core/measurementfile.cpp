@@ -168,7 +168,9 @@ bool ValueLineReader::readChunk()
 {
     if (m_device.atEnd())
         return false;
-    QByteArray chunk = m_device.read(1 << 20);
+    // A small first piece: a caller that only looks for the first value
+    // (holdsValueLine) decodes no more than that.
+    QByteArray chunk = m_device.read(m_lineNumber < 0 ? 1 << 16 : 1 << 20);
     if (chunk.isEmpty())
         return false;
     // The piece ends with a whole line: with the rest of its last line
