@@ -355,8 +355,8 @@ void MyWidget::connectWidgets()
     connect(ui.pB_zeichnen, &QPushButton::clicked, this, &MyWidget::pB_zeichnenClicked);
     connect(ui.pB_loeschen, &QPushButton::clicked, this, &MyWidget::pB_loeschenClicked);
     connect(ui.pB_einlesen, &QPushButton::clicked, this, &MyWidget::pB_einlesenClicked);
-    connect(ui.listWidget, &QListWidget::itemClicked, this, &MyWidget::in_list_click);
-    connect(ui.listWidget, &QListWidget::itemDoubleClicked, this, &MyWidget::in_list_dclick_delete);
+    connect(ui.listWidget, &QListView::clicked, this, &MyWidget::in_list_click);
+    connect(ui.listWidget, &QListView::doubleClicked, this, &MyWidget::in_list_dclick_delete);
     connect(ui.pB_messen, &QPushButton::clicked, this, &MyWidget::frame_tastenmessung);
     connect(ui.pB_rechteYachse, &QPushButton::clicked, this, &MyWidget::daten_rechteY_Achse);
     connect(ui.slider_Xachse, &QSlider::valueChanged, this, &MyWidget::skaliere_Xachse);

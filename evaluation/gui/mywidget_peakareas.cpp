@@ -42,9 +42,7 @@ void MyWidget::finishPeakAreas()
     s.hatching = peakHatching(s.bounds, s.count, store.pixelX, store.pixelY, plotArea());
     for (int k = 0; k < s.areas.areas.size(); ++k) {
         ui.listWidget->addItem(QString(33, QLatin1Char('-')));
-        auto *item = new QListWidgetItem(peakAreaText(s.areas, k) + QStringLiteral("  "));
-        item->setForeground(QColor(peakTextColour(k)));
-        ui.listWidget->addItem(item);
+        ui.listWidget->addItem(peakAreaText(s.areas, k) + QStringLiteral("  "), QColor(peakTextColour(k)));
     }
     closePeakAreaWindowHook();
     evaluation.areaWindow = buildPeakAreaWindow(this, s.areas);

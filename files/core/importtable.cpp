@@ -180,10 +180,15 @@ QString unitOfColumnName(const QString &name)
     static const QRegularExpression bracket(QStringLiteral("[(\\[]\\s*([^()\\[\\]]+?)\\s*[)\\]]$"));
     static const QRegularExpression slash(QStringLiteral("\\S\\s+/\\s*(\\S.*)$"));
     static const QRegularExpression in(QStringLiteral("\\S\\s+in\\s+(\\S+)$"));
+    // A unit is short; a longer text in brackets is a remark, and would
+    // not fit the caption beside the axis.
+    constexpr int longestUnit = 10;
     for (const QRegularExpression *re : {&bracket, &slash, &in}) {
         const QRegularExpressionMatch m = re->match(n);
-        if (m.hasMatch())
-            return m.captured(1).trimmed();
+        if (m.hasMatch()) {
+            const QString unit = m.captured(1).trimmed();
+            return unit.size() <= longestUnit ? unit : QString();
+        }
     }
     static const QStringList units = {
         QStringLiteral("pH"), QStringLiteral("ml"), QStringLiteral("mL"), QStringLiteral("s"),

@@ -207,14 +207,19 @@ bool ValueLineReader::readChunk()
 {
     if (m_device.atEnd())
         return false;
-    QByteArray chunk = m_device.read(1 << 20);
+    // A small first piece: a caller that only looks for the first value
+    // (holdsValueLine) decodes no more than that.
+    QByteArray chunk = m_device.read(m_lineNumber < 0 ? 1 << 16 : 1 << 20);
     if (chunk.isEmpty())
         return false;
     // The piece ends with a whole line: with the rest of its last line
     // (LF, or the end of the device, ends it).
     if (!chunk.endsWith('\n') && !m_device.atEnd())
         chunk += m_device.readLine();
-    m_text = decodeText(chunk, CodePage::Windows1250);
+    // Plain ASCII (the digits of value lines) reads alike in every code
+    // page and needs no converter.
+    const bool ascii = std::all_of(chunk.cbegin(), chunk.cend(), [](char c) { return (c & 0x80) == 0; });
+    m_text = ascii ? QString::fromLatin1(chunk) : decodeText(chunk, CodePage::Windows1250);
     m_pos = 0;
     return true;
 }

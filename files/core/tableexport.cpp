@@ -79,12 +79,10 @@ QVector<ExportCurve> exportCurves(const CurveStore &store, const QString &xUnitS
             continue;
         ExportCurve c;
         c.name = CurveStore::curveCaption(k + 1);
-        c.xUnit = plainUnit(store.xUnits.value(k));
-        c.yUnit = plainUnit(store.yUnits.value(k));
-        if (k == 0 && c.xUnit.isEmpty())
-            c.xUnit = plainUnit(xUnitShown);
-        if (k == 0 && c.yUnit.isEmpty())
-            c.yUnit = plainUnit(yUnitShown);
+        // The first curve's units are the captions beside the axes, as the
+        // measurement file writer takes them (they follow a swap of X and Y).
+        c.xUnit = k == 0 ? plainUnit(xUnitShown) : plainUnit(store.xUnits.value(k));
+        c.yUnit = k == 0 ? plainUnit(yUnitShown) : plainUnit(store.yUnits.value(k));
         c.info = store.infoTexts.value(k);
         c.x = store.x.mid(start, end - start);
         c.y = store.y.mid(start, end - start);

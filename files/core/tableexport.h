@@ -21,8 +21,8 @@ struct ExportCurve {
 };
 
 // The curves of the store with their units and information texts.
-// `xUnitShown`/`yUnitShown`: the captions beside the axes, used for the
-// first curve when the store has no unit of its own for it.
+// `xUnitShown`/`yUnitShown`: the captions beside the axes, which are the
+// first curve's units (as the measurement file writer takes them).
 QVector<ExportCurve> exportCurves(const CurveStore &store, const QString &xUnitShown,
                                   const QString &yUnitShown);
 

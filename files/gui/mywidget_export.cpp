@@ -115,6 +115,8 @@ QString MyWidget::chooseExportFile(const QStringList &filters, const QString &su
     dialog.selectFile(QFileInfo(presetMeasurementName(QDate::currentDate())).completeBaseName()
                       + QLatin1Char('.') + suffix);
     dialog.resize(540, 380);
+    // Its corner grip would lie on the buttons stacked at the bottom right.
+    dialog.setSizeGripEnabled(false);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     if (chosenFilter)
@@ -139,8 +141,9 @@ void MyWidget::exportCsv()
 {
     if (noValuesNotice())
         return;
-    const QString german = QStringLiteral("CSV, deutsch: Semikolon, Dezimalkomma (*.csv)");
-    const QString international = QStringLiteral("CSV, international: Komma, Dezimalpunkt (*.csv)");
+    // Semicolon and decimal comma, or comma and decimal point.
+    const QString german = QStringLiteral("CSV deutsch (*.csv)");
+    const QString international = QStringLiteral("CSV international (*.csv)");
     QString filter;
     const QString path = chooseExportFile({german, international}, QStringLiteral("csv"), &filter);
     if (path.isEmpty())
@@ -153,7 +156,7 @@ void MyWidget::exportTabText()
 {
     if (noValuesNotice())
         return;
-    const QString path = chooseExportFile({QStringLiteral("Text mit Tabulatoren (*.tsv *.txt)")},
+    const QString path = chooseExportFile({QStringLiteral("Tabulator-Text (*.tsv *.txt)")},
                                           QStringLiteral("tsv"), nullptr);
     if (path.isEmpty())
         return;
@@ -164,7 +167,7 @@ void MyWidget::exportWorkbook()
 {
     if (noValuesNotice())
         return;
-    const QString path = chooseExportFile({QStringLiteral("Excel-Arbeitsmappe (*.xlsx)")},
+    const QString path = chooseExportFile({QStringLiteral("Arbeitsmappe (*.xlsx)")},
                                           QStringLiteral("xlsx"), nullptr);
     if (path.isEmpty())
         return;

@@ -201,6 +201,7 @@ void TestImportTable::columnNames_data()
     QTest::newRow("degrees") << QStringLiteral("Temperatur (°C)") << QStringLiteral("°C");
     QTest::newRow("no unit") << "Time" << "";
     QTest::newRow("word with in") << "Zeit in" << "";
+    QTest::newRow("a remark in brackets") << "Y (Äquivalenzpunkt bei 20,00 ml)" << "";
 }
 
 void TestImportTable::columnNames()

@@ -34,6 +34,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QClipboard>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
@@ -408,6 +409,9 @@ void TestScreenSizes::mainWindowAndItsDialogs()
         commands.append({b->text(), [b]() { b->click(); }});
     for (const auto &c : qAsConst(commands)) {
         sweeper.command = c.first;
+        // Every command meets the window with its one curve: pasting the
+        // curve just copied would add a second one for all later commands.
+        QApplication::clipboard()->clear();
         QTimer::singleShot(0, &mw, c.second);
         QTest::qWait(150);
         expectNoFaults(&mw, QStringLiteral("main window after ") + c.first);

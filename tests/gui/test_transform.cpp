@@ -151,9 +151,9 @@ void clickPoint(MyWidget &mw, int number)
 
 // A double-click on a row as the mouse gives it: press and release, then
 // the double-click event.
-void doubleClickRow(QListWidget *list, int row)
+void doubleClickRow(ValueList *list, int row)
 {
-    const QPoint centre = list->visualItemRect(list->item(row)).center();
+    const QPoint centre = list->visualRect(list->model()->index(row, 0)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
 }
@@ -754,7 +754,7 @@ void TestTransform::doubleClickNoKeepsValues()
     MyWidget mw(1280, 800);
     showWindow(mw);
     CurveFixtures::loadThroughDialog(mw, writeSeries(QStringLiteral("zehn.mwx"), firstTen()));
-    QListWidget *list = mw.ui.listWidget;
+    ValueList *list = mw.ui.listWidget;
     list->show();
     Answer no;
     answer(no, QStringLiteral("Nein"));
@@ -789,7 +789,7 @@ void TestTransform::deletingTheOnlyValueLeavesNoCurve()
     MyWidget mw(1280, 800);
     showWindow(mw);
     CurveFixtures::loadThroughDialog(mw, writeSeries(QStringLiteral("eins.mwx"), {{1, 2}}));
-    QListWidget *list = mw.ui.listWidget;
+    ValueList *list = mw.ui.listWidget;
     list->show();
     Answer yes;
     answer(yes, QStringLiteral("Ja"));
@@ -874,7 +874,7 @@ void TestTransform::twoChannelSingleDeletion()
     // A double-click on a row of a two-channel series only tells why not.
     Answer several;
     answer(several, QStringLiteral("OK"));
-    QListWidget *list = mw.ui.listWidget;
+    ValueList *list = mw.ui.listWidget;
     list->show();
     doubleClickRow(list, 1);
     QTRY_VERIFY(several.seen);

@@ -76,7 +76,9 @@ The user interface is German.")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's own dialogs, buttons and shortcut names in German; the libraries'
-# dependencies found by shlibdeps are added to it.
+# dependencies found by shlibdeps are added to it (among them the runtime
+# package of libxlsxwriter, libxlsxwriter4 on Debian 12, whose name changes
+# with its soname, so it is not written here).
 if(TARGET Qt6::Core)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
 else()
