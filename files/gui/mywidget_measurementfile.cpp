@@ -173,6 +173,13 @@ void MyWidget::readValueLines(QIODevice &device, bool twoChannelReload)
             } else {
                 xUnitLabel->setText(units.x);
                 yUnitLabel->setText(units.y);
+                // The header reader cuts lines at 80 characters: after a
+                // longer information text its "units" are the text's rest.
+                // The curve keeps the units of the file's own unit line.
+                if (!store.xUnits.isEmpty() && store.xUnits.size() == store.yUnits.size()) {
+                    store.xUnits.last() = units.x;
+                    store.yUnits.last() = units.y;
+                }
             }
         }
         const std::optional<ValueLine> v = reader.value();

@@ -48,6 +48,7 @@ private slots:
     void dialogsAreDeletedAfterUse();
     void nonFiniteValuesImportAsZero();
     void measurementFileWithCrLineEnds();
+    void longInformationKeepsTheUnits();
 
 private:
     QTemporaryDir *dir = nullptr;
@@ -580,6 +581,27 @@ void TestFiles::measurementFileWithCrLineEnds()
     QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("sec"));
     QCOMPARE(mw.yUnitLabel->text(), QStringLiteral("pH"));
     QCOMPARE(mw.ui.listWidget->count(), 2);
+}
+
+// An information text over 80 characters: the curve's units are those of
+// the unit line, also after the units are given back by a restore.
+void TestFiles::longInformationKeepsTheUnits()
+{
+    const QString path = dir->filePath(QStringLiteral("long.mwx"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Titration von 20 ml Essigsaeure (0,1 mol/l) mit Natronlauge (0,1 mol/l), Aequivalenzpunkt bei 20,00 ml\r\n"
+            "ml\tpH\r\n0\t2.88\r\n0.5\t3.25\r\n");
+    f.close();
+    MyWidget mw(1280, 800);
+    CurveFixtures::loadThroughDialog(mw, path);
+    QCOMPARE(mw.store.n, 2);
+    QCOMPARE(mw.store.xUnits, QStringList{"ml"});
+    QCOMPARE(mw.store.yUnits, QStringList{"pH"});
+    mw.vertauscheMesswerte();
+    mw.UrMesswerteHolen();
+    QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("ml"));
+    QCOMPARE(mw.yUnitLabel->text(), QStringLiteral("pH"));
 }
 
 QTEST_MAIN(TestFiles)
