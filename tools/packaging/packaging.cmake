@@ -30,6 +30,9 @@ if(SIGROK_FOUND)
   string(APPEND LINKED_LIBRARIES "\n - libsigrok: GPL-3+\n - GLib (libglib-2.0): LGPL-2.1+")
 endif()
 string(APPEND LINKED_LIBRARIES
+       "\n - GNU Scientific Library (libgsl, libgslcblas): GPL-3+"
+       "\n - libxlsxwriter: BSD-2-clause"
+       "\n - zlib (libz), used by libxlsxwriter: Zlib"
        "\n - GNU C++ library (libstdc++, libgcc_s): GPL-3+ with GCC Runtime Library Exception"
        "\n - GNU C library (libc, libm, the dynamic loader ld-linux): LGPL-2.1+")
 configure_file(${PACKAGING_DIR}/copyright.in ${PACKAGING_OUT}/copyright @ONLY)
