@@ -217,9 +217,10 @@ bool ValueLineReader::readChunk()
     if (!chunk.endsWith('\n') && !m_device.atEnd())
         chunk += m_device.readLine();
     // Plain ASCII (the digits of value lines) reads alike in every code
-    // page and needs no converter.
+    // page and needs no converter. With its size: Qt 5 would end a
+    // QByteArray at its first zero byte and lose the rest of the file.
     const bool ascii = std::all_of(chunk.cbegin(), chunk.cend(), [](char c) { return (c & 0x80) == 0; });
-    m_text = ascii ? QString::fromLatin1(chunk) : decodeText(chunk, CodePage::Windows1250);
+    m_text = ascii ? QString::fromLatin1(chunk.constData(), chunk.size()) : decodeText(chunk, CodePage::Windows1250);
     m_pos = 0;
     return true;
 }

@@ -60,6 +60,7 @@ private slots:
     void readerFixtures_data();
     void readerFixtures();
     void splitLines();
+    void zeroByteKeepsTheRest();
     void lineEnds_data();
     void lineEnds();
     void savedSeriesReadBackAlike();
@@ -207,6 +208,23 @@ void TestMeasurementFile::splitLines()
     const QStringList expected = {QString(80, 'a'), QString(80, 'b'), QString(20, 'b'), QString(),
                                   QStringLiteral("c")};
     QCOMPARE(lines, expected);
+}
+
+// A zero byte (a damaged file, another program's padding) is one character
+// of its line: the lines after it and their values are still read.
+void TestMeasurementFile::zeroByteKeepsTheRest()
+{
+    QByteArray bytes("Info\r\nm", 7);
+    bytes += QByteArray(3, '\0') + QByteArray("l\tpH\r\n1\t2\r\n3\t4\r\n");
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    ValueLineReader reader(buffer);
+    QVector<double> x;
+    while (reader.next()) {
+        if (const std::optional<ValueLine> v = reader.value())
+            x << v->x;
+    }
+    QCOMPARE(x, (QVector<double>{1, 3}));
 }
 
 void TestMeasurementFile::lineEnds_data()
