@@ -7,6 +7,7 @@
 #include "files/core/importextract.h"
 #include "files/core/importtable.h"
 #include "files/core/tableexport.h"
+#include "files/gui/filesdialogs.h"
 #include "files/gui/loadcommand.h"
 #include "plot/gui/mylabel.h"
 
@@ -101,19 +102,9 @@ QVector<ExportCurve> MyWidget::curvesForExport() const
 QString MyWidget::chooseExportFile(const QStringList &filters, const QString &suffix, QString *chosenFilter)
 {
     QFileDialog dialog(this);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setWindowTitle(QStringLiteral("Messkurven exportieren"));
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Dateipfad:"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("speichern"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("abbrechen"));
-    dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(suffix);
-    dialog.setDirectory(QDir::currentPath());
-    dialog.selectFile(QFileInfo(presetMeasurementName(QDate::currentDate())).completeBaseName()
-                      + QLatin1Char('.') + suffix);
+    setUpSaveTarget(dialog, QStringLiteral("Messkurven exportieren"), filters, suffix,
+                    QFileInfo(presetMeasurementName(QDate::currentDate())).completeBaseName() + QLatin1Char('.')
+                        + suffix);
     dialog.resize(540, 380);
     // Its corner grip would lie on the buttons stacked at the bottom right.
     dialog.setSizeGripEnabled(false);

@@ -3,6 +3,7 @@
 #include "app/gui/mywidget.h"
 
 #include "files/core/report.h"
+#include "files/gui/filesdialogs.h"
 #include "files/gui/reportdocument.h"
 #include "plot/core/plotscene.h"
 #include "plot/core/unitcaption.h"
@@ -65,18 +66,8 @@ std::optional<ReportHeading> askReportHeading(QWidget *parent, const QString &wi
 QString askTargetFile(QWidget *parent, const QString &title, const QString &filter, const QString &suffix,
                       const QString &presetName)
 {
-    QFileDialog dialog(parent, title);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Dateipfad:"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("speichern"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("abbrechen"));
-    dialog.setNameFilter(filter);
-    dialog.setDefaultSuffix(suffix);
-    dialog.setDirectory(QDir::currentPath());
-    dialog.selectFile(presetName);
+    QFileDialog dialog(parent);
+    setUpSaveTarget(dialog, title, {filter}, suffix, presetName);
     dialog.resize(540, 380);
     // The grip would lie over the lower of the two buttons.
     dialog.setSizeGripEnabled(false);
