@@ -1,6 +1,7 @@
 // Converting files on the command line: the command as a function (kinds
 // by extension, columns, refusals with one German line and no output file)
 // and the real program started without a display.
+#include "smallmount.h"
 #include "files/core/convertcommand.h"
 #include "files/core/importtable.h"
 #include "files/core/measurementfile.h"
@@ -17,29 +18,6 @@ QString fixture(const char *name)
 {
     return QStringLiteral(TEST_DATA_DIR "/import/") + QLatin1String(name);
 }
-
-class SmallMount
-{
-public:
-    SmallMount(const QString &dir, const QString &options)
-        : m_dir(dir)
-    {
-        m_mounted = QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                                                QStringLiteral("-o"), options,
-                                                                QStringLiteral("tmpfs"), dir})
-            == 0;
-    }
-    ~SmallMount()
-    {
-        if (m_mounted)
-            QProcess::execute(QStringLiteral("umount"), {m_dir});
-    }
-    bool isMounted() const { return m_mounted; }
-
-private:
-    QString m_dir;
-    bool m_mounted = false;
-};
 
 QByteArray fileBytes(const QString &path)
 {

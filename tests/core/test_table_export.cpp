@@ -1,6 +1,7 @@
 // Tables for spreadsheets: the shortest number texts, the CSV and tab forms,
 // round trips through the import, .xlsx workbooks read back from their XML
 // with unzip, and writes that fail on a full or read-only file system.
+#include "smallmount.h"
 #include "app/core/numberreader.h"
 #include "files/core/importtable.h"
 #include "files/core/numbertext.h"
@@ -20,30 +21,6 @@
 #include <memory>
 
 namespace {
-
-// A small tmpfs mounted for one test; needs root, else the test is skipped.
-class SmallMount
-{
-public:
-    SmallMount(const QString &dir, const QString &options)
-        : m_dir(dir)
-    {
-        m_mounted = QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                                                QStringLiteral("-o"), options,
-                                                                QStringLiteral("tmpfs"), dir})
-            == 0;
-    }
-    ~SmallMount()
-    {
-        if (m_mounted)
-            QProcess::execute(QStringLiteral("umount"), {m_dir});
-    }
-    bool isMounted() const { return m_mounted; }
-
-private:
-    QString m_dir;
-    bool m_mounted = false;
-};
 
 // Two curves of different lengths whose values need all 17 digits.
 QVector<ExportCurve> twoCurves()
