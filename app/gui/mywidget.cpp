@@ -383,6 +383,14 @@ void MyWidget::notice(const QString &title, const QString &text)
     QMessageBox::warning(this, title, QStringLiteral("<b>") + text + QStringLiteral("</b>"));
 }
 
+void MyWidget::showStatus(const QString &text)
+{
+    if (text.isEmpty())
+        statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(text);
+}
+
 bool MyWidget::noValuesNotice()
 {
     if (ui.listWidget->count() > 0)

@@ -5,6 +5,7 @@
 
 #include "app/core/screenlayout.h"
 #include "app/gui/mywidgetform.h"
+#include "app/gui/shell.h"
 #include "chemistry/core/substancetable.h"
 #include "chemistry/gui/simulationstate.h"
 #include "evaluation/gui/evaluation.h"
@@ -44,7 +45,7 @@ struct ExportCurve;
 struct WriteResult;
 namespace transform { enum class ConversionKind; }
 
-class MyWidget : public QMainWindow
+class MyWidget : public QMainWindow, public Shell
 {
     Q_OBJECT
 
@@ -54,8 +55,15 @@ public:
     MyWidget(int screenWidth, int screenHeight, QWidget *parent = nullptr);
     ~MyWidget() override;
 
-    // Warning box with the text in bold.
-    void notice(const QString &title, const QString &text);
+    // ---- what the controllers ask of the window (see Shell) ----
+    QWidget *dialogParent() override { return this; }
+    void notice(const QString &title, const QString &text) override;
+    void showStatus(const QString &text) override;
+    const ScreenLayout &screenLayout() const override { return layout; }
+    QString fileDialogFolder() const override { return lastDirectory; }
+    void setFileDialogFolder(const QString &folder) override { lastDirectory = folder; }
+    QString startFolder() const override { return startDirectory; }
+    bool measurementIsRunning() const override { return measurementRunning; }
     // Shows the no-values notice and returns true if the value list is empty.
     bool noValuesNotice();
 
