@@ -6,6 +6,8 @@
 #include "app/core/screenlayout.h"
 #include "app/gui/mywidgetform.h"
 #include "app/gui/shell.h"
+#include "files/gui/savequestion.h"
+#include "plot/gui/curvehost.h"
 #include "chemistry/core/substancetable.h"
 #include "chemistry/gui/simulationstate.h"
 #include "evaluation/gui/evaluation.h"
@@ -45,7 +47,7 @@ struct ExportCurve;
 struct WriteResult;
 namespace transform { enum class ConversionKind; }
 
-class MyWidget : public QMainWindow, public Shell
+class MyWidget : public QMainWindow, public Shell, public CurveHost, public SaveQuestion
 {
     Q_OBJECT
 
@@ -65,7 +67,7 @@ public:
     QString startFolder() const override { return startDirectory; }
     bool measurementIsRunning() const override { return measurementRunning; }
     // Shows the no-values notice and returns true if the value list is empty.
-    bool noValuesNotice();
+    bool noValuesNotice() override;
 
     // ---- application shell ----
     myWidgetClass ui;
@@ -91,8 +93,8 @@ public:
 
     // Adds a curve's value rows and values: used by file reader and import.
     // (Finishing the curve redraws; see finishCurve.)
-    void finishCurve();
-    void clearStore();
+    void finishCurve() override;
+    void clearStore() override;
     // Resets what each subsystem keeps beside the store (evaluation state,
     // import cells, point and line objects, open conversion windows).
     void clearStoreExtras();
@@ -143,7 +145,7 @@ public:
     class MyPunkt *punktAt(const QPoint &pos);
     bool showPunktToolTip(const QPoint &pos, const QPoint &globalPos);
     // Appends one row per value (the caller clears the list first).
-    void rebuildValueList();
+    void rebuildValueList() override;
     // Redraw after a manual bound or a slider step: the bounds stay.
     void redrawWithFixedBounds();
     // Both sliders and their stored positions back to 0, without scaling;
@@ -151,12 +153,12 @@ public:
     void resetSliders(bool hide);
     // After the values changed: rows, bounds and redraw from the current
     // lists; the sliders go back to 0.
-    void rebuildAfterValueChange();
+    void rebuildAfterValueChange() override;
     // The values as they entered the store: lists, rows, bounds and redraw
     // from the raw lists (the slider display and the conversions use it).
-    void restoreRawValues();
+    void restoreRawValues() override;
     void rebuildCurveRanges();
-    void leaveRightAxis();
+    void leaveRightAxis() override;
     // Where the evaluations and conversion windows join the plot (empty in this version):
     void punktBoundClickedHook(int valueIndex);   // regression or area mode click
     void punktDeleteClickedHook(int valueIndex);  // delete mode click
@@ -165,7 +167,7 @@ public:
     // Conversion captions after a restore: those the raw values carry.
     void rawValuesRestoredHook(bool captionsKept, const QString &xConversion, const QString &yConversion);
     // Before the captions change: the store keeps those of the raw values.
-    void keepRawCaptions();
+    void keepRawCaptions() override;
     void closePeakAreaWindowHook();
     void paintBitmapSelectionHook(QPainter &painter);
     // Slope curve, bound discs, area hatching and the fitted model.
@@ -178,23 +180,19 @@ public:
     // The store before a load or simulation whose curve comes later (after
     // the preview or the simulation windows).
     std::optional<StoreSnapshot> pendingBefore;
-    StoreSnapshot snapshotStore() const;
+    StoreSnapshot snapshotStore() const override;
     // Gives back the store, the value list, the captions and the plot as
     // they were when the snapshot was taken.
-    void restoreStore(const StoreSnapshot &snapshot);
-    // Records the change just made as an undo step of kind Command.
-    template <class Command, class... Args>
-    void recordChange(StoreSnapshot before, Args &&...args)
-    {
-        undoStack->push(new Command([this](const StoreSnapshot &s) { restoreStore(s); }, std::move(before),
-                                    snapshotStore(), std::forward<Args>(args)...));
-    }
-    void beginPendingChange();
+    void restoreStore(const StoreSnapshot &snapshot) override;
+    CurveStore &curveStore() override { return store; }
+    QUndoStack *curveUndoStack() override { return undoStack; }
+    void dropPendingChange() override { pendingBefore.reset(); }
+    void beginPendingChange() override;
     // The store before the change under way: the pending one, else the present.
-    StoreSnapshot takeBefore();
+    StoreSnapshot takeBefore() override;
     // A pending change that ended without its curve (the curves deleted for
     // it stay deleted) becomes a step of its own.
-    void settlePendingChange();
+    void settlePendingChange() override;
     void undoChange();
     void redoChange();
 
@@ -261,10 +259,10 @@ public:
     // Whether the curves hold changes that are in no file; the title's [*].
     SaveState saveState;
     bool lastSaveWritten = false;       // the last speichereDatei wrote its file
-    void noteStoreChange(StoreChange change);
+    void noteStoreChange(StoreChange change) override;
     // With unsaved changes asks "Änderungen speichern?"; returns true if the
     // caller may replace or drop the curves (saved or discarded).
-    bool askToSaveChanges();
+    bool askToSaveChanges() override;
     // The information text of the saved curve into the current info text.
     void proposeInfoText();
     // Writes the area of the window as PNG after asking for a name.
@@ -381,7 +379,7 @@ protected:
 public slots:
     void pB_GrossanzeigeKlick();
     void pB_beendenClicked();
-    void pB_zeichnenClicked();
+    void pB_zeichnenClicked() override;
     void pB_loeschenClicked();
     void pB_einlesenClicked();
     void open_file();
