@@ -57,6 +57,13 @@ public:
     MyWidget(int screenWidth, int screenHeight, QWidget *parent = nullptr);
     ~MyWidget() override;
 
+    // Whom the controllers are given at construction: the window itself
+    // until a controller takes over the part (the plot controller the
+    // curves, the files controller the save question).
+    Shell &shell() { return *this; }
+    CurveHost &curveHost() { return *this; }
+    SaveQuestion &saveQuestion() { return *this; }
+
     // ---- what the controllers ask of the window (see Shell) ----
     QWidget *dialogParent() override { return this; }
     void notice(const QString &title, const QString &text) override;
