@@ -3,9 +3,12 @@
 #include "app/core/workdir.h"
 #include "app/gui/mywidget.h"
 #include "evaluation/core/gsl/evaluatecommand.h"
+#include "files/core/convertcommand.h"
+#include "files/gui/convertdocument.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QIcon>
 #include <QMessageBox>
@@ -35,6 +38,29 @@ int main(int argc, char *argv[])
             workdir::userDataDir(QDir::homePath(), qEnvironmentVariable("LUMETRA_WORKDIR")),
             workdir::installedDataDir(QCoreApplication::applicationDirPath(), qEnvironmentVariable("LUMETRA_SHAREDIR"))};
         const CommandResult r = runEvaluateCommand(arguments, tableDirs);
+        std::fwrite(r.out.constData(), 1, size_t(r.out.size()), stdout);
+        std::fwrite(r.err.constData(), 1, size_t(r.err.size()), stderr);
+        return r.status;
+    }
+
+    // The report (.pdf) and the plot (.svg) of a file: painted without a
+    // window, so the offscreen platform serves with or without a display.
+    if (isDocumentConvert(arguments)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Standard error carries the one line of a failure, nothing else
+        // (the platform's remarks about its runtime folder, say).
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+        QGuiApplication gui(argc, argv);
+        const DocumentConvertResult r = runDocumentConvert(arguments);
+        if (r.status != 0)
+            std::fputs((r.error + QLatin1Char('\n')).toUtf8().constData(), stderr);
+        return r.status;
+    }
+
+    // Converting into tables and measurement files needs no display either.
+    if (isConvertCommand(arguments)) {
+        QCoreApplication core(argc, argv);
+        const CommandResult r = runConvertCommand(arguments);
         std::fwrite(r.out.constData(), 1, size_t(r.out.size()), stdout);
         std::fwrite(r.err.constData(), 1, size_t(r.err.size()), stderr);
         return r.status;

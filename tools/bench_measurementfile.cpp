@@ -1,6 +1,8 @@
 // Benchmark of measurement files: writes a file of 100,000 values, parses
-// it, then reads it into a main window's store (offscreen) and prints the
-// times and the peak memory of the process after each step.
+// it (and has numpy.loadtxt parse the same file, for comparison), then
+// reads it into a main window's store (offscreen) and prints the times and
+// the peak memory of the process after each step. Parsing times are the
+// best of five runs.
 //   build/tools/bench_measurementfile [values]
 #include "app/gui/mywidget.h"
 #include "files/core/measurementfile.h"
@@ -10,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -58,17 +61,42 @@ int main(int argc, char **argv)
     series = MeasurementSeries();
 
     // The format alone: every line through the value line parser.
-    timer.restart();
+    qint64 parseMs = -1;
     int parsed = 0;
-    {
+    for (int run = 0; run < 5; ++run) {
+        timer.restart();
+        parsed = 0;
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
             return 1;
         ValueLineReader reader(f);
         while (reader.next())
             parsed += reader.value().has_value();
+        const qint64 ms = timer.elapsed();
+        parseMs = parseMs < 0 ? ms : qMin(parseMs, ms);
     }
-    const qint64 parseMs = timer.elapsed();
+
+    // numpy.loadtxt on the same file, timed inside Python (without the
+    // start of the interpreter), best of five.
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, time, numpy\n"
+                                 "best = None\n"
+                                 "for _ in range(5):\n"
+                                 "    t = time.perf_counter()\n"
+                                 "    a = numpy.loadtxt(sys.argv[1], skiprows=2, delimiter='\\t')\n"
+                                 "    ms = (time.perf_counter() - t) * 1000\n"
+                                 "    best = ms if best is None else min(best, ms)\n"
+                                 "print('%.1f %d' % (best, len(a)))\n"),
+                  path});
+    QString numpyText = QStringLiteral("not measured (/usr/bin/python3 with numpy missing)");
+    double numpyMs = -1;
+    if (python.waitForFinished(120000) && python.exitCode() == 0) {
+        const QStringList parts = QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char(' '));
+        numpyMs = parts.value(0).toDouble();
+        numpyText = parts.value(0) + QStringLiteral(" ms, ") + parts.value(1).trimmed() + QStringLiteral(" values");
+    }
     const long afterParseKiB = peakKiB();
 
     MyWidget mw(1280, 800);
@@ -97,10 +125,14 @@ int main(int argc, char **argv)
     out << "values written:            " << count << " (" << QFileInfo(path).size() << " bytes)\n";
     out << "write (QSaveFile):         " << writeMs << " ms\n";
     out << "parse only (core):         " << parseMs << " ms, " << parsed << " values\n";
+    out << "numpy.loadtxt, same file:  " << numpyText << '\n';
+    if (numpyMs > 0)
+        out << "  parse / numpy:           " << QString::number(parseMs / numpyMs, 'f', 2) << " (goal: at most 1.5)\n";
     out << "read into MyWidget:        " << readMs << " ms, store n = " << mw.store.n
         << ", list rows = " << mw.ui.listWidget->count() << '\n';
     out << "  of which value lines:    " << valueLinesMs << " ms (store and list rows)\n";
     out << "  finishing and redraw:    " << finishMs << " ms\n";
+    out << "opening into the window:   " << readMs << " ms (goal: under 150 ms)\n";
     out << "peak memory (ru_maxrss):   start " << startKiB << " KiB, after parse " << afterParseKiB
         << " KiB, with window " << windowKiB << " KiB, after read " << afterReadKiB << " KiB\n";
     return mw.store.n == count ? 0 : 1;

@@ -6,10 +6,13 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${LUMETRA_BUILD:-$ROOT/build}"
 PACKAGES=(cmake ninja-build g++ ccache qt6-base-dev qt6-serialport-dev qt6-svg-dev fonts-dejavu-core
           desktop-file-utils appstream dpkg-dev file pkg-config libsigrok-dev
-          man-db libgsl-dev qt6-translations-l10n)
+          man-db libgsl-dev libxlsxwriter-dev unzip qt6-translations-l10n
+          poppler-utils libxml2-utils)
 # qt6-translations-l10n holds Qt's German texts (qtbase_de.qm): standard
 # dialogs, buttons and shortcut names. qt6-base-dev brings the VNC platform
-# (qt6-qpa-plugins) that run.sh uses without a display.
+# (qt6-qpa-plugins) that run.sh uses without a display. The tests read the
+# exported workbooks back with unzip, and the report and the plot export
+# with poppler-utils (pdfinfo, pdftotext, pdfimages) and libxml2-utils (xmllint).
 # A script that needs more (the sanitizer build: clang) names it before sourcing.
 PACKAGES+=(${EXTRA_PACKAGES[@]+"${EXTRA_PACKAGES[@]}"})
 missing=()

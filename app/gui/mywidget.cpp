@@ -98,6 +98,7 @@ void MyWidget::init(int screenWidth, int screenHeight)
 
     buildMenus();
     buildUndoActions();
+    buildDataActions();
     buildToolBar();
 
     setMinimumSize(layout.windowSize);
@@ -224,6 +225,7 @@ void MyWidget::buildMenus()
         }
         connect(addEntry(current, e.text, e.shortcut, e.statusTip), &QAction::triggered, this, e.slot);
     }
+    buildReportMenuEntries(menu->actions().first()->menu());
 }
 
 void MyWidget::buildToolBar()
@@ -354,8 +356,8 @@ void MyWidget::connectWidgets()
     connect(ui.pB_zeichnen, &QPushButton::clicked, this, &MyWidget::pB_zeichnenClicked);
     connect(ui.pB_loeschen, &QPushButton::clicked, this, &MyWidget::pB_loeschenClicked);
     connect(ui.pB_einlesen, &QPushButton::clicked, this, &MyWidget::pB_einlesenClicked);
-    connect(ui.listWidget, &QListWidget::itemClicked, this, &MyWidget::in_list_click);
-    connect(ui.listWidget, &QListWidget::itemDoubleClicked, this, &MyWidget::in_list_dclick_delete);
+    connect(ui.listWidget, &QListView::clicked, this, &MyWidget::in_list_click);
+    connect(ui.listWidget, &QListView::doubleClicked, this, &MyWidget::in_list_dclick_delete);
     connect(ui.pB_messen, &QPushButton::clicked, this, &MyWidget::frame_tastenmessung);
     connect(ui.pB_rechteYachse, &QPushButton::clicked, this, &MyWidget::daten_rechteY_Achse);
     connect(ui.slider_Xachse, &QSlider::valueChanged, this, &MyWidget::skaliere_Xachse);
@@ -380,6 +382,14 @@ void MyWidget::connectWidgets()
 void MyWidget::notice(const QString &title, const QString &text)
 {
     QMessageBox::warning(this, title, QStringLiteral("<b>") + text + QStringLiteral("</b>"));
+}
+
+void MyWidget::showStatus(const QString &text)
+{
+    if (text.isEmpty())
+        statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(text);
 }
 
 bool MyWidget::noValuesNotice()

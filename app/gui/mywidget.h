@@ -5,6 +5,9 @@
 
 #include "app/core/screenlayout.h"
 #include "app/gui/mywidgetform.h"
+#include "app/gui/shell.h"
+#include "files/gui/savequestion.h"
+#include "plot/gui/curvehost.h"
 #include "chemistry/core/substancetable.h"
 #include "chemistry/gui/simulationstate.h"
 #include "evaluation/gui/evaluation.h"
@@ -40,9 +43,11 @@ class QLabel;
 class QLineEdit;
 class QTableWidget;
 class CalcGehalt;
+struct ExportCurve;
+struct WriteResult;
 namespace transform { enum class ConversionKind; }
 
-class MyWidget : public QMainWindow
+class MyWidget : public QMainWindow, public Shell, public CurveHost, public SaveQuestion
 {
     Q_OBJECT
 
@@ -52,10 +57,24 @@ public:
     MyWidget(int screenWidth, int screenHeight, QWidget *parent = nullptr);
     ~MyWidget() override;
 
-    // Warning box with the text in bold.
-    void notice(const QString &title, const QString &text);
+    // Whom the controllers are given at construction: the window itself
+    // until a controller takes over the part (the plot controller the
+    // curves, the files controller the save question).
+    Shell &shell() { return *this; }
+    CurveHost &curveHost() { return *this; }
+    SaveQuestion &saveQuestion() { return *this; }
+
+    // ---- what the controllers ask of the window (see Shell) ----
+    QWidget *dialogParent() override { return this; }
+    void notice(const QString &title, const QString &text) override;
+    void showStatus(const QString &text) override;
+    const ScreenLayout &screenLayout() const override { return layout; }
+    QString fileDialogFolder() const override { return lastDirectory; }
+    void setFileDialogFolder(const QString &folder) override { lastDirectory = folder; }
+    QString startFolder() const override { return startDirectory; }
+    bool measurementIsRunning() const override { return measurementRunning; }
     // Shows the no-values notice and returns true if the value list is empty.
-    bool noValuesNotice();
+    bool noValuesNotice() override;
 
     // ---- application shell ----
     myWidgetClass ui;
@@ -81,8 +100,8 @@ public:
 
     // Adds a curve's value rows and values: used by file reader and import.
     // (Finishing the curve redraws; see finishCurve.)
-    void finishCurve();
-    void clearStore();
+    void finishCurve() override;
+    void clearStore() override;
     // Resets what each subsystem keeps beside the store (evaluation state,
     // import cells, point and line objects, open conversion windows).
     void clearStoreExtras();
@@ -93,6 +112,9 @@ public:
     void resetMeasurementState();
     // Draws the plot: frame, axes, labels, lines and points.
     void paintPlot(QPainter &painter);
+    // What the plot shows now, for the paint handler and the exports
+    // (`withCaptions`: the unit and conversion captions as text too).
+    struct PlotScene plotScene(bool withCaptions);
     // Rubber-band selection of the bitmap export.
     void bitmapMousePress(QMouseEvent *event);
     void bitmapMouseMove(QMouseEvent *event);
@@ -130,7 +152,7 @@ public:
     class MyPunkt *punktAt(const QPoint &pos);
     bool showPunktToolTip(const QPoint &pos, const QPoint &globalPos);
     // Appends one row per value (the caller clears the list first).
-    void rebuildValueList();
+    void rebuildValueList() override;
     // Redraw after a manual bound or a slider step: the bounds stay.
     void redrawWithFixedBounds();
     // Both sliders and their stored positions back to 0, without scaling;
@@ -138,22 +160,25 @@ public:
     void resetSliders(bool hide);
     // After the values changed: rows, bounds and redraw from the current
     // lists; the sliders go back to 0.
-    void rebuildAfterValueChange();
+    void rebuildAfterValueChange() override;
     // The values as they entered the store: lists, rows, bounds and redraw
     // from the raw lists (the slider display and the conversions use it).
-    void restoreRawValues();
+    void restoreRawValues() override;
     void rebuildCurveRanges();
-    void leaveRightAxis();
+    void leaveRightAxis() override;
     // Where the evaluations and conversion windows join the plot (empty in this version):
     void punktBoundClickedHook(int valueIndex);   // regression or area mode click
     void punktDeleteClickedHook(int valueIndex);  // delete mode click
     void plotRedrawStartingHook();                // slope display, area window, bound log
     void closeConversionDialogsHook();
-    void rawValuesRestoredHook();                 // conversion captions and work lists
+    // Conversion captions after a restore: those the raw values carry.
+    void rawValuesRestoredHook(bool captionsKept, const QString &xConversion, const QString &yConversion);
+    // Before the captions change: the store keeps those of the raw values.
+    void keepRawCaptions() override;
     void closePeakAreaWindowHook();
     void paintBitmapSelectionHook(QPainter &painter);
-    void paintSlopeCurveHook(QPainter &painter);
-    void paintEvaluationHook(QPainter &painter);   // line evaluation, area hatching
+    // Slope curve, bound discs, area hatching and the fitted model.
+    void evaluationSceneHook(struct PlotScene &scene);
 
     // ---- undo and redo of changes of the curves ----
     QUndoStack *undoStack = nullptr;
@@ -162,23 +187,19 @@ public:
     // The store before a load or simulation whose curve comes later (after
     // the preview or the simulation windows).
     std::optional<StoreSnapshot> pendingBefore;
-    StoreSnapshot snapshotStore() const;
+    StoreSnapshot snapshotStore() const override;
     // Gives back the store, the value list, the captions and the plot as
     // they were when the snapshot was taken.
-    void restoreStore(const StoreSnapshot &snapshot);
-    // Records the change just made as an undo step of kind Command.
-    template <class Command, class... Args>
-    void recordChange(StoreSnapshot before, Args &&...args)
-    {
-        undoStack->push(new Command([this](const StoreSnapshot &s) { restoreStore(s); }, std::move(before),
-                                    snapshotStore(), std::forward<Args>(args)...));
-    }
-    void beginPendingChange();
+    void restoreStore(const StoreSnapshot &snapshot) override;
+    CurveStore &curveStore() override { return store; }
+    QUndoStack *curveUndoStack() override { return undoStack; }
+    void dropPendingChange() override { pendingBefore.reset(); }
+    void beginPendingChange() override;
     // The store before the change under way: the pending one, else the present.
-    StoreSnapshot takeBefore();
+    StoreSnapshot takeBefore() override;
     // A pending change that ended without its curve (the curves deleted for
     // it stay deleted) becomes a step of its own.
-    void settlePendingChange();
+    void settlePendingChange() override;
     void undoChange();
     void redoChange();
 
@@ -194,11 +215,9 @@ public:
     void finishThreeLineEvaluation();
     // Deletes the regression lines and the evaluation markers.
     void clearLineEvaluation();
-    void paintBoundDiscs(QPainter &painter);
     // Slope method on curve 1 or 2 (1 for a single curve).
     void showSlopeEvaluation(int curve);
     void finishPeakAreas();
-    void paintPeakHatching(QPainter &painter);
 
     // ---- files: measurement file reading ----
     // Reads an opened file at `path` as a measurement file (or takes the
@@ -219,10 +238,13 @@ public:
     class QFile *openFile = nullptr;    // the last opened file, read again by the import
     bool headerFlag = false;            // the preview text looked like it has a header
     int columnCount = 0;                // columns of the preview table
+    QStringList previewCaptions;        // unit captions of the preview's columns ("" if none)
+    bool previewDelimited = false;      // the preview shows a delimited table
     int firstXRow = -1, firstXColumn = -1;  // cells clicked in the preview
     int firstYRow = -1, firstYColumn = -1;
     QPointer<MyFrame> previewDialog;    // "Dateivorschau" with its table
     QString xUnitFound, yUnitFound;     // units of foreign files, kept between imports
+    QStringList loadedFiles;            // files loaded since the store was last emptied (report)
     class BitmapSelection *bitmapSelection = nullptr;  // rubber band of the bitmap export
     // Loads one file: a measurement file directly, any other through the preview.
     void openSingleFile(const QString &path);
@@ -244,14 +266,18 @@ public:
     // Whether the curves hold changes that are in no file; the title's [*].
     SaveState saveState;
     bool lastSaveWritten = false;       // the last speichereDatei wrote its file
-    void noteStoreChange(StoreChange change);
+    void noteStoreChange(StoreChange change) override;
     // With unsaved changes asks "Änderungen speichern?"; returns true if the
     // caller may replace or drop the curves (saved or discarded).
-    bool askToSaveChanges();
+    bool askToSaveChanges() override;
     // The information text of the saved curve into the current info text.
     void proposeInfoText();
     // Writes the area of the window as PNG after asking for a name.
     void captureBitmap(const QRect &area);
+    // The report of the curves as the window shows them.
+    struct ReportContent reportContent(const QString &title, const QString &group);
+    // "Protokoll erstellen ...", "Drucken ..." and the vector exports of the plot.
+    void buildReportMenuEntries(class QMenu *fileMenu);
 
     // ---- value conversions, time to volume, deleting values ----
     TransformState transform;
@@ -360,7 +386,7 @@ protected:
 public slots:
     void pB_GrossanzeigeKlick();
     void pB_beendenClicked();
-    void pB_zeichnenClicked();
+    void pB_zeichnenClicked() override;
     void pB_loeschenClicked();
     void pB_einlesenClicked();
     void open_file();
@@ -434,11 +460,29 @@ public slots:
     void get_werte_taste_2_kanal();
     void frame_tastenmessung();
     void frame_gleichlaufbuer_sec2ml();
+    // Tables for spreadsheets and the clipboard.
+    void exportCsv();
+    void exportTabText();
+    void exportWorkbook();
+    void copyValueList();
+    void copyAllCurves();
+    void pasteCurve();
+    void protokoll_erstellen();
+    void protokoll_drucken();
+    void grafik_als_svg();
+    void grafik_als_pdf();
 
 private:
     void init(int screenWidth, int screenHeight);
     void buildMenus();
     void buildUndoActions();
+    void buildDataActions();
+    // The curves with their units as the export writes them.
+    QVector<ExportCurve> curvesForExport() const;
+    // The save dialog of an export; "" if cancelled. `chosenFilter` gets the
+    // file type chosen among `filters`.
+    QString chooseExportFile(const QStringList &filters, const QString &suffix, QString *chosenFilter);
+    void reportExport(const QString &path, const WriteResult &result);
     void buildToolBar();
     void createCaptionLabels();
     void scaleWidgets();

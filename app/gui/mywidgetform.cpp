@@ -47,7 +47,7 @@ void myWidgetClass::setupUi(QMainWindow *w)
     font.setPointSize(11);
     w->setFont(font);
 
-    listWidget = make<QListWidget>(w, "listWidget", 14, 80, 166, 461);
+    listWidget = make<ValueList>(w, "listWidget", 14, 80, 166, 461);
     QFont listFont = listWidget->font();
     listFont.setPointSize(10);
     listWidget->setFont(listFont);

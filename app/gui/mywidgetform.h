@@ -2,9 +2,10 @@
 // texts and design rectangles of the 1280 x 800 layout.
 #pragma once
 
+#include "plot/gui/valuelist.h"
+
 class QMainWindow;
 class QWidget;
-class QListWidget;
 class QPushButton;
 class QLabel;
 class QRadioButton;
@@ -17,7 +18,7 @@ class QTextEdit;
 class myWidgetClass
 {
 public:
-    QListWidget *listWidget = nullptr;
+    ValueList *listWidget = nullptr;
     QPushButton *pB_einlesen = nullptr;
     QPushButton *pB_zeichnen = nullptr;
     QPushButton *pB_loeschen = nullptr;

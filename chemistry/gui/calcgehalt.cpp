@@ -4,6 +4,7 @@
 #include "chemistry/core/chemnumbers.h"
 #include "chemistry/core/contentcalc.h"
 #include "chemistry/gui/chemwindows.h"
+#include "evaluation/gui/titrationevaluator.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -233,6 +234,11 @@ void CalcGehalt::berechne_Gehalt()
         }
     }
     const double c = chem::sampleConcentration(z[0], values.at(1), values.at(0), z[1], values.at(2));
+    // The fit of a measured titration curve starts from this sample and
+    // standard solution: z times the concentration is what one monoprotic
+    // titrator of the model would carry.
+    if (TitrationEvaluator *t = mainWindow ? TitrationEvaluator::of(mainWindow) : nullptr)
+        t->takeInputs(values.at(2), z[0] * values.at(0), samplePksText.trimmed().isEmpty(), 0);
     l_ergebnis1->setText(chem::concentrationLine(c));
     l_ergebnis2->setText(withMolarMass ? chem::contentLine(chem::sampleContent(values.at(3), c)) : QString());
     connect(lE_probevolumen, &QLineEdit::returnPressed, this, &CalcGehalt::berechne_Gehalt,

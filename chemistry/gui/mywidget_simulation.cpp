@@ -9,6 +9,7 @@
 #include "chemistry/gui/chemwindows.h"
 #include "chemistry/gui/simulationcommand.h"
 #include "chemistry/gui/simulationwindows.h"
+#include "evaluation/gui/titrationevaluator.h"
 #include "plot/core/numberformat.h"
 #include "plot/core/unitcaption.h"
 #include "plot/gui/mylabel.h"
@@ -238,6 +239,8 @@ void MyWidget::ph_simul_Vorgabe()
     pKS = setup.kind == chem::TitrandKind::Acid ? setup.pK1 : chem::noPkS;
     pKB = setup.kind == chem::TitrandKind::Base ? setup.pK1 : chem::noPkB;
     addSimulatedCurve(curve, info);
+    if (TitrationEvaluator *t = TitrationEvaluator::of(this))
+        t->takeInputs(setup.titrandMl, setup.cTitrator, setup.kind == chem::TitrandKind::Base, grid.steps);
     endSimulation(run);
 }
 

@@ -18,7 +18,7 @@ SimulationChooser buildSimulationChooser(MyWidget *mainWindow, const chem::Simul
     SimulationChooser c;
     c.window = newWindow(mainWindow, wording.windowTitle, 470, 423);
     c.window->setObjectName(QStringLiteral("simulationChooser"));
-    addLabel(c.window, wording.firstCaption, 40, 4, 390, 22);
+    addLabel(c.window, wording.firstCaption, 40, 3, 390, 20);
     addLabel(c.window, wording.secondCaption, 40, 24, 390, 22);
     c.table = new QTableWidget(c.window);
     c.table->setGeometry(40, 50, 390, 326);

@@ -6,9 +6,10 @@
 #include <cmath>
 #include <limits>
 
-QString bestTableMatch(const QVector<QStringList> &rows, const QVector<double> &pK, const QVector<double> &pKSe)
+QString bestTableMatch(const QVector<QStringList> &rows, const QVector<double> &pK, const QVector<double> &pKSe,
+                       double firstBelow)
 {
-    QString best;
+    QStringList best;
     double bestDistance = std::numeric_limits<double>::infinity();
     for (const QStringList &row : rows) {
         const QString name = row.value(0).trimmed();
@@ -20,14 +21,25 @@ QString bestTableMatch(const QVector<QStringList> &rows, const QVector<double> &
             continue;
         double distance = 0;
         for (int i = 0; i < pK.size(); ++i) {
+            if (i == 0 && std::isfinite(firstBelow)) {
+                // A substance whose first pK lies above the bound would
+                // have shown it on the curve.
+                if (table[0] > firstBelow)
+                    distance = std::numeric_limits<double>::infinity();
+                continue;
+            }
             const double se = pKSe.value(i);
             const double d = pK.at(i) - table[i];
             distance += d * d / (se * se + 0.01);
         }
+        if (!std::isfinite(distance))
+            continue;
         if (distance < bestDistance) {
             bestDistance = distance;
-            best = name;
+            best = QStringList{name};
+        } else if (distance == bestDistance && !best.isEmpty()) {
+            best << name;
         }
     }
-    return best;
+    return best.join(QStringLiteral(" / "));
 }

@@ -1,5 +1,6 @@
 #include "evaluation/core/titrationmodel.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -36,10 +37,52 @@ double modelPh(const TitrationModel &m, double addedMl)
     return phOfRoot(m, std::log10(chem::protonConcentration(equilibrium(m, addedMl))));
 }
 
+double modelRoot(const TitrationModel &m, double addedMl, double guess)
+{
+    const chem::Equilibrium e = equilibrium(m, addedMl);
+    // The bracket of the charge balance's single root, as the search uses it.
+    double lo = -pKw - std::log10(e.cTitrator + 1.0);
+    double hi = std::log10(e.steps * e.cTitrand + 1.0);
+    if (!std::isfinite(guess) || !(guess > lo && guess < hi))
+        return std::log10(chem::protonConcentration(e));
+    // The charge excess rises with u: its sign narrows the bracket, and a
+    // Newton step that leaves it is replaced by halving.
+    double u = guess;
+    for (int i = 0; i < 60; ++i) {
+        const double f = chem::chargeExcess(e, u);
+        if (f == 0.0)
+            return u;
+        if (f > 0.0)
+            hi = u;
+        else
+            lo = u;
+        const double h = 1e-7 * std::max(1.0, std::fabs(u));
+        const double slope = (chem::chargeExcess(e, u + h) - f) / h;
+        double next = slope > 0.0 ? u - f / slope : 0.5 * (lo + hi);
+        if (!(next > lo && next < hi))
+            next = 0.5 * (lo + hi);
+        const double step = std::fabs(next - u);
+        u = next;
+        if (step < 1e-13 * std::max(1.0, std::fabs(u)) || hi - lo < 1e-13 * std::max(1.0, std::fabs(u)))
+            return u;
+    }
+    return std::log10(chem::protonConcentration(e));
+}
+
+double modelPhOfRoot(const TitrationModel &m, double root)
+{
+    return phOfRoot(m, root);
+}
+
 ModelPoint modelPhWithGradient(const TitrationModel &m, double addedMl)
 {
+    return modelPhWithGradientAtRoot(m, addedMl, std::log10(chem::protonConcentration(equilibrium(m, addedMl))));
+}
+
+ModelPoint modelPhWithGradientAtRoot(const TitrationModel &m, double addedMl, double root)
+{
     chem::Equilibrium e = equilibrium(m, addedMl);
-    const double u = std::log10(chem::protonConcentration(e));
+    const double u = root;
     ModelPoint p;
     p.ph = phOfRoot(m, u);
     // At the root F(u, θ) = 0, so du/dθ = -(∂F/∂θ) / (∂F/∂u).

@@ -23,6 +23,14 @@ double firstEquivalenceMl(const TitrationModel &m);
 // pH after `addedMl` of titrator.
 double modelPh(const TitrationModel &m, double addedMl);
 
+// The root of the charge balance after `addedMl`: lg [H3O+] (for a base
+// lg [OH-]). A fit changes its parameters by little from one evaluation to
+// the next: from the root found before (`guess`, NaN for none) a few
+// safeguarded Newton steps reach the root that the bracketed search would.
+double modelRoot(const TitrationModel &m, double addedMl, double guess);
+// pH of a root found by modelRoot.
+double modelPhOfRoot(const TitrationModel &m, double root);
+
 // pH and its partial derivatives after ln(concentration), each pK and the
 // offset, in this order. The derivatives come from the charge balance by
 // implicit differentiation, so each point is solved only once.
@@ -31,3 +39,5 @@ struct ModelPoint {
     QVector<double> gradient;
 };
 ModelPoint modelPhWithGradient(const TitrationModel &m, double addedMl);
+// The same at the root already found by modelRoot.
+ModelPoint modelPhWithGradientAtRoot(const TitrationModel &m, double addedMl, double root);

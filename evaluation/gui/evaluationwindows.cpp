@@ -121,7 +121,7 @@ static void placeBesideValueList(QWidget *window)
     auto *mw = qobject_cast<MyWidget *>(window->parentWidget());
     if (!mw)
         return;
-    const QListWidget *list = mw->ui.listWidget;
+    const QWidget *list = mw->ui.listWidget;
     const QRect onScreen(list->mapToGlobal(QPoint(0, 0)), list->size());
     QScreen *screen = mw->screen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);

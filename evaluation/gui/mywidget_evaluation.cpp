@@ -175,25 +175,6 @@ void MyWidget::finishThreeLineEvaluation()
         notice(QStringLiteral("Ausgleichsgeraden"), r.problems.join(QStringLiteral("<br>")));
 }
 
-void MyWidget::paintBoundDiscs(QPainter &painter)
-{
-    EvaluationState &s = evaluation.state;
-    if (s.boundDiscs.isEmpty())
-        return;
-    const PlotArea a = plotArea();
-    const double d = pointDiameter;
-    painter.save();
-    painter.setPen(QPen(Qt::red, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    painter.setBrush(Qt::red);
-    for (int i : qAsConst(s.boundDiscs)) {
-        if (i < store.pixelX.size() && i < store.pixelY.size())
-            painter.drawEllipse(QPointF(a.x0 + store.pixelX.at(i), a.y0 + store.pixelY.at(i)), d / 2, d / 2);
-    }
-    painter.restore();
-    // The discs show the chosen bounds once, right after the evaluation.
-    s.boundDiscs.clear();
-}
-
 void MyWidget::GeradenGleichungen_anzeigen()
 {
     const QString &text = evaluation.state.equations;

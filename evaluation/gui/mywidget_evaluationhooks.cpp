@@ -5,7 +5,10 @@
 #include "evaluation/gui/boundclicks.h"
 #include "evaluation/gui/titrationevaluator.h"
 
-#include <QPainter>
+#include "evaluation/core/peakareas.h"
+#include "plot/core/plotscene.h"
+
+#include <QColor>
 
 void MyWidget::punktBoundClickedHook(int valueIndex)
 {
@@ -34,10 +37,24 @@ void rejoinBoundSelection(MyWidget *w)
         w->setBoundClickMode(s.kind(), true);
 }
 
-void MyWidget::paintEvaluationHook(QPainter &painter)
+void MyWidget::evaluationSceneHook(PlotScene &scene)
 {
-    paintBoundDiscs(painter);
-    paintPeakHatching(painter);
-    if (const TitrationEvaluator *t = TitrationEvaluator::of(this))
-        t->paint(painter);
+    const EvaluationState &s = evaluation.state;
+    if (s.slopeDisplay)
+        scene.slopeCurve = s.slopeSegments;
+    const PlotArea a = plotArea();
+    for (int i : s.boundDiscs) {
+        if (i < store.pixelX.size() && i < store.pixelY.size())
+            scene.boundDiscs.append(QPointF(a.x0 + store.pixelX.at(i), a.y0 + store.pixelY.at(i)));
+    }
+    scene.discDiameter = pointDiameter;
+    if (s.areaMode && s.selectionComplete()) {
+        for (int k = 0; k < s.hatching.size(); ++k)
+            scene.hatching.append(SceneLines{s.hatching.at(k), QColor(peakHatchColour(k)).rgba(), 1});
+    }
+    if (const TitrationEvaluator *t = TitrationEvaluator::of(this)) {
+        scene.model = t->modelPolyline();
+        scene.granLine = t->granLineSegment();
+        scene.modelClip = QRectF(a.x0, a.y0, a.width, a.height);
+    }
 }

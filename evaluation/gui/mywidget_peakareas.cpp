@@ -42,28 +42,13 @@ void MyWidget::finishPeakAreas()
     s.hatching = peakHatching(s.bounds, s.count, store.pixelX, store.pixelY, plotArea());
     for (int k = 0; k < s.areas.areas.size(); ++k) {
         ui.listWidget->addItem(QString(33, QLatin1Char('-')));
-        auto *item = new QListWidgetItem(peakAreaText(s.areas, k) + QStringLiteral("  "));
-        item->setForeground(QColor(peakTextColour(k)));
-        ui.listWidget->addItem(item);
+        ui.listWidget->addItem(peakAreaText(s.areas, k) + QStringLiteral("  "), QColor(peakTextColour(k)));
     }
     closePeakAreaWindowHook();
     evaluation.areaWindow = buildPeakAreaWindow(this, s.areas);
     evaluation.areaWindow->show();
     setBoundClickMode(BoundKind::Areas, false);
     update();
-}
-
-void MyWidget::paintPeakHatching(QPainter &painter)
-{
-    const EvaluationState &s = evaluation.state;
-    if (!s.areaMode || !s.selectionComplete())
-        return;
-    painter.save();
-    for (int k = 0; k < s.hatching.size(); ++k) {
-        painter.setPen(QPen(QColor(peakHatchColour(k)), 1));
-        painter.drawLines(s.hatching.at(k));
-    }
-    painter.restore();
 }
 
 void MyWidget::GC_repaint()

@@ -65,14 +65,3 @@ void MyWidget::showSlopeEvaluation(int curve)
     }
     update();
 }
-
-void MyWidget::paintSlopeCurveHook(QPainter &painter)
-{
-    const EvaluationState &s = evaluation.state;
-    if (!s.slopeDisplay)
-        return;
-    painter.save();
-    painter.setPen(Qt::magenta);
-    painter.drawLines(s.slopeSegments);
-    painter.restore();
-}

@@ -12,6 +12,7 @@
 #include "evaluation/core/gsl/titrationreport.h"
 #include "evaluation/core/tablematch.h"
 #include "evaluation/gui/evaluationwindows.h"
+#include "evaluation/gui/titrationcommand.h"
 #include "plot/core/numberformat.h"
 #include "plot/core/plotmapping.h"
 #include "plot/core/unitcaption.h"
@@ -89,7 +90,21 @@ void TitrationEvaluator::reset()
 {
     granMode = false;
     granBounds.clear();
+    granCurve = 0;
+    granLine = GranLine();
     fitDisplay = false;
+}
+
+void TitrationEvaluator::takeInputs(double sampleVolumeMl, double titratorConcentration, bool base, int steps)
+{
+    if (!(sampleVolumeMl > 0) || !(titratorConcentration > 0) || !std::isfinite(sampleVolumeMl)
+        || !std::isfinite(titratorConcentration))
+        return;
+    sampleMl = sampleVolumeMl;
+    titratorMolL = titratorConcentration;
+    fitBase = base;
+    if (steps >= 1 && steps <= 3)
+        fitSteps = steps;
 }
 
 bool TitrationEvaluator::granClick(int valueIndex)
@@ -217,9 +232,14 @@ void TitrationEvaluator::derivatives()
                              .arg(wantFirst ? 1 : 2)
                              .arg(der.window)
                              .arg(w->store.infoTexts.value(0));
+    StoreSnapshot before = w->snapshotStore();
     addCurve(x, y, w->store.xUnits.value(0, QStringLiteral("ml")),
                       wantFirst ? QStringLiteral("pH/ml") : QStringLiteral("pH/ml²"), info);
     w->ui.listWidget->addItems(report);
+    w->noteStoreChange(StoreChange::ValuesChanged);
+    w->recordChange<TitrationCurveCommand>(std::move(before),
+                                           QStringLiteral("%1. Ableitung hinzufügen").arg(wantFirst ? 1 : 2),
+                                           std::function<void()>());
     w->statusBar()->showMessage(QStringLiteral("%1. Ableitung als Kurve %2 hinzugefügt").arg(wantFirst ? 1 : 2).arg(w->store.curveCount));
 }
 
@@ -291,7 +311,38 @@ void TitrationEvaluator::finishGran(const QVector<int> &indexes)
 {
     TitrationEvaluator &s = *this;
     const GranLine g = fitGranLine(w->store.x, w->store.y, indexes, s.granBase);
-    w->ui.listWidget->addItems(granReport(g));
+    const QStringList report = granReport(g);
+    // The Gran function of curve 1 as a curve of its own (on the right axis
+    // when it is curve 2), with its fitted line drawn over it down to Ve.
+    if (g.valid && w->store.curveCount < CurveStore::MaxCurves) {
+        StoreSnapshot before = w->snapshotStore();
+        const int first = w->store.curveStart(1), last = w->store.curveLast(1);
+        QVector<double> x, y;
+        for (int i = first; i <= last; ++i) {
+            x << w->store.x.at(i);
+            y << granValue(w->store.x.at(i), w->store.y.at(i), s.granBase);
+        }
+        const QString info = QStringLiteral("Gran-Funktion von Kurve 1: %1").arg(w->store.infoTexts.value(0));
+        addCurve(x, y, w->store.xUnits.value(0, QStringLiteral("ml")),
+                 s.granBase ? QStringLiteral("V·10^(pH-14)") : QStringLiteral("V·10^(-pH)"), info);
+        if (w->store.curveCount == 2 && !w->store.rightAxis)
+            w->daten_rechteY_Achse();
+        auto show = [this, g, curve = w->store.curveCount]() {
+            granLine = g;
+            granCurve = curve;
+        };
+        show();
+        w->ui.listWidget->addItems(report);
+        w->noteStoreChange(StoreChange::ValuesChanged);
+        w->recordChange<TitrationCurveCommand>(std::move(before), QStringLiteral("Gran-Funktion hinzufügen"),
+                                               [this, show]() {
+                                                   show();
+                                                   w->update();
+                                               });
+        w->update();
+    } else {
+        w->ui.listWidget->addItems(report);
+    }
     if (!g.valid) {
         w->notice(QStringLiteral("Gran-Auswertung"),
                QStringLiteral("Im Bereich liegen weniger als 3 Messpunkte, oder die Gran-Funktion fällt dort nicht "
@@ -381,43 +432,62 @@ void TitrationEvaluator::fit()
         w->notice(title, e.error);
         return;
     }
-    s.fittedModel = e.fit.model;
-    s.fitFromMl = *std::min_element(volume.cbegin(), volume.cend());
-    s.fitToMl = *std::max_element(volume.cbegin(), volume.cend());
-    s.fitDisplay = true;
+    StoreSnapshot before = w->snapshotStore();
+    const double fromMl = *std::min_element(volume.cbegin(), volume.cend());
+    const double toMl = *std::max_element(volume.cbegin(), volume.cend());
     // The residuals as a curve of their own, on the right axis when they are curve 2.
-    if (w->store.curveCount < CurveStore::MaxCurves) {
+    const bool residualCurve = w->store.curveCount < CurveStore::MaxCurves;
+    if (residualCurve) {
         const QString info = QStringLiteral("Residuen der Modellanpassung an Kurve 1: %1").arg(w->store.infoTexts.value(0));
         addCurve(volume, e.fit.residuals, w->store.xUnits.value(0, QStringLiteral("ml")), QStringLiteral("pH-Residuen"), info);
         if (w->store.curveCount == 2 && !w->store.rightAxis)
             w->daten_rechteY_Achse();
     }
+    auto show = [this, model = e.fit.model, fromMl, toMl]() {
+        fittedModel = model;
+        fitFromMl = fromMl;
+        fitToMl = toMl;
+        fitDisplay = true;
+    };
+    show();
     w->ui.listWidget->addItems(fitReport(e.fit, e.bestMatch));
+    if (residualCurve)
+        w->noteStoreChange(StoreChange::ValuesChanged);
+    // The drawn model goes with its step even when no curve was left for the residuals.
+    w->recordChange<TitrationCurveCommand>(std::move(before), QStringLiteral("Titrationsmodell anpassen"),
+                                           [this, show]() {
+                                               show();
+                                               w->update();
+                                           });
     w->statusBar()->showMessage(QStringLiteral("Modellanpassung: c(Probe) = %1 mol/l").arg(e.fit.model.concentration, 0, 'g', 4));
     w->update();
 }
 
-void TitrationEvaluator::paint(QPainter &painter) const
+QVector<QPointF> TitrationEvaluator::modelPolyline() const
 {
-    const TitrationEvaluator &s = *this;
-    if (!s.fitDisplay || w->store.isEmpty() || !(s.fitToMl > s.fitFromMl))
-        return;
+    QVector<QPointF> points;
+    if (!fitDisplay || w->store.isEmpty() || !(fitToMl > fitFromMl))
+        return points;
     const PlotArea a = w->plotArea();
     const PlotMapping map(widenedBounds(w->store.bounds), a);
-    QPainterPath path;
     const int samples = 300;
+    points.reserve(samples + 1);
     for (int i = 0; i <= samples; ++i) {
-        const double v = s.fitFromMl + (s.fitToMl - s.fitFromMl) * i / samples;
-        const QPointF p(a.x0 + map.px(v), a.y0 + map.py(modelPh(s.fittedModel, v)));
-        if (i == 0)
-            path.moveTo(p);
-        else
-            path.lineTo(p);
+        const double v = fitFromMl + (fitToMl - fitFromMl) * i / samples;
+        points.append(QPointF(a.x0 + map.px(v), a.y0 + map.py(modelPh(fittedModel, v))));
     }
-    painter.save();
-    painter.setClipRect(QRectF(a.x0, a.y0, a.width, a.height));
-    painter.setPen(QPen(Qt::red, 1.5));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(path);
-    painter.restore();
+    return points;
+}
+
+QLineF TitrationEvaluator::granLineSegment() const
+{
+    if (granCurve < 1 || granCurve > w->store.curveCount || w->store.hidden[granCurve - 1] || granLine.volume.isEmpty())
+        return QLineF();
+    const PlotArea a = w->plotArea();
+    const bool right = w->store.rightAxis && granCurve == 2;
+    const PlotMapping map(right ? w->store.rightBounds : widenedBounds(w->store.bounds), a);
+    const double from = *std::min_element(granLine.volume.cbegin(), granLine.volume.cend());
+    const double to = granLine.equivalenceVolume;
+    auto point = [&](double v) { return QPointF(a.x0 + map.px(v), a.y0 + map.py(granLine.slope * v + granLine.intercept)); };
+    return QLineF(point(from), point(to));
 }

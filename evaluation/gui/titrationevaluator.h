@@ -4,9 +4,12 @@
 // list. A controller owned by the main window; it keeps its own state.
 #pragma once
 
+#include "evaluation/core/granplot.h"
 #include "evaluation/core/titrationmodel.h"
 
 #include <QObject>
+#include <QLineF>
+#include <QPointF>
 #include <QString>
 #include <QVector>
 
@@ -29,14 +32,23 @@ public:
     // A click on value `valueIndex` while the Gran range is chosen; false
     // when no Gran range is being chosen.
     bool granClick(int valueIndex);
-    // Draws the fitted model over the curve while it is shown.
-    void paint(QPainter &painter) const;
+    // The fitted model over the curve while it is shown, in window pixels
+    // (empty otherwise).
+    QVector<QPointF> modelPolyline() const;
+    // The fitted Gran line over the Gran function down to the equivalence
+    // volume while that curve is shown, in window pixels (null otherwise).
+    QLineF granLineSegment() const;
     // The store was cleared.
     void reset();
+    // The last simulation or content determination: the fit dialog offers
+    // its sample volume, titrator concentration, kind and (if > 0) steps.
+    void takeInputs(double sampleVolumeMl, double titratorConcentration, bool base, int steps);
 
     bool granMode = false;           // clicks on points choose the Gran range
     bool granBase = false;           // the Gran function of a base titrated with an acid
     QVector<int> granBounds;
+    int granCurve = 0;               // the curve of the Gran function drawn with its line; 0: none
+    GranLine granLine;
     bool fitDisplay = false;         // the fitted model is drawn over the curve
     TitrationModel fittedModel;
     double fitFromMl = 0, fitToMl = 0;

@@ -10,12 +10,17 @@
 #include <QSaveFile>
 #include <QStorageInfo>
 #include <QtMath>
+#include <algorithm>
 #include <cerrno>
+#include <iterator>
+#include <charconv>
 
-bool containsLetter(const QString &text)
+namespace {
+
+bool containsLetter(QStringView text)
 {
-    const int size = text.size();
-    for (int i = 0; i < size; ++i) {
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
         const QChar c = text.at(i);
         const ushort u = c.unicode();
         if (u < 128) {
@@ -37,6 +42,86 @@ bool containsLetter(const QString &text)
     return false;
 }
 
+// The number of a value text as readNumber reads it (a comma counts as the
+// point, blanks around it are ignored), without its allocations for the
+// plain digits of a value line.
+double valueNumber(const QString &text)
+{
+    char buffer[64];
+    const int size = text.size();
+    int n = 0;
+    if (size > 0 && size < int(sizeof buffer)) {
+        for (const QChar c : text) {
+            const ushort u = c.unicode();
+            if (u == ',')
+                buffer[n++] = '.';
+            else if (u > ' ' && u < 127)
+                buffer[n++] = char(u);
+            else
+                break;
+        }
+    }
+    if (n != size || n == 0)
+        return readNumber(text);
+    // from_chars takes no '+' (readNumber does).
+    const char *begin = buffer;
+    if (*begin == '+' && n > 1 && begin[1] != '-' && begin[1] != '+')
+        ++begin;
+    double v = 0;
+    const std::from_chars_result r = std::from_chars(begin, buffer + n, v);
+    if (r.ec != std::errc() || r.ptr != buffer + n || !qIsFinite(v))
+        return readNumber(text);
+    return v;
+}
+
+// Sets `target` to the text of `view`; an unshared string keeps its
+// buffer, so that reading line after line allocates nothing.
+void assign(QString &target, QStringView view, bool commaToPoint, bool tabToBlank)
+{
+    target.resize(int(view.size()));
+    QChar *out = target.data();
+    for (const QChar c : view) {
+        if (commaToPoint && c == QLatin1Char(','))
+            *out++ = QLatin1Char('.');
+        else if (tabToBlank && c == QLatin1Char('\t'))
+            *out++ = QLatin1Char(' ');
+        else
+            *out++ = c;
+    }
+}
+
+bool parseValueView(QStringView line, ValueLine &v)
+{
+    const QStringView t = line.trimmed();
+    if (t.isEmpty() || containsLetter(t))
+        return false;
+    // X is the text before the first blank or tab, Y the rest.
+    qsizetype blank = -1;
+    for (qsizetype i = 0; i < t.size() && blank < 0; ++i) {
+        if (t.at(i) == QLatin1Char(' ') || t.at(i) == QLatin1Char('\t'))
+            blank = i;
+    }
+    if (blank < 0) {
+        assign(v.xText, t, true, false);
+        v.yText = v.xText;
+        // Not a number, or not a finite one: 0.
+        v.x = v.y = valueNumber(v.xText);
+        return true;
+    }
+    assign(v.xText, t.left(blank), true, false);
+    assign(v.yText, t.mid(blank + 1).trimmed(), true, true);
+    v.x = valueNumber(v.xText);
+    v.y = valueNumber(v.yText);
+    return true;
+}
+
+} // namespace
+
+bool containsLetter(const QString &text)
+{
+    return containsLetter(QStringView(text));
+}
+
 bool isNumberPairLine(const QString &line)
 {
     const QString t = line.trimmed();
@@ -51,31 +136,55 @@ bool isNumberPairLine(const QString &line)
 
 std::optional<ValueLine> parseValueLine(const QString &line)
 {
-    QString t = line.trimmed();
-    if (t.isEmpty() || containsLetter(t))
-        return std::nullopt;
-    t.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
     ValueLine v;
-    const int space = t.indexOf(QLatin1Char(' '));
-    if (space < 0) {
-        v.xText = t;
-        v.yText = t;
-    } else {
-        v.xText = t.left(space);
-        v.yText = t.mid(space + 1).trimmed();
-    }
-    // Not a number, or not a finite one: 0.
-    v.x = readNumber(v.xText);
-    v.y = readNumber(v.yText);
+    if (!parseValueView(line, v))
+        return std::nullopt;
     return v;
+}
+
+namespace {
+
+const QChar superscripts[] = {QChar(0x00B9), QChar(0x00B2), QChar(0x00B3)};
+
+} // namespace
+
+QString unitForFile(const QString &unit)
+{
+    QString text;
+    text.reserve(unit.size() + 4);
+    for (const QChar c : unit) {
+        const auto *found = std::find(std::begin(superscripts), std::end(superscripts), c);
+        if (found != std::end(superscripts))
+            text += QLatin1Char('^') + QString::number(int(found - std::begin(superscripts)) + 1);
+        else
+            text += c;
+    }
+    return text;
+}
+
+QString unitFromFile(const QString &unit)
+{
+    QString text;
+    text.reserve(unit.size());
+    for (int i = 0; i < unit.size(); ++i) {
+        const QChar c = unit.at(i);
+        const QChar digit = i + 1 < unit.size() ? unit.at(i + 1) : QChar();
+        const bool alone = i + 2 >= unit.size() || !unit.at(i + 2).isDigit();
+        if (c == QLatin1Char('^') && digit >= QLatin1Char('1') && digit <= QLatin1Char('3') && alone) {
+            text += superscripts[digit.unicode() - '1'];
+            ++i;
+        } else {
+            text += c;
+        }
+    }
+    return text;
 }
 
 static UnitPair splitUnitsAt(const QString &line, int tab)
 {
     if (tab < 0)
-        return {line.trimmed(), QString()};
-    return {line.left(tab).trimmed(), line.mid(tab + 1).trimmed()};
+        return {unitFromFile(line.trimmed()), QString()};
+    return {unitFromFile(line.left(tab).trimmed()), unitFromFile(line.mid(tab + 1).trimmed())};
 }
 
 UnitPair splitUnitsAtLastTab(const QString &line)
@@ -89,15 +198,47 @@ UnitPair splitUnitsAtFirstTab(const QString &line)
 }
 
 ValueLineReader::ValueLineReader(QIODevice &device)
-    : m_lines(device, CodePage::Windows1250)
+    : m_device(device)
 {
+}
+
+bool ValueLineReader::readChunk()
+{
+    if (m_device.atEnd())
+        return false;
+    // A small first piece: a caller that only looks for the first value
+    // (holdsValueLine) decodes no more than that.
+    QByteArray chunk = m_device.read(m_lineNumber < 0 ? 1 << 16 : 1 << 20);
+    if (chunk.isEmpty())
+        return false;
+    // The piece ends with a whole line: with the rest of its last line
+    // (LF, or the end of the device, ends it).
+    if (!chunk.endsWith('\n') && !m_device.atEnd())
+        chunk += m_device.readLine();
+    // Plain ASCII (the digits of value lines) reads alike in every code
+    // page and needs no converter. With its size: Qt 5 would end a
+    // QByteArray at its first zero byte and lose the rest of the file.
+    const bool ascii = std::all_of(chunk.cbegin(), chunk.cend(), [](char c) { return (c & 0x80) == 0; });
+    m_text = ascii ? QString::fromLatin1(chunk.constData(), chunk.size()) : decodeText(chunk, CodePage::Windows1250);
+    m_pos = 0;
+    return true;
 }
 
 bool ValueLineReader::next()
 {
-    if (!m_lines.next(m_line))
+    if (m_pos >= m_text.size() && !readChunk())
         return false;
-    m_line = m_line.trimmed();
+    const int size = m_text.size();
+    const QChar *data = m_text.constData();
+    int end = m_pos;
+    while (end < size && data[end] != QLatin1Char('\n') && data[end] != QLatin1Char('\r'))
+        ++end;
+    // The line's buffer is used again for the next line.
+    assign(m_line, QStringView(data + m_pos, end - m_pos).trimmed(), false, false);
+    // CR LF is one line end; a line end at the very end adds no empty line.
+    if (end < size && data[end] == QLatin1Char('\r') && end + 1 < size && data[end + 1] == QLatin1Char('\n'))
+        ++end;
+    m_pos = end + 1;
     ++m_lineNumber;
     if (m_lineNumber == 0)
         m_startsWithValues = isNumberPairLine(m_line);
@@ -110,7 +251,9 @@ std::optional<ValueLine> ValueLineReader::value() const
     // (a date, "---").
     if (isInfoLine() || isUnitLine())
         return std::nullopt;
-    return parseValueLine(m_line);
+    if (!parseValueView(m_line, m_value))
+        return std::nullopt;
+    return m_value;
 }
 
 bool holdsValueLine(QIODevice &device)
@@ -307,7 +450,7 @@ WriteResult writeMeasurementFile(const QString &path, const MeasurementSeries &s
     info.replace(QLatin1Char('\t'), QLatin1Char(' '));
     // Written in pieces: a long series need not be held twice in memory.
     bool written = true;
-    QString text = info + eol + series.xUnit + QLatin1Char('\t') + series.yUnit + eol;
+    QString text = info + eol + unitForFile(series.xUnit) + QLatin1Char('\t') + unitForFile(series.yUnit) + eol;
     const auto flush = [&] {
         const QByteArray bytes = encodeText(text, CodePage::Windows1250);
         if (written && file.write(bytes) != bytes.size())

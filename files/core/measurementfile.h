@@ -43,8 +43,15 @@ std::optional<ValueLine> parseValueLine(const QString &line);
 // whatever it holds, is never taken for a value.
 bool isNumberPairLine(const QString &line);
 
-// Unit captions of a line: before and after its last (or first) tab.
-// A line without a tab is all X caption.
+// Units as the file holds them. Windows-1250 has no superscript digits:
+// "pH/ml²" is written "pH/ml^2", which the code page holds and other
+// programs show readably, and "^1", "^2", "^3" before anything but a
+// further digit are read back as superscripts ("10^23" stays as it is).
+QString unitForFile(const QString &unit);
+QString unitFromFile(const QString &unit);
+
+// Unit captions of a line: before and after its last (or first) tab, as
+// unitFromFile reads them. A line without a tab is all X caption.
 UnitPair splitUnitsAtLastTab(const QString &line);
 UnitPair splitUnitsAtFirstTab(const QString &line);
 
@@ -68,8 +75,15 @@ public:
     std::optional<ValueLine> value() const;
 
 private:
-    TextLineReader m_lines;
+    // Decodes the next piece of the file: the code page converter is
+    // called once for a megabyte, not once for each line.
+    bool readChunk();
+
+    QIODevice &m_device;
+    QString m_text;        // the decoded piece, whole lines only
+    int m_pos = 0;         // start of the next line in m_text
     QString m_line;
+    mutable ValueLine m_value;   // texts whose buffers serve line after line
     int m_lineNumber = -1;
     bool m_startsWithValues = false;
 };

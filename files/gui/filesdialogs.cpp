@@ -168,21 +168,28 @@ void setUpOpenDialog(QFileDialog &dialog)
     dialog.resize(540, 380);
 }
 
-void setUpSaveDialog(QFileDialog &dialog, const QString &presetName)
+void setUpSaveTarget(QFileDialog &dialog, const QString &title, const QStringList &filters, const QString &suffix,
+                     const QString &presetName)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setWindowTitle(QStringLiteral("Dateinamen eingeben"));
+    dialog.setWindowTitle(title);
     dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Dateipfad:"));
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
     dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("speichern"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("abbrechen"));
-    dialog.setToolTip(QStringLiteral("Dateinamen ohne Endung 'mwx' eingeben!"));
-    dialog.setNameFilter(QStringLiteral("Lumetra (*.mwx)"));
-    dialog.setDefaultSuffix(QStringLiteral("mwx"));
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(suffix);
     dialog.setDirectory(QDir::currentPath());
     dialog.selectFile(presetName);
+}
+
+void setUpSaveDialog(QFileDialog &dialog, const QString &presetName)
+{
+    setUpSaveTarget(dialog, QStringLiteral("Dateinamen eingeben"), {QStringLiteral("Lumetra (*.mwx)")},
+                    QStringLiteral("mwx"), presetName);
+    dialog.setToolTip(QStringLiteral("Dateinamen ohne Endung 'mwx' eingeben!"));
     dialog.resize(540, 380);
     dialog.setModal(true);
 }

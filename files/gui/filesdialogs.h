@@ -31,3 +31,7 @@ MyFrame *buildInfoInput(MyWidget *mainWindow, bool twoChannel);
 
 void setUpOpenDialog(QFileDialog &dialog);
 void setUpSaveDialog(QFileDialog &dialog, const QString &presetName);
+// What every save dialog of the program shares: Qt's own dialog with German
+// labels, opened in the current folder with a preset name.
+void setUpSaveTarget(QFileDialog &dialog, const QString &title, const QStringList &filters, const QString &suffix,
+                     const QString &presetName);

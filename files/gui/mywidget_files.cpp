@@ -7,6 +7,7 @@
 #include "files/core/foreigninfo.h"
 #include "files/core/importextract.h"
 #include "files/core/importpreview.h"
+#include "files/core/importtable.h"
 #include "files/core/measurementfile.h"
 #include "files/gui/loadcommand.h"
 #include "files/core/twochannelinfo.h"
@@ -101,9 +102,8 @@ bool MyWidget::loadWouldBeRefused(const QString &path) const
     if (QFileInfo(path).suffix().toUpper().contains(QLatin1String("MWX")))
         return !holdsValueLine(file);
     const QByteArray bytes = file.readAll();
-    const QString text = previewText(bytes);
-    const int columns = previewColumnCount(text, previewHasHeader(text));
-    return !previewRefusal(columns).isEmpty() || !previewHoldsNumberPair(bytes, previewRows(bytes, columns));
+    const ImportTable table = importTable(bytes);
+    return !previewRefusal(table.columnCount).isEmpty() || !previewHoldsNumberPair(bytes, table.rows);
 }
 
 void MyWidget::open_file()
@@ -131,6 +131,8 @@ void MyWidget::loadChosenFile(const QString &path)
     firstXRow = firstXColumn = firstYRow = firstYColumn = -1;
     headerFlag = false;
     columnCount = 0;
+    previewCaptions.clear();
+    previewDelimited = false;
     // A new curve takes its units from its own file only.
     xUnitFound.clear();
     yUnitFound.clear();
@@ -205,15 +207,19 @@ void MyWidget::openSingleFile(const QString &path)
     } else {
         const QByteArray bytes = openFile->readAll();
         openFile->seek(0);
-        const QString text = previewText(bytes);
-        headerFlag = previewHasHeader(text);
-        columnCount = previewColumnCount(text, headerFlag);
+        // A delimited table shows its real columns; other files are cut
+        // into rows by the word rules.
+        const ImportTable table = importTable(bytes);
+        headerFlag = table.hasHeader;
+        columnCount = table.columnCount;
+        previewCaptions = table.captions;
+        previewDelimited = table.delimited;
         const QString refusal = previewRefusal(columnCount);
         if (!refusal.isEmpty()) {
             QMessageBox::warning(this, QStringLiteral("Zu viele Spalten"), refusal);
             return;
         }
-        const QVector<QStringList> rows = previewRows(bytes, columnCount);
+        const QVector<QStringList> &rows = table.rows;
         // A picture or any other file without a number pair would become
         // a curve of zeros.
         if (!previewHoldsNumberPair(bytes, rows)) {
@@ -272,6 +278,12 @@ void MyWidget::tabelle_dateivorschau_clicked(int row, int column)
     }
 
     StoreSnapshot before = takeBefore();
+    // The column names of a table give units where they hold them; a .par
+    // file read below still has the last word.
+    if (xUnitFound.isEmpty())
+        xUnitFound = previewCaptions.value(firstXColumn);
+    if (yUnitFound.isEmpty())
+        yUnitFound = previewCaptions.value(firstYColumn);
     // Information text and units of the file, by its type.
     switch (foreignInfoSource(fileType)) {
     case ForeignInfoSource::CompanionFiles:
@@ -300,9 +312,10 @@ void MyWidget::tabelle_dateivorschau_clicked(int row, int column)
     case ForeignInfoSource::None:
         // Keeps one entry per curve, so that later curves keep their own texts.
         store.infoTexts.append(QString());
-        store.xUnits.append(QString());
-        store.yUnits.append(QString());
-        // No units: the captions of an earlier curve must not pass for its own.
+        store.xUnits.append(xUnitFound);
+        store.yUnits.append(yUnitFound);
+        // Only the units of its own columns: the captions of an earlier
+        // curve must not pass for its own.
         showLoadedUnits(secondCurve);
         xUnitLabel->show();
         yUnitLabel->show();

@@ -113,7 +113,10 @@ void MyWidget::readMeasurementFile(QIODevice &file, const QString &path)
         }
     }
 
-    if (parLines == 0) {
+    // A delimited table that is its own header file has column names in
+    // its first line, not an information text.
+    const bool ownHeader = !isMwx && previewDelimited && QFileInfo(sources.headerPath) == info;
+    if (parLines == 0 && !ownHeader) {
         const HeaderFile header = readHeaderFile(sources.headerPath);
         if (header.lineCount > 0)
             store.currentInfo = header.info;
@@ -145,6 +148,8 @@ void MyWidget::readMeasurementFile(QIODevice &file, const QString &path)
         // The values of such a file come from the import preview.
         store.infoTexts.append(store.currentInfo);
     }
+    if (!loadedFiles.contains(path))
+        loadedFiles << path;
 }
 
 void MyWidget::readValueLines(QIODevice &device, bool twoChannelReload)
@@ -168,6 +173,13 @@ void MyWidget::readValueLines(QIODevice &device, bool twoChannelReload)
             } else {
                 xUnitLabel->setText(units.x);
                 yUnitLabel->setText(units.y);
+                // The header reader cuts lines at 80 characters: after a
+                // longer information text its "units" are the text's rest.
+                // The curve keeps the units of the file's own unit line.
+                if (!store.xUnits.isEmpty() && store.xUnits.size() == store.yUnits.size()) {
+                    store.xUnits.last() = units.x;
+                    store.yUnits.last() = units.y;
+                }
             }
         }
         const std::optional<ValueLine> v = reader.value();

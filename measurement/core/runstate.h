@@ -4,9 +4,12 @@
 #pragma once
 
 #include "measurement/core/runjournal.h"
+#include "measurement/core/runsettings.h"
 #include "measurement/core/twochannel.h"
 
 #include <QStringList>
+
+#include <optional>
 
 struct MeasurementRun {
     QStringList entries;            // run entry list (one-channel run)
@@ -16,6 +19,9 @@ struct MeasurementRun {
     bool channelFilesWritten = false;
     QString channelFileFailure;     // the channel file that failed and the system's reason
     RunJournal journal;
+    // Instrument and settings of the series of the last run, for the
+    // report; kept while that series is curve 1.
+    std::optional<RunSettings> seriesSettings;
 
     // A new run begins: entries, channels and the end bookkeeping are cleared.
     void clearForStart()

@@ -9,6 +9,7 @@
 #include "measurement/core/framecollector.h"
 #include "measurement/core/instrumentkind.h"
 #include "measurement/core/instrumentprofile.h"
+#include "measurement/core/runsettings.h"
 #include "measurement/core/instrumentreading.h"
 
 #include <QDateTime>
@@ -105,6 +106,8 @@ public:
     // the panel up for it. Warns and returns false if the file cannot be
     // opened; the controller and the panel stay as prepared.
     bool loadProfile(const QString &key);
+    // Instrument, interval, kind of run and calibration of a run ending at `end`.
+    RunSettings runSettings(const QDateTime &end) const;
     // Opens the own-parameter dialog "AD-Wandler: Parametereingabe".
     void openOwnParameterDialog();
     // Sets the controller up for an instrument that delivers its own

@@ -85,6 +85,7 @@ void MyMess::beende_Messung()
     const myWidgetClass &ui = mw->ui;
     MeasurementRun &run = mw->run;
     const QDateTime end = QDateTime::currentDateTime();
+    const RunSettings settings = runSettings(end);
 
     mw->setFocusPolicy(Qt::NoFocus);
     if (mw->twoChannelActive || partner) {
@@ -120,6 +121,7 @@ void MyMess::beende_Messung()
     const QString xUnit = mw->xUnitLabel->text();
     const QString yUnit = mw->yUnitLabel->text();
     mw->clearStore();
+    run.seriesSettings = settings;
     CurveStore &store = mw->store;
     for (int i = 0; i < n; ++i)
         store.appendValue(kept.x.at(i), kept.y.at(i));
@@ -339,4 +341,27 @@ void MyMess::logTwoChannelValue(double x, double y)
     livePlotStep(x, y, xCount);
     ui.pB_rechteYachse->hide();
     ui.listWidget->scrollToBottom();
+}
+
+RunSettings MyMess::runSettings(const QDateTime &end) const
+{
+    RunSettings r;
+    r.start = stopwatch.isValid() ? end.addMSecs(-stopwatch.elapsed()) : end;
+    r.instrument = profile.name;
+    r.portSettings = summary.isEmpty() ? profile.summary() : summary;
+    const RunMode &m = mw->mode;
+    if (m.keyPress) {
+        r.runKind = QStringLiteral("auf Tastendruck, %1 ml je Messwert").arg(m.volumeStepMl);
+    } else {
+        r.intervalSeconds = interval;
+        r.runKind = m.constantFlowBurette
+                        ? QStringLiteral("Gleichlaufbürette, 100 ml in %1 s").arg(m.seconds100ml)
+                        : QStringLiteral("zeitgesteuert");
+    }
+    r.calibrated = calibration.inForce();
+    r.displayedReadings = calibration.displayedReadings();
+    r.trueValues = calibration.trueValues();
+    r.slope = calibration.slope();
+    r.offset = calibration.offset();
+    return r;
 }

@@ -171,6 +171,7 @@ void MyWidget::zweikanal_voreingestellte_zusatzinfos()
 void MyWidget::resetMeasurementState()
 {
     run.channels.clear();
+    run.seriesSettings.reset();
     twoChannelActive = false;
 }
 

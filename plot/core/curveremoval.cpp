@@ -24,6 +24,7 @@ int removeValueRange(CurveStore &store, int first, int last)
     store.y = keptY;
     store.rawX = keptX;
     store.rawY = keptY;
+    store.forgetRawCaptions();
     store.n = keptX.size();
     return size - keptX.size();
 }

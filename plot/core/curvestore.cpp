@@ -88,12 +88,41 @@ void CurveStore::copyToRaw()
 {
     rawX = x;
     rawY = y;
+    forgetRawCaptions();
+}
+
+void CurveStore::keepRawCaptions(const QString &xConversion, const QString &yConversion)
+{
+    if (rawCaptionsKept)
+        return;
+    rawCaptionsKept = true;
+    rawXUnits = xUnits;
+    rawYUnits = yUnits;
+    rawXConversion = xConversion;
+    rawYConversion = yConversion;
+}
+
+void CurveStore::forgetRawCaptions()
+{
+    rawCaptionsKept = false;
+    rawXUnits.clear();
+    rawYUnits.clear();
+    rawXConversion.clear();
+    rawYConversion.clear();
 }
 
 void CurveStore::restoreFromRaw()
 {
     x = rawX;
     y = rawY;
+    if (rawCaptionsKept) {
+        // Curves added since keep their own units.
+        for (int i = 0; i < rawXUnits.size() && i < xUnits.size(); ++i)
+            xUnits[i] = rawXUnits.at(i);
+        for (int i = 0; i < rawYUnits.size() && i < yUnits.size(); ++i)
+            yUnits[i] = rawYUnits.at(i);
+        forgetRawCaptions();
+    }
     n = qMin(x.size(), y.size());
     computeBounds();
     clearPixels();

@@ -21,6 +21,13 @@ public:
     // Current values (after conversions) and the values as they entered.
     QVector<double> x, y;
     QVector<double> rawX, rawY;
+    // The captions the raw values carry, kept when a conversion, a swap or
+    // seconds into ml changed the captions of the current values: a restore
+    // gives them back with the values. Not kept: the current captions are
+    // those of the raw values.
+    bool rawCaptionsKept = false;
+    QStringList rawXUnits, rawYUnits;
+    QString rawXConversion, rawYConversion;  // conversion captions, empty for none
 
     int n = 0;                     // value count
     QVector<int> curveEnds;        // cumulative value counts, one per curve
@@ -63,10 +70,17 @@ public:
     int curveStart(int k) const;
     int curveLast(int k) const;
 
+    // The current values become the raw ones, with their captions.
     void copyToRaw();
+    // Keeps the captions of the raw values before the first change of the
+    // captions since the raw values were set; later changes keep nothing.
+    void keepRawCaptions(const QString &xConversion, const QString &yConversion);
     // The values as they entered the store again: current lists from the raw
-    // lists, value count and bounds from them, plot positions forgotten.
+    // lists, value count and bounds from them, plot positions forgotten; the
+    // units of the raw values where they were kept.
     void restoreFromRaw();
+    // The raw values are the current ones now: nothing to keep.
+    void forgetRawCaptions();
     void clear();
 
     static QString curveName(int curve);     // "blau", "grün", ...

@@ -44,6 +44,9 @@ QString firstStoreDifference(const CurveStore &a, const CurveStore &b)
         {"y", sameBits(a.y, b.y)},
         {"rawX", sameBits(a.rawX, b.rawX)},
         {"rawY", sameBits(a.rawY, b.rawY)},
+        {"rawCaptions", a.rawCaptionsKept == b.rawCaptionsKept && a.rawXUnits == b.rawXUnits
+                            && a.rawYUnits == b.rawYUnits && a.rawXConversion == b.rawXConversion
+                            && a.rawYConversion == b.rawYConversion},
         {"n", a.n == b.n},
         {"curveEnds", a.curveEnds == b.curveEnds},
         {"curveRanges", a.curveRanges == b.curveRanges},

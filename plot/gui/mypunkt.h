@@ -4,6 +4,8 @@
 // on its square, exactly as if it were a small child widget on top.
 #pragma once
 
+#include "plot/core/plotscene.h"
+
 #include <QColor>
 #include <QPoint>
 #include <QRect>
@@ -11,15 +13,6 @@
 
 class MyWidget;
 class PunktLayer;
-
-// How a point is painted, from its flags (first rule that applies).
-enum class PunktLook {
-    Highlight,    // list highlight: red pen, red fill, once
-    Transparent,  // hidden or invisible: only carries a tool tip
-    Marked,       // red fill, pen in the point's colour
-    Filled,       // filled with the point's colour
-    Outlined      // blue fill, red pen 2 pixels wide
-};
 
 class MyPunkt
 {

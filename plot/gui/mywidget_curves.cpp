@@ -160,6 +160,9 @@ void MyWidget::deleteCurve(int k)
     if (k < 1 || k > store.curveCount)
         return;
     StoreSnapshot before = snapshotStore();
+    // The report must not give a later curve 1 the measured one's instrument.
+    if (k == 1)
+        run.seriesSettings.reset();
     if (store.rightAxis)
         hide_rechteYachse();
     ui.pB_rechteYachse->hide();

@@ -5,6 +5,7 @@
 #include "plot/core/axislayout.h"
 #include "plot/core/linesegments.h"
 #include "plot/core/plotmapping.h"
+#include "plot/core/plotscene.h"
 #include "plot/core/pointplacement.h"
 #include "plot/core/unitcaption.h"
 #include "plot/gui/mylabel.h"
@@ -13,7 +14,9 @@
 #include "plot/gui/plotpainter.h"
 #include "plot/gui/punktlayer.h"
 
+#include <QLabel>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPushButton>
@@ -168,31 +171,56 @@ void MyWidget::resetPlotState()
     update();
 }
 
+PlotScene MyWidget::plotScene(bool withCaptions)
+{
+    PlotScene scene;
+    scene.windowSize = QSizeF(size());
+    if (ui.listWidget->count() == 0)
+        return scene;
+    scene.empty = false;
+    const PlotArea area = plotArea();
+    scene.axes = axisGeometry(area, store.bounds, store.rightAxis ? &store.rightBounds : nullptr, layout.fy);
+    if (ui.rB_LinienKurve->isChecked() || ui.rB_PunkteLinienKurve->isChecked()) {
+        const PixelLists pixels = completedPixels(store, area);
+        const double d = pointDiameter;
+        scene.lineClip = QRectF(area.x0, area.y0 - d / 2, area.width + d / 2, area.height + d / 2);
+        scene.curveLines = curvePolylines(lineSegments(store, alternatingChannels), pixels.x, pixels.y, area);
+    }
+    evaluationSceneHook(scene);
+    scene.regressionClip = QRectF(area.x0, area.y0, area.width + pointDiameter / 2, area.height);
+    for (const MyLinie *l : qAsConst(regressionLines))
+        scene.regressionLines.append(QLineF(l->x1, l->y1, l->x2, l->y2));
+    scene.points = punktLayer().scenePoints();
+    if (withCaptions) {
+        // The captions are labels over the window: their text as shown.
+        QList<QLabel *> labels = {yUnitLabel, xUnitLabel, yUnitLabel2, xUnitLabel2};
+        labels << transform.xCaption.data() << transform.yCaption.data();
+        for (QLabel *l : qAsConst(labels)) {
+            if (!l || !l->isVisibleTo(this) || l->text().isEmpty())
+                continue;
+            const QString text = l->text();
+            const QRegularExpression font(QStringLiteral("<font\\s+color=\"?([A-Za-z]+)\"?\\s*>"));
+            const QRegularExpressionMatch m = font.match(text);
+            const quint32 ink = m.hasMatch() ? namedInk(m.captured(1)) : l->palette().color(QPalette::WindowText).rgba();
+            scene.captions.append(SceneText{QRectF(l->geometry()), unitWithoutMarkup(text), ink, int(l->alignment())});
+        }
+    }
+    return scene;
+}
+
 void MyWidget::paintPlot(QPainter &painter)
 {
     // The paint event's region, in window coordinates (also while grabbing).
     const QRect exposed = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : rect();
-    painter.setPen(Qt::black);
-    if (ui.listWidget->count() == 0) {
-        paintEmptyTitle(painter, size());
+    const PlotScene scene = plotScene(false);
+    PlotPaintOptions options;
+    options.exposed = exposed;
+    options.sprites = &punktLayer();
+    paintPlotScene(painter, scene, options);
+    if (scene.empty)
         return;
-    }
-
-    const PlotArea area = plotArea();
-    paintAxes(painter, axisGeometry(area, store.bounds, store.rightAxis ? &store.rightBounds : nullptr,
-                                    layout.fy));
     paintBitmapSelectionHook(painter);
-    paintSlopeCurveHook(painter);
-    if (ui.rB_LinienKurve->isChecked() || ui.rB_PunkteLinienKurve->isChecked()) {
-        const PixelLists pixels = completedPixels(store, area);
-        const double d = pointDiameter;
-        paintLineSegments(painter, lineSegments(store, alternatingChannels), pixels.x, pixels.y,
-                          area, QRectF(area.x0, area.y0 - d / 2, area.width + d / 2, area.height + d / 2));
-    }
-    paintEvaluationHook(painter);
-    for (MyLinie *l : qAsConst(regressionLines))
-        l->draw(painter);
-
-    // The points lie on top of everything, as child widgets would.
-    punktLayer().paint(painter, exposed);
+    punktLayer().clearPaintedHighlights(exposed);
+    // The discs show the chosen bounds once, right after the evaluation.
+    evaluation.state.boundDiscs.clear();
 }

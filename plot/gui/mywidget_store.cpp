@@ -43,8 +43,17 @@ void MyWidget::restoreRawValues()
 {
     if (store.rawX.isEmpty() || store.rawX.size() != store.rawY.size())
         return;
+    const bool captionsKept = store.rawCaptionsKept;
+    const QString xConversion = store.rawXConversion, yConversion = store.rawYConversion;
     store.restoreFromRaw();
-    rawValuesRestoredHook();
+    rawValuesRestoredHook(captionsKept, xConversion, yConversion);
+    if (captionsKept && store.curveCount < 2) {
+        // The captions follow the values: seconds again after "X-Werte in ml".
+        // Two curves take theirs from the unit lists at the redraw.
+        const QString none = QStringLiteral("---");
+        xUnitLabel->setText(store.xUnits.value(0).isEmpty() ? none : store.xUnits.value(0));
+        yUnitLabel->setText(store.yUnits.value(0).isEmpty() ? none : store.yUnits.value(0));
+    }
     rebuildAfterValueChange();
 }
 
@@ -80,6 +89,7 @@ void MyWidget::clearStoreExtras()
 {
     resetPlotState();
     resetFilesState();
+    loadedFiles.clear();
     resetEvaluationState();
     resetTransformState();
     resetMeasurementState();

@@ -94,6 +94,10 @@ StoreSnapshot MyWidget::snapshotStore() const
             : ui.rB_LinienKurve->isChecked() ? StoreSnapshot::Lines
                                              : StoreSnapshot::PointsAndLines;
     s.countText = ui.label->text();
+    // The rows as they stand: a loaded file's rows keep the numbers as the
+    // file wrote them ("4.40"), which a rebuild from the values would not.
+    for (int i = 0; i < ui.listWidget->count(); ++i)
+        s.listRows << ui.listWidget->item(i)->text();
     s.listShown = !ui.listWidget->isHidden();
     s.countShown = !ui.label->isHidden();
     s.saveState = saveState.state();
@@ -151,13 +155,7 @@ void MyWidget::restoreStore(const StoreSnapshot &s)
     }
 
     ui.listWidget->clear();
-    bool anyHidden = false;
-    for (bool h : store.hidden)
-        anyHidden = anyHidden || h;
-    if (anyHidden)
-        hideWerte_inListWidget_einausblenden();
-    else
-        rebuildValueList();
+    ui.listWidget->addItems(s.listRows);
     ui.label->setText(s.countText);
     ui.listWidget->setVisible(s.listShown);
     ui.label->setVisible(s.countShown);

@@ -41,7 +41,7 @@ void MyWidget::in_list_click()
     // Lines only: switch to points with lines; its toggled signal redraws.
     if (ui.rB_LinienKurve->isChecked())
         ui.rB_PunkteLinienKurve->setChecked(true);
-    const QListWidgetItem *item = ui.listWidget->currentItem();
+    const auto item = ui.listWidget->item(ui.listWidget->currentRow());
     if (!item)
         return;
     // A row starts with the value's number ("12.  2.5/7.125"); evaluation

@@ -1,25 +1,36 @@
-// Painter calls for the plot: axes from their computed geometry, the line
-// segments between points, and the program title of the empty plot.
+// Painter calls for the plot. paintPlotScene is the one painter function of
+// the window's paint handler, the PNG bitmap (a grab of the window), the SVG
+// and the PDF: it turns a computed scene into painter calls.
 #pragma once
 
 #include "plot/core/axislayout.h"
-#include "plot/core/linesegments.h"
+#include "plot/core/plotscene.h"
 
 #include <QColor>
+#include <QRect>
 #include <QSize>
 
 class QPainter;
+class PunktLayer;
 
 // Colour of curve 1 to 4: dark blue, dark green, blue, green.
 QColor curveColour(int curve);
 
-void paintAxes(QPainter &painter, const AxisGeometry &g);
+struct PlotPaintOptions {
+    // Only what meets this rectangle is painted (a paint event's region);
+    // a null rectangle paints everything.
+    QRect exposed;
+    // The window paints points from the layer's cached images and curve
+    // lines segment by segment; without a layer (exports) every point is a
+    // vector shape and every curve one polyline.
+    PunktLayer *sprites = nullptr;
+    // The window's captions are label widgets; exports draw them as text.
+    bool captions = false;
+};
 
-// Segments 2 pixels wide in their curve's colour, clipped to `clip`.
-// Segments with an end point that is not a real number are left out.
-void paintLineSegments(QPainter &painter, const QVector<LineSegment> &segments,
-                       const QVector<double> &pixelX, const QVector<double> &pixelY,
-                       const PlotArea &area, const QRectF &clip);
+void paintPlotScene(QPainter &painter, const PlotScene &scene, const PlotPaintOptions &options);
+
+void paintAxes(QPainter &painter, const AxisGeometry &g);
 
 // "Lumetra" in large light grey letters in the middle of the window.
 void paintEmptyTitle(QPainter &painter, const QSize &windowSize);

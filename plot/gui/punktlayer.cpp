@@ -92,28 +92,19 @@ QImage PunktLayer::sprite(PunktLook look, const QColor &colour, double diameter,
     return it.value();
 }
 
-void PunktLayer::paint(QPainter &painter, const QRect &exposed)
+QVector<ScenePoint> PunktLayer::scenePoints() const
 {
-    // Consecutive points mostly share a look; remember the last sprite.
-    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    QImage last;
-    PunktLook lastLook = PunktLook::Transparent;
-    QRgb lastColour = 0;
-    double lastDiameter = -1;
+    QVector<ScenePoint> points;
+    points.reserve(int(m_points.size()));
+    for (const MyPunkt *p : m_points)
+        points.append(ScenePoint{QPointF(p->pos()), p->diameter, p->look(), p->colour.rgba()});
+    return points;
+}
+
+void PunktLayer::clearPaintedHighlights(const QRect &exposed)
+{
     for (MyPunkt *p : m_points) {
-        const QRect r = p->geometry();
-        if (!r.intersects(exposed))
-            continue;
-        const PunktLook look = p->look();
-        p->listHighlight = false;
-        if (look == PunktLook::Transparent)
-            continue;
-        if (last.isNull() || look != lastLook || p->colour.rgba() != lastColour || p->diameter != lastDiameter) {
-            last = sprite(look, p->colour, p->diameter, ratio);
-            lastLook = look;
-            lastColour = p->colour.rgba();
-            lastDiameter = p->diameter;
-        }
-        painter.drawImage(r.topLeft(), last);
+        if (p->listHighlight && p->geometry().intersects(exposed))
+            p->listHighlight = false;
     }
 }

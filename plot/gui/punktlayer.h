@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QImage>
 #include <QObject>
+#include <QVector>
 #include <vector>
 
 class QPainter;
@@ -26,9 +27,15 @@ public:
     const std::vector<MyPunkt *> &points() const { return m_points; }
     MyPunkt *topmostAt(const QPoint &pos) const;
 
-    // Paints every point whose square meets `exposed`; a list highlight
-    // that was painted is cleared, as a widget's would be by its paint.
-    void paint(QPainter &painter, const QRect &exposed);
+    // The points as the plot scene holds them, in creation order.
+    QVector<ScenePoint> scenePoints() const;
+    // After a paint: a list highlight that was painted is cleared, as a
+    // widget's would be by its paint.
+    void clearPaintedHighlights(const QRect &exposed);
+
+    // The cached image of one look, colour and size, for a device of the
+    // given pixel ratio.
+    QImage sprite(PunktLook look, const QColor &colour, double diameter, qreal pixelRatio);
 
     // The square of one look, as a point widget paints itself, for a
     // device of the given pixel ratio.
@@ -37,7 +44,6 @@ public:
 private:
     friend class MyPunkt;
     void forget(MyPunkt *p);
-    QImage sprite(PunktLook look, const QColor &colour, double diameter, qreal pixelRatio);
 
     std::vector<MyPunkt *> m_points;
     QHash<QString, QImage> m_sprites;

@@ -6,6 +6,7 @@
 #include "plot/core/curvestore.h"
 
 #include <QString>
+#include <QStringList>
 
 struct StoreSnapshot {
     CurveStore store;
@@ -18,6 +19,7 @@ struct StoreSnapshot {
     QString xConversion, yConversion;  // the red captions of the last conversion
     enum Style { Points, Lines, PointsAndLines } style = Points;
     QString countText;               // the value count label
+    QStringList listRows;            // the value list as shown, evaluation rows included
     bool listShown = false, countShown = false;
     int saveState = 0;
 };

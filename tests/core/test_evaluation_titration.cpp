@@ -8,6 +8,7 @@
 #include "evaluation/core/granplot.h"
 #include "evaluation/core/gsl/titrationevaluation.h"
 #include "evaluation/core/gsl/titrationfit.h"
+#include "evaluation/core/gsl/titrationreport.h"
 #include "evaluation/core/slopes.h"
 #include "evaluation/core/tablematch.h"
 
@@ -102,6 +103,8 @@ private slots:
     void granLine();
     void fit_data();
     void fit();
+    void strongAcidOrBase_data();
+    void strongAcidOrBase();
     void fitRefusals_data();
     void fitRefusals();
     void tableMatch_data();
@@ -335,6 +338,8 @@ void TestEvaluationTitration::fit()
     // The first pK of a fit with noise is fixed within a few hundredths.
     QVERIFY(std::fabs(f.model.pK.first() - pK.first()) < qMax(pKTolerance, 0.05));
     QVERIFY(std::fabs(f.model.phOffset - offset) < 0.05);
+    // Weak acids and bases: every pK is fitted, none only bounded.
+    QVERIFY(!std::isfinite(f.firstPKBelow));
     QCOMPARE(f.equivalenceMl, f.model.concentration * 10 / 0.1);
     QVERIFY(f.concentrationSe > 0);
     QCOMPARE(f.equivalenceSe / f.equivalenceMl, f.concentrationSe / f.model.concentration);
@@ -348,6 +353,62 @@ void TestEvaluationTitration::fit()
         sum += f.residuals.at(i) * f.residuals.at(i);
     }
     QVERIFY(std::fabs(std::sqrt(sum / curve.v.size()) - f.rms) < 1e-12);
+}
+
+void TestEvaluationTitration::strongAcidOrBase_data()
+{
+    QTest::addColumn<Curve>("curve");
+    QTest::addColumn<bool>("base");
+    QTest::addColumn<double>("concentration");
+    QTest::addColumn<double>("bound");        // the lowest pH (pOH for a base), to a tenth
+    QTest::addColumn<QString>("pKLine");
+    QTest::addColumn<QString>("match");
+    const QString acidLine = QStringLiteral(" pKS1:  < %1 (nicht bestimmbar: starke Säure)");
+    QTest::newRow("hydrochloric acid") << acid(-6, 0, 0, 0.1, grid(0.5, 20)) << false << 0.1 << 1.0
+                                       << acidLine << "Salzsäure";
+    QTest::newRow("hydrochloric acid, noise") << acid(-6, 0, 0, 0.0937, grid(0.5, 20), 0, 0.02, 41) << false
+                                              << 0.0937 << 0.9 << acidLine << "Salzsäure";
+    QTest::newRow("nitric acid, offset 0.1") << acid(-1.32, 0, 0, 0.05, grid(0.25, 10), 0.1, 0.01, 42) << false
+                                             << 0.05 << 1.3 << acidLine << "Salpetersäure";
+    QTest::newRow("sodium hydroxide") << simulated(chem::TitrandKind::Base, -1, 0, 0, 0.1, grid(0.5, 20), 0, 0.02, 43)
+                                      << true << 0.1 << 0.9 << " pKB1:  < %1 (nicht bestimmbar: starke Base)"
+                                      << "";   // the table holds no strong base
+}
+
+// A strong acid is dissociated at every point: its pK is only bounded,
+// while its concentration and equivalence volume stay well determined.
+void TestEvaluationTitration::strongAcidOrBase()
+{
+    QFETCH(Curve, curve);
+    QFETCH(bool, base);
+    QFETCH(double, concentration);
+    QFETCH(double, bound);
+    QFETCH(QString, pKLine);
+    QFETCH(QString, match);
+    TitrationEvaluationInput in;
+    in.volumeMl = curve.v;
+    in.ph = curve.ph;
+    in.xUnit = QStringLiteral("ml");
+    in.base = base;
+    in.tableRows = table(base ? "Basen.dat" : "Saeuren.dat");
+    const TitrationEvaluation e = evaluateTitration(in);
+    QVERIFY2(e.ok, qPrintable(e.error));
+    const TitrationFit &f = e.fit;
+    QVERIFY2(std::fabs(f.firstPKBelow - bound) < 0.11, qPrintable(fitReport(f, e.bestMatch).join(QLatin1Char('|'))));
+    QVERIFY(std::isnan(f.pKSe.value(0)));
+    QVERIFY2(std::fabs(f.model.concentration / concentration - 1) < 0.01,
+             qPrintable(QString::number(f.model.concentration, 'g', 6)));
+    QVERIFY2(f.concentrationSe > 0 && f.concentrationSe < 0.01 * concentration,
+             qPrintable(QString::number(f.concentrationSe)));
+    QVERIFY(f.equivalenceSe < 0.1);
+    QVERIFY(f.rms < 0.03);
+    const QStringList report = fitReport(f, e.bestMatch);
+    QVERIFY2(report.contains(pKLine.arg(QString::number(f.firstPKBelow, 'f', 1))), qPrintable(report.join('|')));
+    QVERIFY2(e.bestMatch.split(QStringLiteral(" / ")).contains(match), qPrintable(e.bestMatch));
+    const QJsonObject fit = evaluationJson(e).value("fit").toObject();
+    QVERIFY(fit.value("pka").toArray().at(0).isNull());
+    QVERIFY(fit.value("pka_se").toArray().at(0).isNull());
+    QVERIFY(std::fabs(fit.value("concentration_mol_l").toDouble() / concentration - 1) < 0.01);
 }
 
 void TestEvaluationTitration::fitRefusals_data()

@@ -60,6 +60,7 @@ private slots:
     void readerFixtures_data();
     void readerFixtures();
     void splitLines();
+    void zeroByteKeepsTheRest();
     void lineEnds_data();
     void lineEnds();
     void savedSeriesReadBackAlike();
@@ -78,6 +79,8 @@ private slots:
     void codePages_data();
     void codePages();
     void roundTrip();
+    void unitsRoundTrip_data();
+    void unitsRoundTrip();
     void failedOpenReportsError_data();
     void failedOpenReportsError();
     void failedWriteKeepsOldFile();
@@ -207,6 +210,23 @@ void TestMeasurementFile::splitLines()
     const QStringList expected = {QString(80, 'a'), QString(80, 'b'), QString(20, 'b'), QString(),
                                   QStringLiteral("c")};
     QCOMPARE(lines, expected);
+}
+
+// A zero byte (a damaged file, another program's padding) is one character
+// of its line: the lines after it and their values are still read.
+void TestMeasurementFile::zeroByteKeepsTheRest()
+{
+    QByteArray bytes("Info\r\nm", 7);
+    bytes += QByteArray(3, '\0') + QByteArray("l\tpH\r\n1\t2\r\n3\t4\r\n");
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    ValueLineReader reader(buffer);
+    QVector<double> x;
+    while (reader.next()) {
+        if (const std::optional<ValueLine> v = reader.value())
+            x << v->x;
+    }
+    QCOMPARE(x, (QVector<double>{1, 3}));
 }
 
 void TestMeasurementFile::lineEnds_data()
@@ -539,6 +559,51 @@ void TestMeasurementFile::roundTrip()
         QVERIFY2(qAbs(r.values[i].y - s.y[i]) <= tolY,
                  qPrintable(QStringLiteral("%1: %2 read as %3").arg(i).arg(s.y[i]).arg(r.values[i].y)));
     }
+}
+
+void TestMeasurementFile::unitsRoundTrip_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QByteArray>("inFile");   // the unit line's Y part as written
+    QTest::addColumn<QString>("readBack");
+    QTest::newRow("second derivative") << QStringLiteral("pH/ml²") << QByteArray("pH/ml^2") << QStringLiteral("pH/ml²");
+    QTest::newRow("cubic") << QStringLiteral("mol/dm³") << QByteArray("mol/dm^3") << QStringLiteral("mol/dm³");
+    QTest::newRow("in the code page") << QStringLiteral("µS/cm") << QByteArray("\xb5S/cm") << QStringLiteral("µS/cm");
+    // What other programs wrote: a power of ten stays, a squared unit reads as one.
+    QTest::newRow("power of ten") << QStringLiteral("10^23 Teilchen") << QByteArray("10^23 Teilchen")
+                                  << QStringLiteral("10^23 Teilchen");
+    QTest::newRow("caret square") << QStringLiteral("cm^2") << QByteArray("cm^2") << QStringLiteral("cm²");
+    // Files saved before the superscripts were kept load as they did.
+    QTest::newRow("older file") << QStringLiteral("pH/ml?") << QByteArray("pH/ml?") << QStringLiteral("pH/ml?");
+}
+
+void TestMeasurementFile::unitsRoundTrip()
+{
+    QFETCH(QString, unit);
+    QFETCH(QByteArray, inFile);
+    QFETCH(QString, readBack);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("ableitung.mwx"));
+    MeasurementSeries s;
+    s.info = QStringLiteral("2. Ableitung");
+    s.xUnit = QStringLiteral("ml");
+    s.yUnit = unit;
+    s.x = {0, 0.5, 1};
+    s.y = {0.1, 0.2, -0.3};
+    QVERIFY(writeMeasurementFile(path, s).ok);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    QCOMPARE(lines.value(1), QByteArray("ml\t") + inFile + "\r");
+
+    const HeaderFile h = readHeaderFile(path);
+    QCOMPARE(h.units.y, readBack);
+    f.seek(0);
+    ValueLineReader reader(f);
+    QVERIFY(reader.next() && reader.next());
+    QVERIFY(reader.isUnitLine());
+    QCOMPARE(splitUnitsAtLastTab(reader.line()).y, readBack);
 }
 
 void TestMeasurementFile::failedOpenReportsError_data()

@@ -1,6 +1,7 @@
 // The system's reasons of failed file operations in German: the table of
 // the common faults, and real failures on a full and a read-only file
 // system, a folder and a missing file.
+#include "smallmount.h"
 #include "app/core/systemerror.h"
 #include "files/core/measurementfile.h"
 
@@ -15,30 +16,6 @@
 #include <cstring>
 
 namespace {
-
-// A small tmpfs mounted for one test; needs root, else the test is skipped.
-class SmallMount
-{
-public:
-    SmallMount(const QString &dir, const QString &options)
-        : m_dir(dir)
-    {
-        m_mounted = QProcess::execute(QStringLiteral("mount"),
-                                      {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                       QStringLiteral("-o"), options, QStringLiteral("tmpfs"), dir})
-            == 0;
-    }
-    ~SmallMount()
-    {
-        if (m_mounted)
-            QProcess::execute(QStringLiteral("umount"), {m_dir});
-    }
-    bool isMounted() const { return m_mounted; }
-
-private:
-    QString m_dir;
-    bool m_mounted = false;
-};
 
 MeasurementSeries bigSeries()
 {

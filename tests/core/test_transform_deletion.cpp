@@ -251,7 +251,7 @@ void TestTransformDeletion::rangeDeletion()
     QCOMPARE(s.y, y);
     QCOMPARE(s.rawY, y);
     QCOMPARE(s.n, x.size());
-    QCOMPARE(s.curveEnds, QVector<int>{x.size()});
+    QCOMPARE(s.curveEnds, QVector<int>{int(x.size())});
     QCOMPARE(s.bounds.xMin, x.first());
     QCOMPARE(s.bounds.xMax, x.last());
     QVERIFY(!s.rangesValid);

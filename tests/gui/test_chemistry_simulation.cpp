@@ -131,7 +131,7 @@ bool styleButtonsBlocked(MyWidget &mw)
 
 QString row(const MyWidget &mw, int number)
 {
-    const QListWidgetItem *item = mw.ui.listWidget->item(number - 1);
+    const auto item = mw.ui.listWidget->item(number - 1);
     return item ? item->text() : QString();
 }
 

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <cmath>
 
 class TestEvaluationSlopesAreasGui : public QObject
@@ -31,6 +33,8 @@ private slots:
     void slopeMethodAsksForTheCurve();
     void slopeMethodOnTooShortCurve();
     void peakAreasOfChromatogram();
+    void areaWindowClosedEndsDisplay_data();
+    void areaWindowClosedEndsDisplay();
     void areaCountIsCutToFive();
     void areaOnSecondCurveInRightAxisMode();
 };
@@ -273,6 +277,47 @@ void TestEvaluationSlopesAreasGui::peakAreasOfChromatogram()
     img = mw.grab().toImage();
     QCOMPARE(countColour(img, plot, Qt::green), 0);
     QCOMPARE(mw.ui.listWidget->count(), rows + 6);
+}
+
+void TestEvaluationSlopesAreasGui::areaWindowClosedEndsDisplay_data()
+{
+    QTest::addColumn<bool>("byFrame");
+    QTest::newRow("Ok") << false;
+    QTest::newRow("frame") << true;
+}
+
+// However the result window is closed, the hatching and the bound log go.
+void TestEvaluationSlopesAreasGui::areaWindowClosedEndsDisplay()
+{
+    QFETCH(bool, byFrame);
+    MyWidget mw(1280, 800);
+    load(mw, chromatogramFile);
+    triggerMenu(mw, QStringLiteral("&Flächeninhalte bestimmen"));
+    QWidget *dialog = topLevel(QStringLiteral("GC-Flächenbestimmung"));
+    QVERIFY(dialog);
+    dialog->findChild<QLineEdit *>()->setText(QStringLiteral("2"));
+    QTest::mouseClick(button(dialog, QStringLiteral("weiter")), Qt::LeftButton);
+    for (int index : {35, 65, 140, 100})
+        clickPoint(mw, index);
+    QWidget *result = topLevel(QStringLiteral("rel. Flächeneinheiten FE"));
+    QVERIFY(result);
+    QVERIFY(mw.evaluation.logWindow && mw.evaluation.logWindow->isVisible());
+    const QRect plot(310, 86, 582, 363);
+    // The second area's hatching: green, a colour nothing else is drawn in.
+    QVERIFY(countColour(mw.grab().toImage(), plot, Qt::green) > 100);
+
+    if (byFrame) {
+        // The close event the window manager's close button sends.
+        QVERIFY(result->windowHandle());
+        QCloseEvent close;
+        QCoreApplication::sendEvent(result->windowHandle(), &close);
+    } else {
+        QTest::mouseClick(button(result, QStringLiteral("Ok")), Qt::LeftButton);
+    }
+    QTRY_VERIFY(!topLevel(QStringLiteral("rel. Flächeneinheiten FE")));
+    QVERIFY(!mw.evaluation.logWindow || !mw.evaluation.logWindow->isVisible());
+    QVERIFY(!mw.evaluation.state.areaMode);
+    QCOMPARE(countColour(mw.grab().toImage(), plot, Qt::green), 0);
 }
 
 void TestEvaluationSlopesAreasGui::areaCountIsCutToFive()

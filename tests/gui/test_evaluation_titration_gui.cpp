@@ -2,6 +2,7 @@
 // a measured curve is loaded, the command chosen, its dialog answered;
 // the added curves, the value list and the drawing show the result.
 #include "app/gui/mywidget.h"
+#include "chemistry/gui/calcgehalt.h"
 #include "evaluation/gui/titrationevaluator.h"
 #include "plot/gui/mypunkt.h"
 #include "support/curvefixtures.h"
@@ -10,7 +11,9 @@
 #include "support/windowdriver.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -32,6 +35,8 @@ private slots:
     void granRangeByClicks();
     void modelFit();
     void cancelledDialogChangesNothing();
+    void fitOffersTheContentDetermination_data();
+    void fitOffersTheContentDetermination();
 };
 
 using WindowDriver::pointOf;
@@ -144,6 +149,20 @@ void TestEvaluationTitrationGui::granDefaultRange()
     // The measured points from 40 % to 95 % of the volume from the first
     // derivative (just below 10 ml, so 9.5 ml lies beyond 95 %).
     QCOMPARE(list.at(at + 2), QStringLiteral(" Bereich:   4.00 -  9.00"));
+    // The Gran function is curve 2 on the right axis, its line drawn in red.
+    QCOMPARE(mw.store.curveCount, 2);
+    QCOMPARE(mw.store.yUnits.value(1), QStringLiteral("V·10^(-pH)"));
+    QVERIFY(mw.store.rightAxis);
+    const int first = mw.store.curveStart(2);
+    // At 5 ml: V·10^(-pH) of the measured pH there.
+    QVERIFY(std::fabs(mw.store.y.at(first + 10) - 5 * std::pow(10.0, -mw.store.y.at(10))) < 1e-12);
+    QVERIFY(TitrationEvaluator::of(&mw)->granCurve == 2);
+    const QImage img = mw.grab().toImage();
+    int red = 0;
+    for (int y = 86; y < 86 + 362; ++y)
+        for (int x = 310; x < 310 + 581; ++x)
+            red += img.pixelColor(x, y).red() > 200 && img.pixelColor(x, y).green() < 80 && img.pixelColor(x, y).blue() < 80;
+    QVERIFY2(red > 100, qPrintable(QString::number(red)));
 }
 
 void TestEvaluationTitrationGui::granRangeByClicks()
@@ -220,6 +239,58 @@ void TestEvaluationTitrationGui::cancelledDialogChangesNothing()
     QCOMPARE(mw.ui.listWidget->count(), count);
     QVERIFY(!TitrationEvaluator::of(&mw)->fitDisplay);
     QVERIFY(!TitrationEvaluator::of(&mw)->granMode);
+}
+
+void TestEvaluationTitrationGui::fitOffersTheContentDetermination_data()
+{
+    QTest::addColumn<QStringList>("standard");   // name, z, pKS (empty: a base)
+    QTest::addColumn<QStringList>("sample");     // name, molar mass, z, pKS
+    QTest::addColumn<QString>("concentration");
+    QTest::addColumn<QString>("sampleVolume");
+    QTest::addColumn<QString>("offeredTitrator");
+    QTest::addColumn<bool>("base");
+    QTest::newRow("acid with sodium hydroxide")
+        << QStringList{"Natronlauge", "1", ""} << QStringList{"Essigsäure", "60.05", "1", "4.76"} << "0,2" << "25"
+        << "0.2" << false;
+    // Sulfuric acid brings two protons per formula unit.
+    QTest::newRow("ammonia with sulfuric acid")
+        << QStringList{"Schwefelsäure", "2", "-3"} << QStringList{"Ammoniak", "17.03", "1", ""} << "0.05" << "20"
+        << "0.1" << true;
+}
+
+// The fit offers the sample volume and the titrator of the last content determination.
+void TestEvaluationTitrationGui::fitOffersTheContentDetermination()
+{
+    QFETCH(QStringList, standard);
+    QFETCH(QStringList, sample);
+    QFETCH(QString, concentration);
+    QFETCH(QString, sampleVolume);
+    QFETCH(QString, offeredTitrator);
+    QFETCH(bool, base);
+    MyWidget mw(1280, 800);
+    load(mw, acidFile);
+    mw.GehaltsBerechnung();
+    CalcGehalt *panel = mw.contentPanel;
+    QVERIFY(panel);
+    panel->chooseStandard(standard.at(0), standard.at(1), standard.at(2));
+    panel->chooseSample(sample.at(0), sample.at(1), sample.at(2), sample.at(3));
+    panel->lE_konzentration->setText(concentration);
+    panel->lE_verbrauch->setText(QStringLiteral("12.5"));
+    panel->lE_probevolumen->setText(sampleVolume);
+    panel->pB_berechnen->click();
+    QVERIFY(!panel->l_ergebnis1->text().isEmpty());
+
+    QString offeredVolume, titrator;
+    bool baseChecked = !base;
+    DialogHelper::answerNextModal(QStringLiteral("abbrechen"), [&](QWidget *d) {
+        offeredVolume = d->findChild<QLineEdit *>(QStringLiteral("lE_probevolumen"))->text();
+        titrator = d->findChild<QLineEdit *>(QStringLiteral("lE_titratorkonzentration"))->text();
+        baseChecked = d->findChild<QRadioButton *>(QStringLiteral("rB_base"))->isChecked();
+    });
+    triggerMenu(mw, QStringLiteral("Titrationsmodell an&passen..."));
+    QCOMPARE(offeredVolume, sampleVolume);
+    QCOMPARE(titrator, offeredTitrator);
+    QCOMPARE(baseChecked, base);
 }
 
 QTEST_MAIN(TestEvaluationTitrationGui)

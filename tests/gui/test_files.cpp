@@ -48,6 +48,7 @@ private slots:
     void dialogsAreDeletedAfterUse();
     void nonFiniteValuesImportAsZero();
     void measurementFileWithCrLineEnds();
+    void longInformationKeepsTheUnits();
 
 private:
     QTemporaryDir *dir = nullptr;
@@ -153,6 +154,18 @@ void TestFiles::importThroughPreview_data()
     // column, each X paired with the value below it.
     QTest::newRow("one column") << QStringList{"einspaltig.txt"} << 1 << QPoint(0, 1) << QPoint(0, 2)
                                 << "1. 0/10" << 2 << 10.0 << 20.0 << "---" << "---" << "";
+    // Delimited tables of other programs: their real columns, the units
+    // from the column names, every row.
+    QTest::newRow("phone app CSV") << QStringList{"sensor_app.csv"} << 2 << QPoint(0, 1) << QPoint(1, 1)
+                                   << "1. 0.000000000E+00/7.000000000E+00" << 8 << 3.5 << 5.25 << "s" << "pH" << "";
+    QTest::newRow("spreadsheet CSV") << QStringList{"titration_tabelle.csv"} << 2 << QPoint(0, 1) << QPoint(1, 1)
+                                     << "1. 0/2.1" << 8 << 3.5 << 4.55 << "ml" << "pH" << "";
+    QTest::newRow("tabs, quoted header") << QStringList{"spannung_tab.txt"} << 2 << QPoint(0, 1) << QPoint(1, 1)
+                                         << "1. 0.0000E+00/1.2500E-01" << 8 << 14.0 << 0.5625 << "s" << "V" << "";
+    QTest::newRow("Time and pH, 1000 rows") << QStringList{"zeit_ph_1000.txt"} << 2 << QPoint(0, 1) << QPoint(1, 1)
+                                            << "1. 0/4.00" << 1000 << 4995.0 << 4.99 << "---" << "pH" << "";
+    QTest::newRow("meter logger") << QStringList{"messgeraet_log.csv"} << 6 << QPoint(0, 1) << QPoint(1, 1)
+                                  << "1. 0/6.50" << 8 << 10.5 << 7.2 << "s" << "pH" << "";
     QTest::newRow("times of day") << QStringList{"uhrzeit.txt"} << 2 << QPoint(0, 1) << QPoint(1, 1)
                                   << "1. 0/7.02" << 4 << 60.0 << 5.1 << "---" << "---" << "";
     QTest::newRow("par file with µS/cm") << QStringList{"leitf.mwo", "leitf.par"} << 2 << QPoint(0, 0)
@@ -568,6 +581,27 @@ void TestFiles::measurementFileWithCrLineEnds()
     QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("sec"));
     QCOMPARE(mw.yUnitLabel->text(), QStringLiteral("pH"));
     QCOMPARE(mw.ui.listWidget->count(), 2);
+}
+
+// An information text over 80 characters: the curve's units are those of
+// the unit line, also after the units are given back by a restore.
+void TestFiles::longInformationKeepsTheUnits()
+{
+    const QString path = dir->filePath(QStringLiteral("long.mwx"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Titration von 20 ml Essigsaeure (0,1 mol/l) mit Natronlauge (0,1 mol/l), Aequivalenzpunkt bei 20,00 ml\r\n"
+            "ml\tpH\r\n0\t2.88\r\n0.5\t3.25\r\n");
+    f.close();
+    MyWidget mw(1280, 800);
+    CurveFixtures::loadThroughDialog(mw, path);
+    QCOMPARE(mw.store.n, 2);
+    QCOMPARE(mw.store.xUnits, QStringList{"ml"});
+    QCOMPARE(mw.store.yUnits, QStringList{"pH"});
+    mw.vertauscheMesswerte();
+    mw.UrMesswerteHolen();
+    QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("ml"));
+    QCOMPARE(mw.yUnitLabel->text(), QStringLiteral("pH"));
 }
 
 QTEST_MAIN(TestFiles)

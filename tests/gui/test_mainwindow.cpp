@@ -118,9 +118,11 @@ void TestMainWindow::menusAndActions()
     }
     QCOMPARE(titles, QStringList({"Datei", "Messwerte", "Koordinatensystem", "Messkurve", "Auswertung", "Hilfe"}));
     // The command entries, and "Rückgängig" and "Wiederherstellen" at the
-    // top of "Messwerte", which are not among the actions blocked while
-    // measuring (a run starts with nothing to undo).
-    QCOMPARE(entries, 34);
+    // top of "Messwerte", and the six entries of export and clipboard and
+    // the report, print and vector export entries of "Datei", which are not
+    // among the actions blocked while measuring (a run starts with nothing
+    // to undo; exporting, copying and the report only read the values).
+    QCOMPARE(entries, 44);
     const QList<QAction *> values = menus.at(1)->menu()->actions();
     QCOMPARE(values.at(0)->text(), QStringLiteral("Rückgängig"));
     QCOMPARE(values.at(0)->shortcut(), QKeySequence(QStringLiteral("Alt+Backspace")));
@@ -181,6 +183,12 @@ static Slot menuSlot(const QString &name)
         {"kurve_anzeigen", &MyWidget::kurve_anzeigen},
         {"onlinehilfe", &MyWidget::onlinehilfe},
         {"about_pro", &MyWidget::about_pro},
+        {"exportCsv", &MyWidget::exportCsv},
+        {"exportTabText", &MyWidget::exportTabText},
+        {"exportWorkbook", &MyWidget::exportWorkbook},
+        {"copyValueList", &MyWidget::copyValueList},
+        {"copyAllCurves", &MyWidget::copyAllCurves},
+        {"pasteCurve", &MyWidget::pasteCurve},
     };
     return byName.value(name, nullptr);
 }
@@ -226,6 +234,12 @@ void TestMainWindow::menuEntry_data()
     row("Messkurve", "verborgene Kurven anzeigen", "8", "verborgene Messkurven anzeigen", "kurve_anzeigen");
     row("Hilfe", "&Hilfe", "H", "Lumetra - Online-Hilfe", "onlinehilfe");
     row("Hilfe", "über &Lumetra", "P", "Information über Lumetra", "about_pro");
+    row("Datei", "Als &CSV-Tabelle exportieren...", "Shift+E", "Speichert die Messkurven als CSV-Tabelle für Tabellenkalkulationen", "exportCsv");
+    row("Datei", "Als &Text mit Tabulatoren exportieren...", "Shift+T", "Speichert die Messkurven als Text, die Spalten durch Tabulatoren getrennt", "exportTabText");
+    row("Datei", "Als &Excel-Arbeitsmappe exportieren...", "Shift+X", "Speichert die Messkurven als Arbeitsmappe (.xlsx)", "exportWorkbook");
+    row("Messwerte", "Messwerte k&opieren", "C", "Kopiert die Messwerte für eine Tabellenkalkulation", "copyValueList");
+    row("Messwerte", "alle Kurven kop&ieren", "Shift+C", "Kopiert alle Messkurven nebeneinander, mit Kopfzeile", "copyAllCurves");
+    row("Messwerte", "Messwerte &einfügen", "Shift+V", "Fügt zwei kopierte Spalten einer Tabelle als neue Messkurve ein", "pasteCurve");
 }
 
 void TestMainWindow::menuEntry()

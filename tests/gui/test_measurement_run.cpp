@@ -7,6 +7,7 @@
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
 #include "files/core/measurementfile.h"
+#include "files/core/report.h"
 #include "measurement/core/controllerstate.h"
 #include "measurement/core/runjournal.h"
 #include "measurement/core/twochannel.h"
@@ -127,6 +128,16 @@ void TestMeasurementRun::cleanup()
     workDir.reset();
 }
 
+// A fact of the report the window would write now.
+static QString reportFact(MyWidget &mw, const QString &label)
+{
+    for (const auto &f : mw.reportContent(QString(), QString()).facts) {
+        if (f.first == label)
+            return f.second;
+    }
+    return QString();
+}
+
 void TestMeasurementRun::oneChannelRunIsLoggedEndedAndSaved()
 {
     RunDriver::ConstantInstrument emulator(QStringLiteral("vcme42"), QStringLiteral("3.25"));
@@ -197,6 +208,11 @@ void TestMeasurementRun::oneChannelRunIsLoggedEndedAndSaved()
     QVERIFY(mw.store.currentInfo.endsWith(QStringLiteral(", %1 Messwerte").arg(n)));
     QCOMPARE(mw.store.rawY, mw.store.y);
     const QVector<double> loggedX = mw.store.x;
+    // The report names the instrument and the settings of this run.
+    QVERIFY(!reportFact(mw, QStringLiteral("Messgerät:")).isEmpty());
+    QCOMPARE(reportFact(mw, QStringLiteral("Messintervall:")), QStringLiteral("1 s"));
+    QCOMPARE(reportFact(mw, QStringLiteral("Kalibrierung:")), QStringLiteral("keine"));
+    QVERIFY(reportFact(mw, QStringLiteral("Messung vom:")).endsWith(QLatin1String(" Uhr")));
 
     // The information question is open; its text is taken and the file saved.
     QWidget *question = WindowDriver::topLevel(QStringLiteral("Speicherung der Messreihe"));
@@ -292,6 +308,10 @@ void TestMeasurementRun::calibratedRunWithTheLargeDisplay()
     QVERIFY(!mw.measurementRunning);
     for (double y : mw.store.y)
         QVERIFY(qAbs(y - 5.505) < 1e-9);
+    // The report gives the calibration pairs and the line of this run.
+    QCOMPARE(reportFact(mw, QStringLiteral("Kalibrierung:")).count(QStringLiteral("→")), 2);
+    QVERIFY2(reportFact(mw, QStringLiteral("Kalibriergerade:")).startsWith(QLatin1String("Steigung 0.996667, Achsenabschnitt 0.02333")),
+             qPrintable(reportFact(mw, QStringLiteral("Kalibriergerade:"))));
     if (QWidget *question = WindowDriver::topLevel(QStringLiteral("Speicherung der Messreihe")))
         question->close();
     emulator.stop();

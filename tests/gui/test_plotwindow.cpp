@@ -316,8 +316,8 @@ void TestPlotWindow::markerOnTopTakesToolTipAndClick()
 
 static void clickRow(MyWidget &mw, int row)
 {
-    QListWidget *list = mw.ui.listWidget;
-    const QRect r = list->visualItemRect(list->item(row));
+    ValueList *list = mw.ui.listWidget;
+    const QRect r = list->visualRect(list->model()->index(row, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
 }
 

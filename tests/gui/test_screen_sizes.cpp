@@ -33,7 +33,10 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
+#include <QClipboard>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
@@ -57,8 +60,9 @@ void addScreenRows()
 class WindowSweeper : public QObject
 {
 public:
-    explicit WindowSweeper(QWidget *mainWindow)
+    explicit WindowSweeper(QWidget *mainWindow, bool modalOnly = false)
         : m_main(mainWindow)
+        , m_modalOnly(modalOnly)
     {
         m_timer.setInterval(30);
         connect(&m_timer, &QTimer::timeout, this, &WindowSweeper::sweep);
@@ -68,17 +72,23 @@ public:
     QString command;
     QStringList faults;
     QStringList seen;
+    QString answer;   // pressed in the next question that offers it
 
 private:
     void sweep()
     {
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (w == m_main || !w->isVisible() || w->inherits("QMenu") || w->inherits("QToolTip")
-                || w->inherits("QTipLabel") || w->windowType() == Qt::Popup)
+                || w->inherits("QTipLabel") || w->windowType() == Qt::Popup
+                || (m_modalOnly && !w->isModal()))
                 continue;
             seen << command + QStringLiteral(": ") + w->windowTitle();
             for (const QString &f : LayoutCheck::faults(w))
                 faults << command + QStringLiteral(" / ") + w->windowTitle() + QStringLiteral(": ") + f;
+            if (!answer.isEmpty() && DialogHelper::pressButton(w, answer)) {
+                answer.clear();
+                continue;
+            }
             if (auto *d = qobject_cast<QDialog *>(w))
                 d->reject();
             else
@@ -87,7 +97,191 @@ private:
     }
 
     QWidget *m_main;
+    bool m_modalOnly;
     QTimer m_timer;
+};
+
+// Walks the windows that open one from another: from a window, each of its
+// choices (a radio button with each button that does not close it, or a
+// row of its substance table) is tried on a fresh copy of the path, and each
+// window that appears is checked and walked in turn, down to a few levels.
+// Other modal questions on the way are checked and cancelled by the sweeper.
+class DialogWalker
+{
+public:
+    struct Choice {
+        int radio = -1;   // radio button to check first, -1 none
+        int button = -1;  // button to click, -1 none
+        int row = -1;     // table row to click, -1 none
+    };
+
+    DialogWalker(QWidget *mainWindow, WindowSweeper *sweeper, int budget = 80)
+        : m_main(mainWindow)
+        , m_sweeper(sweeper)
+        , m_budget(budget)
+    {
+    }
+
+    QStringList faults;
+    QStringList seen;
+
+    // `answer`: the button pressed in the first question after `start`.
+    void walk(QAbstractButton *start, const QString &answer = QString())
+    {
+        walk(start->text(), [start]() { start->click(); }, answer);
+    }
+
+    void walk(const QString &name, const std::function<void()> &start, const QString &answer = QString(),
+              const QList<Choice> &path = {})
+    {
+        QWidget *window = replay(name, start, answer, path);
+        if (!window || path.size() >= 4)
+            return;
+        for (const Choice &c : choicesOf(window)) {
+            if (--m_budget <= 0)
+                return;
+            walk(name, start, answer, QList<Choice>(path) << c);
+        }
+    }
+
+private:
+    QList<QWidget *> openWindows() const
+    {
+        QList<QWidget *> list;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != m_main && w->isVisible() && !w->inherits("QMenu") && w->windowType() != Qt::Popup
+                && w->windowType() != Qt::ToolTip)
+                list << w;
+        return list;
+    }
+
+    void closeAll()
+    {
+        for (QWidget *w : openWindows()) {
+            if (auto *d = qobject_cast<QDialog *>(w))
+                d->reject();
+            else
+                w->close();
+        }
+        QTest::qWait(20);
+    }
+
+    static bool closes(const QAbstractButton *b)
+    {
+        const QString t = b->text().remove(QLatin1Char('&')).toLower();
+        for (const char *word : {"abbrechen", "abbruch", "schließen", "ende", "beenden", "zurück", "ok"})
+            if (t == QString::fromUtf8(word))
+                return true;
+        return false;
+    }
+
+    static QList<QRadioButton *> radios(QWidget *w)
+    {
+        QList<QRadioButton *> list;
+        for (QRadioButton *r : w->findChildren<QRadioButton *>())
+            if (r->isVisibleTo(w) && r->isEnabled())
+                list << r;
+        return list;
+    }
+
+    static QList<QPushButton *> buttons(QWidget *w)
+    {
+        QList<QPushButton *> list;
+        for (QPushButton *b : w->findChildren<QPushButton *>())
+            if (b->isVisibleTo(w) && b->isEnabled() && !closes(b))
+                list << b;
+        return list;
+    }
+
+    static QTableWidget *table(QWidget *w)
+    {
+        for (QTableWidget *t : w->findChildren<QTableWidget *>())
+            if (t->isVisibleTo(w))
+                return t;
+        return nullptr;
+    }
+
+    // The first and the last named row of a table: a substance and the
+    // row for own input.
+    static QList<int> rowsOf(QTableWidget *t)
+    {
+        QList<int> rows;
+        for (int r = 0; r < t->rowCount(); ++r)
+            if (t->item(r, 0) && !t->item(r, 0)->text().trimmed().isEmpty()) {
+                if (rows.size() == 2)
+                    rows.removeLast();
+                rows << r;
+            }
+        return rows;
+    }
+
+    static QList<Choice> choicesOf(QWidget *w)
+    {
+        QList<Choice> list;
+        const int radioCount = radios(w).size();
+        for (int r = radioCount ? 0 : -1; r < radioCount; ++r)
+            for (int b = 0; b < buttons(w).size(); ++b)
+                list << Choice{r, b, -1};
+        if (QTableWidget *t = table(w))
+            for (int row : rowsOf(t))
+                list << Choice{-1, -1, row};
+        return list;
+    }
+
+    // Opens the window at the end of `path` afresh; checks every new one.
+    QWidget *replay(const QString &name, const std::function<void()> &start, const QString &answer,
+                    const QList<Choice> &path)
+    {
+        closeAll();
+        m_sweeper->answer = answer;
+        QWidget *window = act(name, start);
+        for (const Choice &c : path) {
+            if (!window)
+                return nullptr;
+            const QList<QRadioButton *> r = radios(window);
+            const QList<QPushButton *> b = buttons(window);
+            if (c.radio >= 0 && c.radio < r.size())
+                r.at(c.radio)->setChecked(true);
+            if (c.button >= 0 && c.button < b.size()) {
+                QPushButton *button = b.at(c.button);
+                window = act(button->text(), [button]() { button->click(); });
+            } else if (c.row >= 0 && table(window)) {
+                QTableWidget *t = table(window);
+                const QPoint at = t->visualItemRect(t->item(c.row, 0)).center();
+                window = act(t->item(c.row, 0)->text(),
+                             [t, at]() { QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, at); });
+            } else {
+                return nullptr;
+            }
+        }
+        return window;
+    }
+
+    template<typename F>
+    QWidget *act(const QString &what, F action)
+    {
+        const QList<QWidget *> before = openWindows();
+        m_sweeper->command = what;
+        QTimer::singleShot(0, m_main, action);
+        QTest::qWait(80);
+        QWidget *found = nullptr;
+        for (QWidget *w : openWindows()) {
+            if (before.contains(w))
+                continue;
+            const QString name = w->windowTitle();
+            if (!seen.contains(name)) {
+                seen << name;
+                for (const QString &f : LayoutCheck::faults(w))
+                    faults << name + QStringLiteral(": ") + f;
+            }
+            found = w;
+        }
+        return found;
+    }
+
+    QWidget *m_main;
+    WindowSweeper *m_sweeper;
+    int m_budget;
 };
 
 // With LUMETRA_SCREEN_PNG set, the window is saved there for the help.
@@ -141,6 +335,8 @@ private slots:
     void germanStandardTexts();
     void mainWindowAndItsDialogs_data();
     void mainWindowAndItsDialogs();
+    void windowsOpenedFromWindows_data();
+    void windowsOpenedFromWindows();
     void panelBeforeThePortIsOpen_data();
     void panelBeforeThePortIsOpen();
     void twoChannelPanelAndLargeDisplay_data();
@@ -216,11 +412,68 @@ void TestScreenSizes::mainWindowAndItsDialogs()
         commands.append({b->text(), [b]() { b->click(); }});
     for (const auto &c : qAsConst(commands)) {
         sweeper.command = c.first;
+        // Every command meets the window with its one curve: pasting the
+        // curve just copied would add a second one for all later commands.
+        QApplication::clipboard()->clear();
         QTimer::singleShot(0, &mw, c.second);
         QTest::qWait(150);
         expectNoFaults(&mw, QStringLiteral("main window after ") + c.first);
     }
     QVERIFY2(sweeper.seen.size() >= 10, qPrintable(sweeper.seen.join(QLatin1Char('\n'))));
+    QVERIFY2(sweeper.faults.isEmpty(), qPrintable(sweeper.faults.join(QLatin1Char('\n'))));
+}
+
+void TestScreenSizes::windowsOpenedFromWindows_data()
+{
+    addScreenRows();
+}
+
+// Windows opened from other windows, walked down their choices: the chooser
+// "Berechnungen" opens the pH, buffer, content and molar mass windows, and
+// those their tables and results; the simulation its input windows; the
+// conversions their input dialogs.
+void TestScreenSizes::windowsOpenedFromWindows()
+{
+    QFETCH(int, w);
+    QFETCH(int, h);
+    // The conversions ask for their kind, then for its numbers: on a
+    // window of their own with a measured curve.
+    {
+        MyWidget withCurve(w, h);
+        withCurve.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&withCurve));
+        CurveFixtures::loadThroughDialog(withCurve, titrationFile);
+        QCOMPARE(withCurve.store.n, 61);
+        WindowSweeper questions(&withCurve, true);
+        DialogWalker conversions(&withCurve, &questions);
+        for (QAction *a : withCurve.findChildren<QAction *>())
+            if (a->text() == QStringLiteral("Messwerte um&rechnen"))
+                conversions.walk(a->text(), [a]() { a->trigger(); });
+        QVERIFY2(conversions.seen.size() >= 2, qPrintable(conversions.seen.join(QLatin1Char('\n'))));
+        QVERIFY2(conversions.faults.isEmpty(), qPrintable(conversions.faults.join(QLatin1Char('\n'))));
+        QVERIFY2(questions.faults.isEmpty(), qPrintable(questions.faults.join(QLatin1Char('\n'))));
+    }
+    MyWidget mw(w, h);
+    mw.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mw));
+    // Only modal questions reach the sweeper: the walker closes the others.
+    WindowSweeper sweeper(&mw, true);
+    DialogWalker walker(&mw, &sweeper);
+    for (QToolButton *b : mw.toolButtons) {
+        if (b->text() == QStringLiteral("Berechnungen"))
+            walker.walk(b);
+        if (b->text() == QStringLiteral("pH-Kurve simulieren")) {
+            walker.walk(b, QStringLiteral("Säure"));
+            walker.walk(b, QStringLiteral("Base"));
+        }
+    }
+    QVERIFY2(walker.seen.size() >= 12, qPrintable(walker.seen.join(QLatin1Char('\n'))));
+    // The way to a measurement: instrument, mode and their settings.
+    DialogWalker measurement(&mw, &sweeper, 40);
+    measurement.walk(mw.ui.pB_messen);
+    QVERIFY2(measurement.seen.size() >= 3, qPrintable(measurement.seen.join(QLatin1Char('\n'))));
+    QVERIFY2(measurement.faults.isEmpty(), qPrintable(measurement.faults.join(QLatin1Char('\n'))));
+    QVERIFY2(walker.faults.isEmpty(), qPrintable(walker.faults.join(QLatin1Char('\n'))));
     QVERIFY2(sweeper.faults.isEmpty(), qPrintable(sweeper.faults.join(QLatin1Char('\n'))));
 }
 

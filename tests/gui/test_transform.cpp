@@ -44,6 +44,8 @@ private slots:
     void rejectedFormulaOpensSelectionAgain();
     void moreThanOneCurve();
     void swapTwiceAndRestore();
+    void restoreGivesBackCaptions_data();
+    void restoreGivesBackCaptions();
     void swapInRightAxisMode();
     void restoreWithSeveralCurves();
     void volumeInputRefused_data();
@@ -152,9 +154,9 @@ void clickPoint(MyWidget &mw, int number)
 
 // A double-click on a row as the mouse gives it: press and release, then
 // the double-click event.
-void doubleClickRow(QListWidget *list, int row)
+void doubleClickRow(ValueList *list, int row)
 {
-    const QPoint centre = list->visualItemRect(list->item(row)).center();
+    const QPoint centre = list->visualRect(list->model()->index(row, 0)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
 }
@@ -245,12 +247,12 @@ void TestTransform::teacherConvertsRecordedSeries()
     QCOMPARE(mw.ui.listWidget->item(0)->text(), QStringLiteral("1.  0/0.5"));
     QCOMPARE(mw.store.bounds.yMax, 0.5);
 
-    // Back to the values as loaded: seconds again, the unit still says ml.
+    // Back to the values as loaded: seconds again, and the unit says so.
     mw.UrMesswerteHolen();
     QCOMPARE(mw.store.x, loadedX);
     QCOMPARE(mw.store.y, loadedY);
     QTRY_VERIFY(!mw.transform.yCaption);
-    QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("ml"));
+    QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("sec"));
     QCOMPARE(mw.ui.listWidget->item(2)->text(), QStringLiteral("3.  10/2.01"));
 
     // A wrong reading: Ctrl+D, then a click on the fourth point.
@@ -559,6 +561,84 @@ void TestTransform::swapTwiceAndRestore()
     QCOMPARE(rows(mw), QStringList({"1.  1/2", "2.  2/4", "3.  4/8"}));
 }
 
+void TestTransform::restoreGivesBackCaptions_data()
+{
+    // Steps before the restore: "ml" seconds into ml (50 s for 100 ml),
+    // "2Y" factor 2 on Y, "lnX" ln of X, "swap", "del" deleting value 10.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("xUnit");
+    QTest::addColumn<QString>("yUnit");
+    QTest::addColumn<QString>("xCaption");
+    QTest::addColumn<QString>("yCaption");
+    QTest::addColumn<double>("lastY");
+    const QString none = QStringLiteral("(none)");
+    const QString twoY = QStringLiteral("<font color=red>2 * Y</font>");
+    QTest::newRow("seconds into ml") << QStringList{"ml"} << "sec" << "pH" << none << none << 100.0;
+    QTest::newRow("ml and a conversion") << QStringList{"ml", "2Y"} << "sec" << "pH" << none << none << 100.0;
+    QTest::newRow("swap") << QStringList{"swap"} << "sec" << "pH" << none << none << 100.0;
+    QTest::newRow("ml, then swap") << QStringList{"ml", "swap"} << "sec" << "pH" << none << none << 100.0;
+    // A deletion keeps what was done before it, captions included.
+    QTest::newRow("conversion, deletion") << QStringList{"2Y", "del"} << "sec" << "pH" << none << twoY << 180.0;
+    QTest::newRow("ml, deletion") << QStringList{"ml", "del"} << "ml" << "pH" << none << none << 90.0;
+    QTest::newRow("deletion, conversion") << QStringList{"2Y", "del", "lnX"} << "sec" << "pH" << none << twoY << 180.0;
+    QTest::newRow("deletion, ml") << QStringList{"2Y", "del", "ml"} << "sec" << "pH" << none << twoY << 180.0;
+}
+
+void TestTransform::restoreGivesBackCaptions()
+{
+    QFETCH(QStringList, steps);
+    MyWidget mw(1280, 800);
+    showWindow(mw);
+    CurveFixtures::loadThroughDialog(mw, writeSeries(QStringLiteral("zehn.mwx"), firstTen()));
+    for (const QString &step : steps) {
+        if (step == QLatin1String("ml")) {
+            mw.sec2ml();
+            QVERIFY(mw.transform.volumeDialog);
+            mw.transform.volumeDialog->findChild<QLineEdit *>(QLatin1String(TransformDialogNames::secondsEdit))
+                ->setText(QStringLiteral("50"));
+            Answer done;
+            answer(done, QStringLiteral("OK"));
+            QVERIFY(DialogHelper::pressButton(mw.transform.volumeDialog, QStringLiteral("umrechnen")));
+            QTRY_VERIFY(done.seen);
+            QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("ml"));
+        } else if (step == QLatin1String("2Y")) {
+            convert(mw, 0, QLatin1Char('Y'), QStringLiteral("2"));
+        } else if (step == QLatin1String("lnX")) {
+            convert(mw, 4, QLatin1Char('X'));
+        } else if (step == QLatin1String("swap")) {
+            mw.vertauscheMesswerte();
+        } else if (step == QLatin1String("del")) {
+            Answer hint, yes;
+            answer(hint, QStringLiteral("OK"));
+            mw.loesche_Messwert();
+            answer(yes, QStringLiteral("Ja"));
+            clickPoint(mw, 10);
+            QVERIFY(yes.seen);
+        }
+        QCoreApplication::processEvents();
+    }
+    mw.UrMesswerteHolen();
+    QCoreApplication::processEvents();
+    QTEST(mw.xUnitLabel->text(), "xUnit");
+    QTEST(mw.yUnitLabel->text(), "yUnit");
+    QTEST(captionText(mw.transform.xCaption), "xCaption");
+    QTEST(captionText(mw.transform.yCaption), "yCaption");
+    QTEST(mw.store.y.last(), "lastY");
+
+    // A file saved now names the units of the values it holds.
+    const QString saved = QDir::current().absoluteFilePath(QStringLiteral("gespeichert.mwx"));
+    Answer written;
+    answer(written, QStringLiteral("OK"));
+    mw.speichereDatei(saved);
+    QVERIFY(written.seen);
+    QFile f(saved);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    f.readLine();
+    QFETCH(QString, xUnit);
+    QFETCH(QString, yUnit);
+    QCOMPARE(QString::fromLatin1(f.readLine()).trimmed(), xUnit + QLatin1Char('\t') + yUnit);
+}
+
 void TestTransform::swapInRightAxisMode()
 {
     MyWidget mw(1280, 800);
@@ -677,7 +757,7 @@ void TestTransform::doubleClickNoKeepsValues()
     MyWidget mw(1280, 800);
     showWindow(mw);
     CurveFixtures::loadThroughDialog(mw, writeSeries(QStringLiteral("zehn.mwx"), firstTen()));
-    QListWidget *list = mw.ui.listWidget;
+    ValueList *list = mw.ui.listWidget;
     list->show();
     Answer no;
     answer(no, QStringLiteral("Nein"));
@@ -712,7 +792,7 @@ void TestTransform::deletingTheOnlyValueLeavesNoCurve()
     MyWidget mw(1280, 800);
     showWindow(mw);
     CurveFixtures::loadThroughDialog(mw, writeSeries(QStringLiteral("eins.mwx"), {{1, 2}}));
-    QListWidget *list = mw.ui.listWidget;
+    ValueList *list = mw.ui.listWidget;
     list->show();
     Answer yes;
     answer(yes, QStringLiteral("Ja"));
@@ -797,7 +877,7 @@ void TestTransform::twoChannelSingleDeletion()
     // A double-click on a row of a two-channel series only tells why not.
     Answer several;
     answer(several, QStringLiteral("OK"));
-    QListWidget *list = mw.ui.listWidget;
+    ValueList *list = mw.ui.listWidget;
     list->show();
     doubleClickRow(list, 1);
     QTRY_VERIFY(several.seen);

@@ -4,6 +4,7 @@
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
 #include "chemistry/core/titration.h"
+#include "evaluation/gui/titrationevaluator.h"
 #include "plot/core/storecompare.h"
 #include "plot/gui/mylabel.h"
 #include "support/curvefixtures.h"
@@ -15,6 +16,7 @@
 #include "transform/gui/transformdialogs.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,7 +77,11 @@ Shown shown(const MyWidget &mw)
 // Fails the test with the first difference.
 void compareShown(const Shown &a, const Shown &b, const char *when)
 {
-    QVERIFY2(a.rows == b.rows, when);
+    for (int i = 0; i < qMax(a.rows.size(), b.rows.size()); ++i) {
+        QVERIFY2(a.rows.value(i) == b.rows.value(i),
+                 qPrintable(QStringLiteral("%1, row %2: '%3' instead of '%4'")
+                                .arg(QLatin1String(when)).arg(i).arg(a.rows.value(i), b.rows.value(i))));
+    }
     QVERIFY2(a.xUnit == b.xUnit && a.yUnit == b.yUnit, when);
     QVERIFY2(a.xConversion == b.xConversion && a.yConversion == b.yConversion, when);
     QVERIFY2(a.countLabel == b.countLabel, when);
@@ -151,6 +157,23 @@ void change(MyWidget &mw, const QString &kind)
         DialogHelper::answerNextModal(mw.store.curveCount >= 2 ? QStringLiteral("alle Kurven") : QStringLiteral("ja"));
         FileDialogHelper::chooseInNextFileDialog(path);
         mw.pB_einlesenClicked();
+    } else if (kind == QLatin1String("titration")) {
+        CurveFixtures::loadThroughDialog(mw, QStringLiteral(TEST_DATA_DIR "/evaluation/essigsaeure_naoh.mwx"));
+    } else if (kind == QLatin1String("derivative")) {
+        DialogHelper::answerNextModal(QStringLiteral("hinzufügen"), [](QWidget *d) {
+            d->findChild<QRadioButton *>(QStringLiteral("rB_zweite"))->setChecked(true);
+        });
+        TitrationEvaluator::of(&mw)->derivatives();
+    } else if (kind == QLatin1String("gran")) {
+        DialogHelper::answerNextModal(QStringLiteral("weiter"));
+        TitrationEvaluator::of(&mw)->gran();
+    } else if (kind == QLatin1String("fit")) {
+        DialogHelper::answerNextModal(QStringLiteral("anpassen"), [](QWidget *d) {
+            d->findChild<QLineEdit *>(QStringLiteral("lE_probevolumen"))->setText(QStringLiteral("10"));
+            d->findChild<QLineEdit *>(QStringLiteral("lE_titratorkonzentration"))->setText(QStringLiteral("0.1"));
+            d->findChild<QComboBox *>(QStringLiteral("cB_stufen"))->setCurrentIndex(0);
+        });
+        TitrationEvaluator::of(&mw)->fit();
     } else {
         QFAIL(qPrintable(QStringLiteral("unknown change ") + kind));
     }
@@ -172,7 +195,7 @@ void TestUndo::cleanup()
 void TestUndo::everyKindOfChange_data()
 {
     QTest::addColumn<QVector<int>>("curves");   // values per loaded curve
-    QTest::addColumn<QString>("before");        // a change made first (empty: none)
+    QTest::addColumn<QString>("before");        // changes made first, separated by commas (empty: none)
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("stepText");
 
@@ -210,6 +233,15 @@ void TestUndo::everyKindOfChange_data()
                                                 << "Datei laden: neu.mwx";
     QTest::newRow("loading in place of the curves") << QVector<int>{10, 5} << QString() << "load replacing"
                                                     << "Datei laden: neu.mwx";
+    // The rows of a file as it wrote its numbers ("4.40"), not as the values print.
+    QTest::newRow("deleting a value of a file") << QVector<int>{} << "titration" << "delete value"
+                                                << "Messwert 4 löschen";
+    QTest::newRow("derivative curve") << QVector<int>{} << "titration" << "derivative" << "2. Ableitung hinzufügen";
+    QTest::newRow("Gran function") << QVector<int>{} << "titration" << "gran" << "Gran-Funktion hinzufügen";
+    QTest::newRow("model fit with residuals") << QVector<int>{} << "titration" << "fit"
+                                              << "Titrationsmodell anpassen";
+    QTest::newRow("model fit beside a derivative") << QVector<int>{} << "titration,derivative" << "fit"
+                                                   << "Titrationsmodell anpassen";
     QTest::newRow("deleting a value after a load") << QVector<int>{10, 5} << "delete curve" << "delete value"
                                                    << "Messwert 4 löschen";
 }
@@ -225,8 +257,8 @@ void TestUndo::everyKindOfChange()
     mw.show();
     QVERIFY(QTest::qWaitForWindowExposed(&mw));
     CurveFixtures::loadCurves(mw, curves);
-    if (!before.isEmpty())
-        change(mw, before);
+    for (const QString &first : before.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        change(mw, first);
     const int steps = mw.undoStack->count();
 
     const CurveStore storeBefore = mw.store;

@@ -5,6 +5,7 @@
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
 #include "chemistry/core/titration.h"
+#include "evaluation/gui/titrationevaluator.h"
 #include "files/core/measurementfile.h"
 #include "plot/gui/mylabel.h"
 #include "support/curvefixtures.h"
@@ -76,6 +77,10 @@ void makeChange(MyWidget &mw, const QString &change)
         mw.applyConversion(transform::ConversionKind::Factor, QLatin1Char('X'), 2.0, QString());
     else if (change == QLatin1String("swap"))
         mw.vertauscheMesswerte();
+    else if (change == QLatin1String("derivative")) {
+        DialogHelper::answerNextModal(QStringLiteral("hinzufügen"));
+        TitrationEvaluator::of(&mw)->derivatives();
+    }
 }
 
 // The X values of a saved measurement file (lines 2 and following).
@@ -118,7 +123,7 @@ void TestUnsavedChanges::leavingTheProgram_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("via");         // button, menu or close (the window's close button)
-    QTest::addColumn<QStringList>("answers"); // the message boxes in their order
+    QTest::addColumn<QStringList>("answers"); // the message boxes in their order (a button or "Escape")
     QTest::addColumn<QString>("firstTitle");
     QTest::addColumn<bool>("quits");
     QTest::addColumn<bool>("saved");          // the series is written to a file
@@ -135,8 +140,16 @@ void TestUnsavedChanges::leavingTheProgram_data()
         QTest::addRow("deletion, %s, verwerfen", via) << "deletion" << via << QStringList{"verwerfen"}
                                                       << question << true << false;
     }
+    // Escape is "abbrechen": the program goes on, nothing is lost.
+    QTest::newRow("deletion, close button, Escape") << "deletion" << "close" << QStringList{"Escape"} << question
+                                                    << false << false;
     QTest::newRow("conversion, speichern") << "conversion" << "button" << QStringList{"speichern", "OK"}
                                            << question << true << true;
+    // A curve added by an evaluation is a change of its own.
+    QTest::newRow("derivative, close button, abbrechen") << "derivative" << "close" << QStringList{"abbrechen"}
+                                                         << question << false << false;
+    QTest::newRow("derivative, menu, verwerfen") << "derivative" << "menu" << QStringList{"verwerfen"} << question
+                                                 << true << false;
     QTest::newRow("swap, close button, speichern") << "swap" << "close" << QStringList{"speichern", "OK"}
                                                    << question << true << true;
 }
@@ -187,7 +200,11 @@ void TestUnsavedChanges::leavingTheProgram()
         if (!box || !box->isVisible() || pending.isEmpty())
             return;
         titles << box->windowTitle();
-        DialogHelper::pressButton(box, pending.takeFirst());
+        const QString answer = pending.takeFirst();
+        if (answer == QLatin1String("Escape"))
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            DialogHelper::pressButton(box, answer);
         if (pending.isEmpty())
             stillRunning.start(500);
     });

@@ -19,7 +19,7 @@ else()
   set(QT_MAJOR 5)
 endif()
 set(QT_LIBRARIES)
-foreach(component Core Gui Widgets SerialPort Core5Compat)
+foreach(component Core Gui Widgets SerialPort Svg PrintSupport Core5Compat)
   if(TARGET Qt${QT_MAJOR}::${component})
     list(APPEND QT_LIBRARIES libQt${QT_MAJOR}${component})
   endif()
@@ -30,6 +30,9 @@ if(SIGROK_FOUND)
   string(APPEND LINKED_LIBRARIES "\n - libsigrok: GPL-3+\n - GLib (libglib-2.0): LGPL-2.1+")
 endif()
 string(APPEND LINKED_LIBRARIES
+       "\n - GNU Scientific Library (libgsl, libgslcblas): GPL-3+"
+       "\n - libxlsxwriter: BSD-2-clause"
+       "\n - zlib (libz), used by libxlsxwriter: Zlib"
        "\n - GNU C++ library (libstdc++, libgcc_s): GPL-3+ with GCC Runtime Library Exception"
        "\n - GNU C library (libc, libm, the dynamic loader ld-linux): LGPL-2.1+")
 configure_file(${PACKAGING_DIR}/copyright.in ${PACKAGING_OUT}/copyright @ONLY)
@@ -76,7 +79,9 @@ The user interface is German.")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's own dialogs, buttons and shortcut names in German; the libraries'
-# dependencies found by shlibdeps are added to it.
+# dependencies found by shlibdeps are added to it (among them the runtime
+# package of libxlsxwriter, libxlsxwriter4 on Debian 12, whose name changes
+# with its soname, so it is not written here).
 if(TARGET Qt6::Core)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
 else()

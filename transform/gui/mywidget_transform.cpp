@@ -115,6 +115,7 @@ void MyWidget::applyConversion(ConversionKind kind, QChar axis, double number, c
         UrMesswerteHolen();
         return;
     }
+    keepRawCaptions();
     values = result.values;
     conversionCaption(axis)->setText(QStringLiteral("<font color=red>") + result.caption
                                      + QStringLiteral("</font>"));
@@ -133,6 +134,7 @@ void MyWidget::vertauscheMesswerte()
     // from the swapped values, as after a restore.
     const bool rightAxis = store.rightAxis && !measurementRunning;
     if (!measurementRunning) {
+        keepRawCaptions();
         std::swap(store.x, store.y);
         // Two curves take their captions from the unit lists at each redraw.
         std::swap(store.xUnits, store.yUnits);
@@ -179,10 +181,25 @@ void MyWidget::UrMesswerteHolen()
     }
 }
 
-void MyWidget::rawValuesRestoredHook()
+void MyWidget::rawValuesRestoredHook(bool captionsKept, const QString &xConversion, const QString &yConversion)
 {
-    deleteCaption(transform.xCaption);
-    deleteCaption(transform.yCaption);
+    // Captions not kept are those of the raw values already: a deletion made
+    // the converted values the raw ones.
+    if (!captionsKept)
+        return;
+    for (QChar axis : {QLatin1Char('X'), QLatin1Char('Y')}) {
+        const QString &text = axis == QLatin1Char('X') ? xConversion : yConversion;
+        if (text.isEmpty())
+            deleteCaption(axis == QLatin1Char('X') ? transform.xCaption : transform.yCaption);
+        else
+            conversionCaption(axis)->setText(text);
+    }
+}
+
+void MyWidget::keepRawCaptions()
+{
+    store.keepRawCaptions(transform.xCaption ? transform.xCaption->text() : QString(),
+                          transform.yCaption ? transform.yCaption->text() : QString());
 }
 
 void MyWidget::closeConversionDialogsHook()
@@ -233,6 +250,7 @@ void MyWidget::xwerte2ml()
         return;
     }
     StoreSnapshot before = snapshotStore();
+    keepRawCaptions();
     store.x = converted.ml;
     xUnitLabel->setText(QStringLiteral("ml"));
     for (QString &unit : store.xUnits)

@@ -5,18 +5,13 @@
 // status 1 and one line with the reason on standard error.
 #pragma once
 
-#include <QByteArray>
+#include "app/core/commandresult.h"
+
 #include <QString>
 #include <QStringList>
 
 // True when the arguments (without the program name) ask for it.
 bool isEvaluateCommand(const QStringList &arguments);
-
-// What the program writes, in UTF-8, and its exit status.
-struct CommandResult {
-    int status = 0;
-    QByteArray out, err;
-};
 
 // `tableDirs`: folders searched in turn for the datfiles/ folder with the
 // acid and base tables (the best match is empty without them).

@@ -58,7 +58,7 @@ TitrationEvaluation evaluateTitration(const TitrationEvaluationInput &in)
         e.error = e.fit.error;
         return e;
     }
-    e.bestMatch = bestTableMatch(in.tableRows, e.fit.model.pK, e.fit.pKSe);
+    e.bestMatch = bestTableMatch(in.tableRows, e.fit.model.pK, e.fit.pKSe, e.fit.firstPKBelow);
     e.ok = true;
     return e;
 }
@@ -90,8 +90,14 @@ QJsonObject evaluationJson(const TitrationEvaluation &e)
     fit.insert(QStringLiteral("concentration_se_mol_l"), e.fit.concentrationSe);
     fit.insert(QStringLiteral("equivalence_volume_ml"), e.fit.equivalenceMl);
     fit.insert(QStringLiteral("equivalence_volume_se_ml"), e.fit.equivalenceSe);
-    fit.insert(QStringLiteral("pka"), array(e.fit.model.pK));
-    fit.insert(QStringLiteral("pka_se"), array(e.fit.pKSe));
+    // A pK the curve does not fix (a strong acid) is null.
+    QJsonArray pka = array(e.fit.model.pK), pkaSe = array(e.fit.pKSe);
+    if (std::isfinite(e.fit.firstPKBelow) && !pka.isEmpty()) {
+        pka[0] = QJsonValue(QJsonValue::Null);
+        pkaSe[0] = QJsonValue(QJsonValue::Null);
+    }
+    fit.insert(QStringLiteral("pka"), pka);
+    fit.insert(QStringLiteral("pka_se"), pkaSe);
     fit.insert(QStringLiteral("ph_offset"), e.fit.model.phOffset);
     fit.insert(QStringLiteral("rms_ph"), e.fit.rms);
     fit.insert(QStringLiteral("best_table_match"), e.bestMatch);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -15,6 +16,15 @@ namespace {
 struct Problem {
     const TitrationFitInput *in = nullptr;
     int steps = 1;
+    // A first pK that the curve does not fix is held at this value (NaN: free).
+    double fixedFirstPK = std::nan("");
+    bool firstFixed() const { return std::isfinite(fixedFirstPK); }
+    int parameterCount() const { return steps + 2 - (firstFixed() ? 1 : 0); }
+    // The roots of the last residuals and the parameters they belong to:
+    // the Jacobian is asked for at the point just evaluated, and the next
+    // residuals start from them.
+    QVector<double> roots;
+    QVector<double> rootsAt;
 };
 
 TitrationModel modelOf(const Problem &p, const gsl_vector *x)
@@ -24,18 +34,49 @@ TitrationModel modelOf(const Problem &p, const gsl_vector *x)
     m.sampleMl = p.in->sampleMl;
     m.titratorMolL = p.in->titratorMolL;
     m.concentration = std::exp(gsl_vector_get(x, 0));
+    int k = 1;
     for (int i = 0; i < p.steps; ++i)
-        m.pK << gsl_vector_get(x, 1 + i);
-    m.phOffset = gsl_vector_get(x, 1 + p.steps);
+        m.pK << (i == 0 && p.firstFixed() ? p.fixedFirstPK : gsl_vector_get(x, size_t(k++)));
+    m.phOffset = gsl_vector_get(x, size_t(k));
     return m;
+}
+
+QVector<double> parameters(const gsl_vector *x)
+{
+    QVector<double> v(int(x->size));
+    for (int k = 0; k < v.size(); ++k)
+        v[k] = gsl_vector_get(x, size_t(k));
+    return v;
+}
+
+// Solves every point at x, from the roots found before.
+bool solveAt(Problem &p, const gsl_vector *x)
+{
+    const QVector<double> at = parameters(x);
+    if (at == p.rootsAt && p.roots.size() == p.in->volumeMl.size())
+        return true;
+    const TitrationModel m = modelOf(p, x);
+    const int n = p.in->volumeMl.size();
+    const bool warm = p.roots.size() == n;
+    QVector<double> roots(n);
+    for (int i = 0; i < n; ++i) {
+        roots[i] = modelRoot(m, p.in->volumeMl.at(i), warm ? p.roots.at(i) : std::nan(""));
+        if (!std::isfinite(roots.at(i)))
+            return false;
+    }
+    p.roots = roots;
+    p.rootsAt = at;
+    return true;
 }
 
 int residuals(const gsl_vector *x, void *data, gsl_vector *f)
 {
-    const Problem &p = *static_cast<const Problem *>(data);
+    Problem &p = *static_cast<Problem *>(data);
+    if (!solveAt(p, x))
+        return GSL_EDOM;
     const TitrationModel m = modelOf(p, x);
     for (int i = 0; i < p.in->volumeMl.size(); ++i) {
-        const double r = modelPh(m, p.in->volumeMl.at(i)) - p.in->ph.at(i);
+        const double r = modelPhOfRoot(m, p.roots.at(i)) - p.in->ph.at(i);
         if (!std::isfinite(r))
             return GSL_EDOM;
         gsl_vector_set(f, i, r);
@@ -45,14 +86,19 @@ int residuals(const gsl_vector *x, void *data, gsl_vector *f)
 
 int jacobian(const gsl_vector *x, void *data, gsl_matrix *J)
 {
-    const Problem &p = *static_cast<const Problem *>(data);
+    Problem &p = *static_cast<Problem *>(data);
+    if (!solveAt(p, x))
+        return GSL_EDOM;
     const TitrationModel m = modelOf(p, x);
     for (int i = 0; i < p.in->volumeMl.size(); ++i) {
-        const ModelPoint point = modelPhWithGradient(m, p.in->volumeMl.at(i));
+        const ModelPoint point = modelPhWithGradientAtRoot(m, p.in->volumeMl.at(i), p.roots.at(i));
+        int column = 0;
         for (int k = 0; k < point.gradient.size(); ++k) {
+            if (k == 1 && p.firstFixed())
+                continue;
             if (!std::isfinite(point.gradient.at(k)))
                 return GSL_EDOM;
-            gsl_matrix_set(J, i, k, point.gradient.at(k));
+            gsl_matrix_set(J, i, size_t(column++), point.gradient.at(k));
         }
     }
     return GSL_SUCCESS;
@@ -76,24 +122,29 @@ struct GslDeleter {
     void operator()(gsl_matrix *m) const { gsl_matrix_free(m); }
 };
 
-TitrationFit fitFrom(const TitrationFitInput &in, int steps, double equivalenceMl)
+TitrationFit fitFrom(const TitrationFitInput &in, int steps, double equivalenceMl,
+                     double fixedFirstPK = std::nan(""))
 {
     TitrationFit fit;
-    Problem problem{&in, steps};
-    const int n = in.volumeMl.size(), p = steps + 2;
+    Problem problem;
+    problem.in = &in;
+    problem.steps = steps;
+    problem.fixedFirstPK = fixedFirstPK;
+    const int n = in.volumeMl.size(), p = problem.parameterCount();
     std::unique_ptr<gsl_vector, GslDeleter> x(gsl_vector_alloc(p));
     gsl_vector_set(x.get(), 0, std::log(equivalenceMl * in.titratorMolL / in.sampleMl));
     // Each pK from the pH half way to its equivalence point (for a base
     // pKB from 14 - pH there), in rising order.
-    double previous = -1e9;
-    for (int i = 0; i < steps; ++i) {
+    double previous = problem.firstFixed() ? fixedFirstPK : -1e9;
+    int k = 1;
+    for (int i = problem.firstFixed() ? 1 : 0; i < steps; ++i) {
         const double ph = phAt(in.volumeMl, in.ph, (i + 0.5) * equivalenceMl);
         double pK = std::isfinite(ph) ? (in.kind == chem::TitrandKind::Acid ? ph : 14.0 - ph) : previous + 3.0;
         pK = std::max(pK, previous + 1.0);
-        gsl_vector_set(x.get(), 1 + i, pK);
+        gsl_vector_set(x.get(), size_t(k++), pK);
         previous = pK;
     }
-    gsl_vector_set(x.get(), 1 + steps, 0.0);
+    gsl_vector_set(x.get(), size_t(k), 0.0);
 
     gsl_multifit_nlinear_fdf fdf;
     fdf.f = residuals;
@@ -133,9 +184,9 @@ TitrationFit fitFrom(const TitrationFitInput &in, int steps, double equivalenceM
     fit.concentrationSe = c * se(0);
     fit.equivalenceMl = firstEquivalenceMl(fit.model);
     fit.equivalenceSe = fit.equivalenceMl * se(0);
-    for (int i = 0; i < steps; ++i)
-        fit.pKSe << se(1 + i);
-    fit.phOffsetSe = se(1 + steps);
+    for (int i = 0, column = 1; i < steps; ++i)
+        fit.pKSe << (i == 0 && problem.firstFixed() ? std::nan("") : se(column++));
+    fit.phOffsetSe = se(p - 1);
     fit.rms = std::sqrt(chi2 / n);
     for (int i = 0; i < n; ++i)
         fit.residuals << gsl_vector_get(f, i);
@@ -146,6 +197,8 @@ TitrationFit fitFrom(const TitrationFitInput &in, int steps, double equivalenceM
 }
 
 } // namespace
+
+const double maxDeterminedPKSe = 0.5;
 
 int minFitPoints(int steps)
 {
@@ -186,6 +239,43 @@ TitrationFit fitTitration(const TitrationFitInput &in)
             best = fit;
         else if (!best.ok && best.error.isEmpty())
             best.error = fit.error;
+    }
+    // A strong acid (or base) is dissociated at every point of the curve,
+    // whatever its pK: the curve only bounds it, and a fitted pK there is
+    // noise. Where the first pK could be such a one, the fit is made again
+    // with it held far below the lowest pH (pOH for a base); when that
+    // describes the curve as well (the sum of squares grows by less than
+    // four residual variances, a 2-sigma test of the one parameter), the
+    // pK is reported as the bound, and the concentration keeps sound
+    // standard errors.
+    double lowest = std::numeric_limits<double>::infinity();
+    for (double ph : in.ph)
+        lowest = std::min(lowest, in.kind == chem::TitrandKind::Acid ? ph : 14.0 - ph);
+    const double offset = best.ok ? best.model.phOffset : 0.0;
+    // To a tenth below, so that rounding never states more than the curve shows.
+    const double bound = std::floor(10 * (lowest - (in.kind == chem::TitrandKind::Acid ? offset : -offset)) + 1e-6) / 10;
+    const bool maybeStrong = !best.ok || !(best.pKSe.value(0) <= maxDeterminedPKSe) || best.model.pK.value(0) < bound + 1.0;
+    if (maybeStrong && std::isfinite(bound)) {
+        TitrationFit strong;
+        QVector<double> strongStarts = starts;
+        if (best.ok)
+            strongStarts.prepend(best.equivalenceMl);
+        for (double start : qAsConst(strongStarts)) {
+            TitrationFit fit = fitFrom(in, steps, start, bound - 4.0);
+            if (fit.ok && (!strong.ok || fit.rms < strong.rms))
+                strong = fit;
+        }
+        const int n = in.volumeMl.size();
+        const double chi2Free = best.ok ? best.rms * best.rms * n : 0.0;
+        const double chi2Strong = strong.rms * strong.rms * n;
+        const int freeParameters = steps + 2;
+        const double variance = best.ok && n > freeParameters ? chi2Free / (n - freeParameters) : 0.0;
+        // A floor of a thousandth of a pH in the rms for curves without scatter.
+        const bool alike = best.ok ? chi2Strong - chi2Free <= 4.0 * variance + n * 1e-6 : strong.rms <= 0.1;
+        if (strong.ok && alike) {
+            strong.firstPKBelow = bound;
+            best = strong;
+        }
     }
     if (!best.ok && best.error.isEmpty())
         best.error = QStringLiteral("Die Anpassung des Titrationsmodells konvergiert nicht.");

@@ -61,9 +61,15 @@ QStringList fitReport(const TitrationFit &f, const QString &bestMatch)
     QStringList lines{separator(), QStringLiteral("Modellanpassung:"),
                       QStringLiteral(" c(Probe):  ") + withError(f.model.concentration, f.concentrationSe, QStringLiteral("mol/l")),
                       QStringLiteral(" V(ÄP):  ") + withError(f.equivalenceMl, f.equivalenceSe, QStringLiteral("ml"))};
-    for (int i = 0; i < f.model.pK.size(); ++i)
-        lines << QStringLiteral(" %1%2:  ").arg(base ? QStringLiteral("pKB") : QStringLiteral("pKS")).arg(i + 1)
-                     + withError(f.model.pK.at(i), f.pKSe.value(i));
+    for (int i = 0; i < f.model.pK.size(); ++i) {
+        const QString name = QStringLiteral(" %1%2:  ").arg(base ? QStringLiteral("pKB") : QStringLiteral("pKS")).arg(i + 1);
+        if (i == 0 && std::isfinite(f.firstPKBelow))
+            lines << name + QStringLiteral("< ") + QString::number(f.firstPKBelow, 'f', 1)
+                         + (base ? QStringLiteral(" (nicht bestimmbar: starke Base)")
+                                 : QStringLiteral(" (nicht bestimmbar: starke Säure)"));
+        else
+            lines << name + withError(f.model.pK.at(i), f.pKSe.value(i));
+    }
     lines << QStringLiteral(" pH-Versatz:  ") + withError(f.model.phOffset, f.phOffsetSe)
           << QStringLiteral(" rms:  ") + QString::number(f.rms, 'f', 3) + QStringLiteral(" pH");
     if (!bestMatch.isEmpty())
