@@ -4,7 +4,7 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${LUMETRA_BUILD:-$ROOT/build}"
-PACKAGES=(cmake ninja-build g++ ccache qt6-base-dev qt6-serialport-dev qt6-svg-dev fonts-dejavu-core
+PACKAGES=(cmake ninja-build g++ lld ccache qt6-base-dev qt6-serialport-dev qt6-svg-dev fonts-dejavu-core
           desktop-file-utils appstream dpkg-dev file pkg-config libsigrok-dev
           man-db libgsl-dev libxlsxwriter-dev unzip qt6-translations-l10n
           poppler-utils libxml2-utils)
@@ -41,5 +41,7 @@ if [ -f "$CACHE" ] && { ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$ROOT" "$CACH
   rm -rf "$CACHE" "$BUILD/CMakeFiles" "$BUILD/build.ninja"
 fi
 if [ ! -f "$BUILD/build.ninja" ]; then
-  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  # Optimised without debugging information: a third less compile time and
+  # far smaller test programs to link (LUMETRA_BUILD_TYPE chooses another).
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${LUMETRA_BUILD_TYPE:-Release}" >/dev/null
 fi
