@@ -6,6 +6,7 @@
 #include "app/gui/myframe.h"
 #include "app/gui/myonlinehelp.h"
 #include "app/gui/textfit.h"
+#include "chemistry/gui/chemistrycontroller.h"
 #include "plot/gui/mylabel.h"
 #include "plot/gui/mypunkt.h"
 
@@ -33,8 +34,21 @@
 #include <QToolButton>
 #include <QComboBox>
 #include <QTextEdit>
+#include <functional>
 
 namespace {
+
+// Connects a menu entry or tool button to the controller slot that serves it.
+template <class Receiver>
+std::function<void(QObject *)> serve(Receiver *receiver, void (Receiver::*slot)())
+{
+    return [receiver, slot](QObject *sender) {
+        if (auto *a = qobject_cast<QAction *>(sender))
+            QObject::connect(a, &QAction::triggered, receiver, slot);
+        else if (auto *b = qobject_cast<QAbstractButton *>(sender))
+            QObject::connect(b, &QAbstractButton::clicked, receiver, slot);
+    };
+}
 
 QSize primaryScreenSize()
 {
@@ -74,7 +88,7 @@ MyWidget::~MyWidget()
     QList<QPointer<MyFrame>> frames;
     for (QWidget *w : QApplication::topLevelWidgets()) {
         auto *f = qobject_cast<MyFrame *>(w);
-        if (f && f->mainWindow == this)
+        if (f && f->shell == static_cast<Shell *>(this))
             frames.append(f);
     }
     for (const QPointer<MyFrame> &f : frames)
@@ -94,6 +108,18 @@ void MyWidget::init(int screenWidth, int screenHeight)
     // must shrink too, or the 11-point texts are cut off.
     else if (layout.fx < 1.0f)
         setFont(QFont(QStringLiteral("Sans"), qMax(7, qRound(9 * layout.fx))));
+
+    // ---- chemistry: calculators and titration simulation ----
+    ChemistryWidgets chemistryWidgets;
+    chemistryWidgets.valueList = ui.listWidget;
+    chemistryWidgets.pointsStyle = ui.rB_PunkteKurve;
+    chemistryWidgets.pointsLinesStyle = ui.rB_PunkteLinienKurve;
+    chemistryController = new ChemistryController(shell(), curveHost(), saveQuestion(), chemistryWidgets, this);
+    connect(chemistryController, &ChemistryController::titrationInputsChosen, this,
+            [this](double sampleMl, double titratorMolL, bool base, int steps) {
+                if (TitrationEvaluator *t = TitrationEvaluator::of(this))
+                    t->takeInputs(sampleMl, titratorMolL, base, steps);
+            });
 
     buildMenus();
     buildUndoActions();
@@ -249,13 +275,14 @@ void MyWidget::buildToolBar()
         QString text;
         QString tip;
         void (MyWidget::*slot)();
+        std::function<void(QObject *)> bind = {};   // a controller's slot instead
     };
     const QList<Tool> tools = {
         {"icons/open.png", QStringLiteral("Datei laden"), QStringLiteral("neue Datei mit Messwerten einlesen."), &MyWidget::pB_einlesenClicked},
         {"icons/png_Icon.xpm", QStringLiteral("png-Bitmap"), QStringLiteral("Pixelgrafik der Messkurve erzeugen,\ndie dann gespeichert werden kann."), &MyWidget::Bitmap},
         {"icons/dreigm.png", QStringLiteral("Ausgleichsgeraden"), QStringLiteral("Ausgleichsgerade/n zeichnen; 3 Ausgleichsgeraden\nerlauben eine ÄP-Bestimmung (3-Geradenmethode)."), &MyWidget::dreigeraden_methode},
-        {"icons/ph_sim.png", QStringLiteral("pH-Kurve simulieren"), QStringLiteral("pH-Kurve der Neutralisation einer Säure oder Base erstellen; Eingabe-\nparameter: c(Titrator), c(Titrand), V(Titrand) und dV(Titrator)."), &MyWidget::pH_simulation},
-        {"icons/ph_berech.xpm", QStringLiteral("Berechnungen"), QStringLiteral("pH-, Gehalts- und Molmassen-Berechnung."), &MyWidget::pH_calc_auswahl},
+        {"icons/ph_sim.png", QStringLiteral("pH-Kurve simulieren"), QStringLiteral("pH-Kurve der Neutralisation einer Säure oder Base erstellen; Eingabe-\nparameter: c(Titrator), c(Titrand), V(Titrand) und dV(Titrator)."), nullptr, serve(chemistryController, &ChemistryController::pH_simulation)},
+        {"icons/ph_berech.xpm", QStringLiteral("Berechnungen"), QStringLiteral("pH-, Gehalts- und Molmassen-Berechnung."), nullptr, serve(chemistryController, &ChemistryController::pH_calc_auswahl)},
         {"icons/integral.xpm", QStringLiteral("GC-Flächen"), QStringLiteral("Bestimmung der Flächeninhalte in GC-Spektren\n(maximal 5 Flächen in relativen Flächeneinheiten)."), &MyWidget::Flaechen_Integration},
         {"icons/info.png", QStringLiteral("Infos"), QStringLiteral("Informationen über Anzahl der Messkurven und Messwerte."), &MyWidget::kurven_infos},
     };
@@ -265,7 +292,10 @@ void MyWidget::buildToolBar()
         b->setText(t.text);
         b->setToolTip(t.tip);
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        connect(b, &QToolButton::clicked, this, t.slot);
+        if (t.bind)
+            t.bind(b);
+        else
+            connect(b, &QToolButton::clicked, this, t.slot);
         toolBar->addWidget(b);
         toolBar->addSeparator();
         toolButtons.append(b);

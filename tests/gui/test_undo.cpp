@@ -3,6 +3,7 @@
 // they were, and redo makes the change again exactly.
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "chemistry/gui/chemistrycontroller.h"
 #include "chemistry/core/titration.h"
 #include "evaluation/gui/titrationevaluator.h"
 #include "plot/core/storecompare.h"
@@ -145,8 +146,8 @@ void change(MyWidget &mw, const QString &kind)
             curve.volumeMl << 0.5 * i;
             curve.ph << 1.5 + 0.4 * i;
         }
-        mw.substanceName = QStringLiteral("Essigsäure");
-        mw.addSimulatedCurve(curve, QStringLiteral("Neutralis. von 10 ml Essigsäure (0.1 M) mit 0.1 M NaOHaq (simul. Werte)"));
+        mw.chemistryController->substanceName = QStringLiteral("Essigsäure");
+        mw.chemistryController->addSimulatedCurve(curve, QStringLiteral("Neutralis. von 10 ml Essigsäure (0.1 M) mit 0.1 M NaOHaq (simul. Werte)"));
     } else if (kind == QLatin1String("load beside")) {
         const QString path = QDir::current().absoluteFilePath(QStringLiteral("neu.mwx"));
         CurveFixtures::writeMeasurementFile(path, QStringLiteral("Neu"), QStringLiteral("ml"), QStringLiteral("mV"), 6, 200);
