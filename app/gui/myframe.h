@@ -27,8 +27,6 @@ public:
     bool flag1 = false;
     bool flag2 = false;
     bool flag3 = false;
-    // Input dialog of a value conversion: "f_mal_x", "Kehrwert_Y", "XFormel", ...
-    QString conversionKindName;
     // The large display of a run: while the run goes on, its keys (Escape,
     // Return) act on the run as in the main window.
     bool forwardsRunKeys = false;
@@ -42,7 +40,6 @@ protected:
 public slots:
     void Ok_geklickt();
     void delete_objekt();
-    void ok_XY_umrechnen();
     void ok_XY_einheiten();
     void ok_messInfos_ja_nein();
     void ok_infos_edit();
@@ -55,7 +52,6 @@ public slots:
     void ok_gleichlauf_keineTastenmess();
     void pB_buer_ja_clicked();
     void pB_buer_ohne_clicked();
-    void ok_loeschBereich();
     void ok_kurvehide();
     void ok_aep_kurve();
     void ok_loeschKurve();

@@ -7,6 +7,7 @@
 #include "app/gui/myonlinehelp.h"
 #include "app/gui/textfit.h"
 #include "chemistry/gui/chemistrycontroller.h"
+#include "transform/gui/transformcontroller.h"
 #include "plot/gui/mylabel.h"
 #include "plot/gui/mypunkt.h"
 
@@ -121,6 +122,17 @@ void MyWidget::init(int screenWidth, int screenHeight)
                     t->takeInputs(sampleMl, titratorMolL, base, steps);
             });
 
+    // ---- transform: value conversions and deletions ----
+    TransformWidgets transformWidgets;
+    transformWidgets.valueList = ui.listWidget;
+    transformWidgets.countLabel = ui.label;
+    transformWidgets.pointsStyle = ui.rB_PunkteKurve;
+    transformWidgets.linesStyle = ui.rB_LinienKurve;
+    transformWidgets.pointsLinesStyle = ui.rB_PunkteLinienKurve;
+    transformWidgets.xUnitLabel = &xUnitLabel;
+    transformWidgets.yUnitLabel = &yUnitLabel;
+    transformController = new TransformController(shell(), curveHost(), saveQuestion(), transformWidgets, this);
+
     buildMenus();
     buildUndoActions();
     buildDataActions();
@@ -169,6 +181,7 @@ void MyWidget::buildMenus()
         QString shortcut;
         QString statusTip;
         void (MyWidget::*slot)();
+        std::function<void(QObject *)> bind = {};   // a controller's slot instead
     };
     const QString ctrl = QStringLiteral("Ctrl+");
     const QList<Entry> entries = {
@@ -180,12 +193,12 @@ void MyWidget::buildMenus()
         {"Messwerte", QStringLiteral("Messkurve &zeichnen"), ctrl + "Z", QStringLiteral("Messwerte grafisch darstellen"), &MyWidget::pB_zeichnenClicked},
         {"Messwerte", QStringLiteral("alle Werte &anzeigen"), ctrl + "A", QStringLiteral("alle Messwerte anzeigen"), &MyWidget::alleWerteAnzeigen},
         {"Messwerte", QStringLiteral("&keine Werte anzeigen"), ctrl + "K", QStringLiteral("sämtliche Messwerte ausblenden"), &MyWidget::alleWerteAusblenden},
-        {"Messwerte", QStringLiteral("Messwerte ver&tauschen"), ctrl + "T", QStringLiteral("die X-Werte werden zu Y-Werten und umgekehrt"), &MyWidget::vertauscheMesswerte},
-        {"Messwerte", QStringLiteral("Messwerte um&rechnen"), ctrl + "R", QStringLiteral("Kehrwerte, Logarithmen u.a. der Messwerte ermitteln"), &MyWidget::Messwerte_umrechnen},
-        {"Messwerte", QStringLiteral("X-Werte in ml-Werte umrechnen"), ctrl + "2", QStringLiteral("X-sec-Werte in ml-Werte umwandeln"), &MyWidget::sec2ml},
-        {"Messwerte", QStringLiteral("&ursprüngliche Messwerte"), ctrl + "U", QStringLiteral("Laden der ursprünglichen Messwerte (ohne die gelöschten Werte!)"), &MyWidget::UrMesswerteHolen},
-        {"Messwerte", QStringLiteral("Messwert löschen"), ctrl + "D", QStringLiteral("einen Messwert entfernen"), &MyWidget::loesche_Messwert},
-        {"Messwerte", QStringLiteral("Messwert&bereich löschen"), ctrl + "B", QStringLiteral("mehrere aufeinander folgende Messwerte entfernen"), &MyWidget::delete_messwerte},
+        {"Messwerte", QStringLiteral("Messwerte ver&tauschen"), ctrl + "T", QStringLiteral("die X-Werte werden zu Y-Werten und umgekehrt"), nullptr, serve(transformController, &TransformController::vertauscheMesswerte)},
+        {"Messwerte", QStringLiteral("Messwerte um&rechnen"), ctrl + "R", QStringLiteral("Kehrwerte, Logarithmen u.a. der Messwerte ermitteln"), nullptr, serve(transformController, &TransformController::Messwerte_umrechnen)},
+        {"Messwerte", QStringLiteral("X-Werte in ml-Werte umrechnen"), ctrl + "2", QStringLiteral("X-sec-Werte in ml-Werte umwandeln"), nullptr, serve(transformController, &TransformController::sec2ml)},
+        {"Messwerte", QStringLiteral("&ursprüngliche Messwerte"), ctrl + "U", QStringLiteral("Laden der ursprünglichen Messwerte (ohne die gelöschten Werte!)"), nullptr, serve(transformController, &TransformController::UrMesswerteHolen)},
+        {"Messwerte", QStringLiteral("Messwert löschen"), ctrl + "D", QStringLiteral("einen Messwert entfernen"), nullptr, serve(transformController, &TransformController::loesche_Messwert)},
+        {"Messwerte", QStringLiteral("Messwert&bereich löschen"), ctrl + "B", QStringLiteral("mehrere aufeinander folgende Messwerte entfernen"), nullptr, serve(transformController, &TransformController::delete_messwerte)},
         {"Koordinatensystem", QStringLiteral("Koordinatensystem &verändern"), ctrl + "V", QStringLiteral("Grenzen des Koordinatensystems verändern"), &MyWidget::KoorSystemVeraendern},
         {"Koordinatensystem", QStringLiteral("ursprüngliche Koordinaten&werte"), ctrl + "W", QStringLiteral("ursprüngliche Grenzen des Koordinatensystems zurückholen"), &MyWidget::alteKoorSysGrenzen},
         {"Koordinatensystem", QStringLiteral("rechte &Y-Achse einblenden"), ctrl + "Y", QStringLiteral("es werden zwei y-Achsen angezeigt"), &MyWidget::daten_rechteY_Achse},
@@ -248,7 +261,11 @@ void MyWidget::buildMenus()
             current->addSeparator();
             continue;
         }
-        connect(addEntry(current, e.text, e.shortcut, e.statusTip), &QAction::triggered, this, e.slot);
+        QAction *a = addEntry(current, e.text, e.shortcut, e.statusTip);
+        if (e.bind)
+            e.bind(a);
+        else
+            connect(a, &QAction::triggered, this, e.slot);
     }
     buildReportMenuEntries(menu->actions().first()->menu());
 }
@@ -386,7 +403,7 @@ void MyWidget::connectWidgets()
     connect(ui.pB_loeschen, &QPushButton::clicked, this, &MyWidget::pB_loeschenClicked);
     connect(ui.pB_einlesen, &QPushButton::clicked, this, &MyWidget::pB_einlesenClicked);
     connect(ui.listWidget, &QListView::clicked, this, &MyWidget::in_list_click);
-    connect(ui.listWidget, &QListView::doubleClicked, this, &MyWidget::in_list_dclick_delete);
+    connect(ui.listWidget, &QListView::doubleClicked, transformController, &TransformController::in_list_dclick_delete);
     connect(ui.pB_messen, &QPushButton::clicked, this, &MyWidget::frame_tastenmessung);
     connect(ui.pB_rechteYachse, &QPushButton::clicked, this, &MyWidget::daten_rechteY_Achse);
     connect(ui.slider_Xachse, &QSlider::valueChanged, this, &MyWidget::skaliere_Xachse);

@@ -15,7 +15,6 @@
 #include "plot/core/curvestore.h"
 #include "plot/gui/curvedialogs.h"
 #include "plot/gui/storecommand.h"
-#include "transform/gui/transformstate.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -42,7 +41,6 @@ class QLineEdit;
 class QTableWidget;
 struct ExportCurve;
 struct WriteResult;
-namespace transform { enum class ConversionKind; }
 
 class MyWidget : public QMainWindow, public Shell, public CurveHost, public SaveQuestion
 {
@@ -277,16 +275,10 @@ public:
     void buildReportMenuEntries(class QMenu *fileMenu);
 
     // ---- value conversions, time to volume, deleting values ----
-    TransformState transform;
-    // Converts every X ('X') or Y ('Y') value of the store; refusals show
-    // their message and restore the raw values.
-    void applyConversion(transform::ConversionKind kind, QChar axis, double number, const QString &formula);
-    // The red caption of an axis, created when missing.
-    class QLabel *conversionCaption(QChar axis);
-    // The question and deletion of value index i.
-    void askAndDeleteValue(int index);
-    // The range deletion of the range dialog, bounds as typed (value numbers).
-    void deleteValueRange(int lower, int upper);
+    class TransformController *transformController = nullptr;
+    // What the transform controller asks of the curves (see CurveHost).
+    void showRightAxis() override { daten_rechteY_Achse(); }
+    void setPointsDeleteMode(bool on) override;
 
     // ---- curve units, visibility and deletion ----
     MyLabel *yUnitLabel2 = nullptr;     // captions of curve 2, created on demand
@@ -356,7 +348,6 @@ public slots:
     void infos_speichern();
     void alleWerteAnzeigen();
     void alleWerteAusblenden();
-    void vertauscheMesswerte();
     void KoorSystemVeraendern();
     void new_Xug_Koorsys();
     void new_Xog_Koorsys();
@@ -368,20 +359,11 @@ public slots:
     void GC_repaint();
     void dreigeraden_methode();
     void GeradenGleichungen_anzeigen();
-    void UrMesswerteHolen();
-    void Messwerte_umrechnen();
-    void x_umrechnen();
-    void y_umrechnen();
-    void sec2ml();
-    void xwerte2ml();
     void kurven_infos();
-    void loesche_Messwert();
-    void in_list_dclick_delete();
     void kurve_verbergen_0();
     void kurve_verbergen(QString hide_del);
     void kurve_anzeigen();
     void hideWerte_inListWidget_einausblenden();
-    void meldung_mehrere_Messkurven();
     void skaliere_Xachse(int wert);
     void skaliere_Yachse(int wert);
     void showhide_XYslider();
@@ -396,7 +378,6 @@ public slots:
     void aep_steigung();
     void messen();
     void ok_100mlzeit();
-    void delete_messwerte();
     void speichereDatei(QString fileName);
     void speichere2Kanal(QString fileName, QString datum);
     void zweikanal_voreingestellte_zusatzinfos();

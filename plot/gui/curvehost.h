@@ -64,6 +64,12 @@ public:
     // (curve 2's below curve 1's) and `name` as the shown file name.
     virtual void showSimulatedCurve(const QString &name, bool secondCurve) = 0;
 
+    // ---- transform: values deleted, converted or swapped ----
+    // The right Y axis again, after the values of a two-channel run changed.
+    virtual void showRightAxis() = 0;
+    // A click on a curve point deletes its value (true) or does not.
+    virtual void setPointsDeleteMode(bool on) = 0;
+
     // Records the change just made as an undo step of kind Command.
     template <class Command, class... Args>
     void recordChange(StoreSnapshot before, Args &&...args)
