@@ -3,7 +3,6 @@
 // simulated curve.
 #include "app/gui/mywidget.h"
 
-#include "plot/core/unitcaption.h"
 #include "plot/gui/mylabel.h"
 
 #include <QToolButton>
@@ -28,20 +27,13 @@ void MyWidget::prepareNewCurve()
 void MyWidget::showSimulatedCurve(const QString &name, bool secondCurve)
 {
     shownFileName = name;
+    showLoadedUnits(secondCurve);
     if (secondCurve) {
-        placeCurve2Labels();
         // Below curve 1's captions.
         const bool shortScreen = layout.fy < 1.0f;
         yUnitLabel2->move(yUnitLabel->x(), yUnitLabel->y() + 22);
         xUnitLabel2->move(xUnitLabel->x(), xUnitLabel->y() + (shortScreen ? 16 : 22));
-        const QString green = QStringLiteral("darkGreen");
-        xUnitLabel2->setText(colouredUnit(store.xUnits.value(1), green));
-        yUnitLabel2->setText(colouredUnit(store.yUnits.value(1), green));
-        xUnitLabel2->show();
-        yUnitLabel2->show();
     } else {
-        xUnitLabel->setText(store.xUnits.value(0));
-        yUnitLabel->setText(store.yUnits.value(0));
         xUnitLabel->show();
         yUnitLabel->show();
     }

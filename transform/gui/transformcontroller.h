@@ -19,7 +19,7 @@ class QRadioButton;
 class SaveQuestion;
 class Shell;
 class ValueList;
-namespace transform { enum class ConversionKind; }
+namespace transform { enum class ConversionKind; enum class Refusal; }
 
 // The widgets of the main window's form the transformations work with.
 // The unit captions are created after the controller: it is given where
@@ -90,6 +90,8 @@ private:
     // The input dialog of the kind checked in the selection dialog.
     void openInputDialog(QChar axis);
     QWidget *mainWindow();
+    // Shows the deletions' message for several curves; true if refused.
+    bool deletionRefused(transform::Refusal refusal);
 
     Shell &shellRef;
     CurveHost &host;

@@ -41,20 +41,20 @@ void TransformController::meldung_mehrere_Messkurven()
             + QStringLiteral("</b>"));
 }
 
+bool TransformController::deletionRefused(transform::Refusal refusal)
+{
+    if (refusal == transform::Refusal::SeveralCurves)
+        meldung_mehrere_Messkurven();
+    return refusal != transform::Refusal::None;
+}
+
 void TransformController::loesche_Messwert()
 {
     if (curveHost().noValuesNotice())
         return;
     const CurveStore &store = curveHost().curveStore();
-    switch (transform::deleteValueRefusal(store.x.size(), store.curveCount, isTwoChannelSeries(store))) {
-    case transform::Refusal::Ignored:
+    if (deletionRefused(transform::deleteValueRefusal(store.x.size(), store.curveCount, isTwoChannelSeries(store))))
         return;
-    case transform::Refusal::SeveralCurves:
-        meldung_mehrere_Messkurven();
-        return;
-    case transform::Refusal::None:
-        break;
-    }
     // Lines only: its toggled signal redraws and so creates the points.
     if (ui.linesStyle->isChecked()) {
         ui.pointsStyle->setChecked(true);
@@ -74,16 +74,8 @@ void TransformController::in_list_dclick_delete()
 {
     const int row = ui.valueList->currentRow();
     const CurveStore &store = curveHost().curveStore();
-    switch (transform::listDeleteRefusal(row, store.n, store.x.size(), store.curveCount)) {
-    case transform::Refusal::Ignored:
-        return;
-    case transform::Refusal::SeveralCurves:
-        meldung_mehrere_Messkurven();
-        return;
-    case transform::Refusal::None:
+    if (!deletionRefused(transform::listDeleteRefusal(row, store.n, store.x.size(), store.curveCount)))
         askAndDeleteValue(row);
-        return;
-    }
 }
 
 void TransformController::askAndDeleteValue(int index)
@@ -137,10 +129,8 @@ void TransformController::delete_messwerte()
     if (curveHost().noValuesNotice())
         return;
     const CurveStore &store = curveHost().curveStore();
-    if (transform::rangeDialogRefusal(store.curveCount) == transform::Refusal::SeveralCurves) {
-        meldung_mehrere_Messkurven();
+    if (deletionRefused(transform::rangeDialogRefusal(store.curveCount)))
         return;
-    }
     if (transform.rangeDialog)
         transform.rangeDialog->delete_objekt();
     const RangeDialog d = buildRangeDialog(shell(), store.n);
@@ -167,15 +157,8 @@ void TransformController::deleteValueRange(int lower, int upper)
 {
     CurveStore &store = curveHost().curveStore();
     // The dialog is not modal: the store may have changed since it opened.
-    switch (transform::rangeDeletionRefusal(store.isEmpty(), store.curveCount, store.rightAxis)) {
-    case transform::Refusal::Ignored:
+    if (deletionRefused(transform::rangeDeletionRefusal(store.isEmpty(), store.curveCount, store.rightAxis)))
         return;
-    case transform::Refusal::SeveralCurves:
-        meldung_mehrere_Messkurven();
-        return;
-    case transform::Refusal::None:
-        break;
-    }
     const transform::RangeCheck check = transform::checkDeletionRange(store.n, lower, upper);
     transform.lowerBound = check.lower;
     transform.upperBound = check.upper;
