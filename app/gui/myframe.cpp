@@ -5,16 +5,31 @@
 #include <QKeyEvent>
 
 MyFrame::MyFrame(MyWidget *main)
-    : QDialog(nullptr), mainWindow(main)
+    : QDialog(nullptr), mainWindow(main), shell(main)
 {
 }
 
+MyFrame::MyFrame(Shell &s)
+    : QDialog(nullptr), shell(&s)
+{
+}
+
+namespace {
+
+void activateMainWindow(Shell *shell)
+{
+    if (shell && shell->dialogParent())
+        shell->dialogParent()->activateWindow();
+}
+
+} // namespace
+
 void MyFrame::centreOverMainWindow()
 {
-    if (!mainWindow)
+    QWidget *main = shell ? shell->dialogParent() : nullptr;
+    if (!main)
         return;
-    const QPoint p = mainWindow->pos()
-        + QPoint((mainWindow->width() - width()) / 2, (mainWindow->height() - height()) / 2);
+    const QPoint p = main->pos() + QPoint((main->width() - width()) / 2, (main->height() - height()) / 2);
     move(p);
 }
 
@@ -26,12 +41,11 @@ void MyFrame::keyPressEvent(QKeyEvent *event)
     }
     if (event->key() == Qt::Key_Escape) {
         // A running measurement must not lose its dialogs by a stray key.
-        if (mainWindow && mainWindow->measurementRunning) {
+        if (shell && shell->measurementIsRunning()) {
             event->ignore();
             return;
         }
-        if (mainWindow)
-            mainWindow->activateWindow();
+        activateMainWindow(shell);
         close();
         return;
     }
@@ -40,22 +54,19 @@ void MyFrame::keyPressEvent(QKeyEvent *event)
 
 void MyFrame::auswahl_abbrechen()
 {
-    if (mainWindow)
-        mainWindow->activateWindow();
+    activateMainWindow(shell);
     close();
 }
 
 void MyFrame::schliesse_fueber()
 {
-    if (mainWindow)
-        mainWindow->activateWindow();
+    activateMainWindow(shell);
     close();
 }
 
 void MyFrame::delete_objekt()
 {
-    if (mainWindow)
-        mainWindow->activateWindow();
+    activateMainWindow(shell);
     close();
     deleteLater();
 }

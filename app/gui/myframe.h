@@ -7,6 +7,7 @@
 #include <QString>
 
 class MyWidget;
+class Shell;
 
 class MyFrame : public QDialog
 {
@@ -14,16 +15,18 @@ class MyFrame : public QDialog
 
 public:
     explicit MyFrame(MyWidget *mainWindow = nullptr);
+    // A dialog of a subsystem controller, which holds the shell, not the window.
+    explicit MyFrame(Shell &shell);
 
     MyWidget *mainWindow = nullptr;
+    // Whom the dialog is centred over and asked whether a measurement runs.
+    Shell *shell = nullptr;
     // Two strings and three flags for the use of the dialog that it is.
     QString text1;
     QString text2;
     bool flag1 = false;
     bool flag2 = false;
     bool flag3 = false;
-    // Input dialog of a value conversion: "f_mal_x", "Kehrwert_Y", "XFormel", ...
-    QString conversionKindName;
     // The large display of a run: while the run goes on, its keys (Escape,
     // Return) act on the run as in the main window.
     bool forwardsRunKeys = false;
@@ -34,21 +37,12 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
-private:
-    // "weiter" of the titration simulation's own input: name and three pK.
-    void takeSimulationOwnInput();
-
 public slots:
     void Ok_geklickt();
     void delete_objekt();
-    void ha_b_Eingabe();
-    void ok_XY_umrechnen();
     void ok_XY_einheiten();
     void ok_messInfos_ja_nein();
     void ok_infos_edit();
-    void ok_ph_calc();
-    void HA_or_B();
-    void myPuffer_eingabe();
     void ok_myWandler();
     void auswahl_abbrechen();
     void schliesse_fueber();
@@ -58,7 +52,6 @@ public slots:
     void ok_gleichlauf_keineTastenmess();
     void pB_buer_ja_clicked();
     void pB_buer_ohne_clicked();
-    void ok_loeschBereich();
     void ok_kurvehide();
     void ok_aep_kurve();
     void ok_loeschKurve();

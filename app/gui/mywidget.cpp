@@ -6,6 +6,8 @@
 #include "app/gui/myframe.h"
 #include "app/gui/myonlinehelp.h"
 #include "app/gui/textfit.h"
+#include "chemistry/gui/chemistrycontroller.h"
+#include "transform/gui/transformcontroller.h"
 #include "plot/gui/mylabel.h"
 #include "plot/gui/mypunkt.h"
 #include "app/gui/eventpos.h"
@@ -34,8 +36,21 @@
 #include <QToolButton>
 #include <QComboBox>
 #include <QTextEdit>
+#include <functional>
 
 namespace {
+
+// Connects a menu entry or tool button to the controller slot that serves it.
+template <class Receiver>
+std::function<void(QObject *)> serve(Receiver *receiver, void (Receiver::*slot)())
+{
+    return [receiver, slot](QObject *sender) {
+        if (auto *a = qobject_cast<QAction *>(sender))
+            QObject::connect(a, &QAction::triggered, receiver, slot);
+        else if (auto *b = qobject_cast<QAbstractButton *>(sender))
+            QObject::connect(b, &QAbstractButton::clicked, receiver, slot);
+    };
+}
 
 QSize primaryScreenSize()
 {
@@ -75,7 +90,7 @@ MyWidget::~MyWidget()
     QList<QPointer<MyFrame>> frames;
     for (QWidget *w : QApplication::topLevelWidgets()) {
         auto *f = qobject_cast<MyFrame *>(w);
-        if (f && f->mainWindow == this)
+        if (f && f->shell == static_cast<Shell *>(this))
             frames.append(f);
     }
     for (const QPointer<MyFrame> &f : frames)
@@ -95,6 +110,29 @@ void MyWidget::init(int screenWidth, int screenHeight)
     // must shrink too, or the 11-point texts are cut off.
     else if (layout.fx < 1.0f)
         setFont(QFont(QStringLiteral("Sans"), qMax(7, qRound(9 * layout.fx))));
+
+    // ---- chemistry: calculators and titration simulation ----
+    ChemistryWidgets chemistryWidgets;
+    chemistryWidgets.valueList = ui.listWidget;
+    chemistryWidgets.pointsStyle = ui.rB_PunkteKurve;
+    chemistryWidgets.pointsLinesStyle = ui.rB_PunkteLinienKurve;
+    chemistryController = new ChemistryController(shell(), curveHost(), saveQuestion(), chemistryWidgets, this);
+    connect(chemistryController, &ChemistryController::titrationInputsChosen, this,
+            [this](double sampleMl, double titratorMolL, bool base, int steps) {
+                if (TitrationEvaluator *t = TitrationEvaluator::of(this))
+                    t->takeInputs(sampleMl, titratorMolL, base, steps);
+            });
+
+    // ---- transform: value conversions and deletions ----
+    TransformWidgets transformWidgets;
+    transformWidgets.valueList = ui.listWidget;
+    transformWidgets.countLabel = ui.label;
+    transformWidgets.pointsStyle = ui.rB_PunkteKurve;
+    transformWidgets.linesStyle = ui.rB_LinienKurve;
+    transformWidgets.pointsLinesStyle = ui.rB_PunkteLinienKurve;
+    transformWidgets.xUnitLabel = &xUnitLabel;
+    transformWidgets.yUnitLabel = &yUnitLabel;
+    transformController = new TransformController(shell(), curveHost(), saveQuestion(), transformWidgets, this);
 
     buildMenus();
     buildUndoActions();
@@ -144,6 +182,7 @@ void MyWidget::buildMenus()
         QString shortcut;
         QString statusTip;
         void (MyWidget::*slot)();
+        std::function<void(QObject *)> bind = {};   // a controller's slot instead
     };
     const QString ctrl = QStringLiteral("Ctrl+");
     const QList<Entry> entries = {
@@ -155,12 +194,12 @@ void MyWidget::buildMenus()
         {"Messwerte", QStringLiteral("Messkurve &zeichnen"), ctrl + "Z", QStringLiteral("Messwerte grafisch darstellen"), &MyWidget::pB_zeichnenClicked},
         {"Messwerte", QStringLiteral("alle Werte &anzeigen"), ctrl + "A", QStringLiteral("alle Messwerte anzeigen"), &MyWidget::alleWerteAnzeigen},
         {"Messwerte", QStringLiteral("&keine Werte anzeigen"), ctrl + "K", QStringLiteral("sämtliche Messwerte ausblenden"), &MyWidget::alleWerteAusblenden},
-        {"Messwerte", QStringLiteral("Messwerte ver&tauschen"), ctrl + "T", QStringLiteral("die X-Werte werden zu Y-Werten und umgekehrt"), &MyWidget::vertauscheMesswerte},
-        {"Messwerte", QStringLiteral("Messwerte um&rechnen"), ctrl + "R", QStringLiteral("Kehrwerte, Logarithmen u.a. der Messwerte ermitteln"), &MyWidget::Messwerte_umrechnen},
-        {"Messwerte", QStringLiteral("X-Werte in ml-Werte umrechnen"), ctrl + "2", QStringLiteral("X-sec-Werte in ml-Werte umwandeln"), &MyWidget::sec2ml},
-        {"Messwerte", QStringLiteral("&ursprüngliche Messwerte"), ctrl + "U", QStringLiteral("Laden der ursprünglichen Messwerte (ohne die gelöschten Werte!)"), &MyWidget::UrMesswerteHolen},
-        {"Messwerte", QStringLiteral("Messwert löschen"), ctrl + "D", QStringLiteral("einen Messwert entfernen"), &MyWidget::loesche_Messwert},
-        {"Messwerte", QStringLiteral("Messwert&bereich löschen"), ctrl + "B", QStringLiteral("mehrere aufeinander folgende Messwerte entfernen"), &MyWidget::delete_messwerte},
+        {"Messwerte", QStringLiteral("Messwerte ver&tauschen"), ctrl + "T", QStringLiteral("die X-Werte werden zu Y-Werten und umgekehrt"), nullptr, serve(transformController, &TransformController::vertauscheMesswerte)},
+        {"Messwerte", QStringLiteral("Messwerte um&rechnen"), ctrl + "R", QStringLiteral("Kehrwerte, Logarithmen u.a. der Messwerte ermitteln"), nullptr, serve(transformController, &TransformController::Messwerte_umrechnen)},
+        {"Messwerte", QStringLiteral("X-Werte in ml-Werte umrechnen"), ctrl + "2", QStringLiteral("X-sec-Werte in ml-Werte umwandeln"), nullptr, serve(transformController, &TransformController::sec2ml)},
+        {"Messwerte", QStringLiteral("&ursprüngliche Messwerte"), ctrl + "U", QStringLiteral("Laden der ursprünglichen Messwerte (ohne die gelöschten Werte!)"), nullptr, serve(transformController, &TransformController::UrMesswerteHolen)},
+        {"Messwerte", QStringLiteral("Messwert löschen"), ctrl + "D", QStringLiteral("einen Messwert entfernen"), nullptr, serve(transformController, &TransformController::loesche_Messwert)},
+        {"Messwerte", QStringLiteral("Messwert&bereich löschen"), ctrl + "B", QStringLiteral("mehrere aufeinander folgende Messwerte entfernen"), nullptr, serve(transformController, &TransformController::delete_messwerte)},
         {"Koordinatensystem", QStringLiteral("Koordinatensystem &verändern"), ctrl + "V", QStringLiteral("Grenzen des Koordinatensystems verändern"), &MyWidget::KoorSystemVeraendern},
         {"Koordinatensystem", QStringLiteral("ursprüngliche Koordinaten&werte"), ctrl + "W", QStringLiteral("ursprüngliche Grenzen des Koordinatensystems zurückholen"), &MyWidget::alteKoorSysGrenzen},
         {"Koordinatensystem", QStringLiteral("rechte &Y-Achse einblenden"), ctrl + "Y", QStringLiteral("es werden zwei y-Achsen angezeigt"), &MyWidget::daten_rechteY_Achse},
@@ -223,7 +262,11 @@ void MyWidget::buildMenus()
             current->addSeparator();
             continue;
         }
-        connect(addEntry(current, e.text, e.shortcut, e.statusTip), &QAction::triggered, this, e.slot);
+        QAction *a = addEntry(current, e.text, e.shortcut, e.statusTip);
+        if (e.bind)
+            e.bind(a);
+        else
+            connect(a, &QAction::triggered, this, e.slot);
     }
     buildReportMenuEntries(menu->actions().first()->menu());
 }
@@ -250,13 +293,14 @@ void MyWidget::buildToolBar()
         QString text;
         QString tip;
         void (MyWidget::*slot)();
+        std::function<void(QObject *)> bind = {};   // a controller's slot instead
     };
     const QList<Tool> tools = {
         {"icons/open.png", QStringLiteral("Datei laden"), QStringLiteral("neue Datei mit Messwerten einlesen."), &MyWidget::pB_einlesenClicked},
         {"icons/png_Icon.xpm", QStringLiteral("png-Bitmap"), QStringLiteral("Pixelgrafik der Messkurve erzeugen,\ndie dann gespeichert werden kann."), &MyWidget::Bitmap},
         {"icons/dreigm.png", QStringLiteral("Ausgleichsgeraden"), QStringLiteral("Ausgleichsgerade/n zeichnen; 3 Ausgleichsgeraden\nerlauben eine ÄP-Bestimmung (3-Geradenmethode)."), &MyWidget::dreigeraden_methode},
-        {"icons/ph_sim.png", QStringLiteral("pH-Kurve simulieren"), QStringLiteral("pH-Kurve der Neutralisation einer Säure oder Base erstellen; Eingabe-\nparameter: c(Titrator), c(Titrand), V(Titrand) und dV(Titrator)."), &MyWidget::pH_simulation},
-        {"icons/ph_berech.xpm", QStringLiteral("Berechnungen"), QStringLiteral("pH-, Gehalts- und Molmassen-Berechnung."), &MyWidget::pH_calc_auswahl},
+        {"icons/ph_sim.png", QStringLiteral("pH-Kurve simulieren"), QStringLiteral("pH-Kurve der Neutralisation einer Säure oder Base erstellen; Eingabe-\nparameter: c(Titrator), c(Titrand), V(Titrand) und dV(Titrator)."), nullptr, serve(chemistryController, &ChemistryController::pH_simulation)},
+        {"icons/ph_berech.xpm", QStringLiteral("Berechnungen"), QStringLiteral("pH-, Gehalts- und Molmassen-Berechnung."), nullptr, serve(chemistryController, &ChemistryController::pH_calc_auswahl)},
         {"icons/integral.xpm", QStringLiteral("GC-Flächen"), QStringLiteral("Bestimmung der Flächeninhalte in GC-Spektren\n(maximal 5 Flächen in relativen Flächeneinheiten)."), &MyWidget::Flaechen_Integration},
         {"icons/info.png", QStringLiteral("Infos"), QStringLiteral("Informationen über Anzahl der Messkurven und Messwerte."), &MyWidget::kurven_infos},
     };
@@ -266,7 +310,10 @@ void MyWidget::buildToolBar()
         b->setText(t.text);
         b->setToolTip(t.tip);
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        connect(b, &QToolButton::clicked, this, t.slot);
+        if (t.bind)
+            t.bind(b);
+        else
+            connect(b, &QToolButton::clicked, this, t.slot);
         toolBar->addWidget(b);
         toolBar->addSeparator();
         toolButtons.append(b);
@@ -357,7 +404,7 @@ void MyWidget::connectWidgets()
     connect(ui.pB_loeschen, &QPushButton::clicked, this, &MyWidget::pB_loeschenClicked);
     connect(ui.pB_einlesen, &QPushButton::clicked, this, &MyWidget::pB_einlesenClicked);
     connect(ui.listWidget, &QListView::clicked, this, &MyWidget::in_list_click);
-    connect(ui.listWidget, &QListView::doubleClicked, this, &MyWidget::in_list_dclick_delete);
+    connect(ui.listWidget, &QListView::doubleClicked, transformController, &TransformController::in_list_dclick_delete);
     connect(ui.pB_messen, &QPushButton::clicked, this, &MyWidget::frame_tastenmessung);
     connect(ui.pB_rechteYachse, &QPushButton::clicked, this, &MyWidget::daten_rechteY_Achse);
     connect(ui.slider_Xachse, &QSlider::valueChanged, this, &MyWidget::skaliere_Xachse);

@@ -8,8 +8,6 @@
 #include "app/gui/shell.h"
 #include "files/gui/savequestion.h"
 #include "plot/gui/curvehost.h"
-#include "chemistry/core/substancetable.h"
-#include "chemistry/gui/simulationstate.h"
 #include "evaluation/gui/evaluation.h"
 #include "files/core/savestate.h"
 #include "measurement/core/runstate.h"
@@ -17,7 +15,6 @@
 #include "plot/core/curvestore.h"
 #include "plot/gui/curvedialogs.h"
 #include "plot/gui/storecommand.h"
-#include "transform/gui/transformstate.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -42,10 +39,8 @@ class MyOnlineHelp;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
-class CalcGehalt;
 struct ExportCurve;
 struct WriteResult;
-namespace transform { enum class ConversionKind; }
 
 class MyWidget : public QMainWindow, public Shell, public CurveHost, public SaveQuestion
 {
@@ -280,16 +275,10 @@ public:
     void buildReportMenuEntries(class QMenu *fileMenu);
 
     // ---- value conversions, time to volume, deleting values ----
-    TransformState transform;
-    // Converts every X ('X') or Y ('Y') value of the store; refusals show
-    // their message and restore the raw values.
-    void applyConversion(transform::ConversionKind kind, QChar axis, double number, const QString &formula);
-    // The red caption of an axis, created when missing.
-    class QLabel *conversionCaption(QChar axis);
-    // The question and deletion of value index i.
-    void askAndDeleteValue(int index);
-    // The range deletion of the range dialog, bounds as typed (value numbers).
-    void deleteValueRange(int lower, int upper);
+    class TransformController *transformController = nullptr;
+    // What the transform controller asks of the curves (see CurveHost).
+    void showRightAxis() override { daten_rechteY_Achse(); }
+    void setPointsDeleteMode(bool on) override;
 
     // ---- curve units, visibility and deletion ----
     MyLabel *yUnitLabel2 = nullptr;     // captions of curve 2, created on demand
@@ -301,6 +290,12 @@ public:
     // Asks whether to delete all curves, none or one; returns "nein", "ja",
     // "einekurve", "Abbruch" or an empty text.
     QString askCurveDeletion();
+    // ---- what the chemistry controller asks of the curves (see CurveHost) ----
+    QString askNewCurveDeletion() override { return askCurveDeletion(); }
+    void updateCurveSummary() override;
+    void chooseCurveToDelete() override;
+    void prepareNewCurve() override;
+    void showSimulatedCurve(const QString &name, bool secondCurve) override;
     // Removes curve k (1-based) with its texts and units and redraws.
     void deleteCurve(int k);
     void hideCurve(int k);
@@ -310,51 +305,8 @@ public:
     // Sets the captions of curve 1 or 2 from the units dialog's fields.
     void setCurveUnits(int curve, const QString &xUnit, const QString &yUnit);
 
-    // ---- chemistry calculators ----
-    // Selection shared by the pH, buffer, content and simulation calculators.
-    QString substanceName;
-    double pKS = -111.0;                // -111: the selection has no pKS
-    double pKB = -222.0;                // -222: the selection has no pKB
-    QString bufferBaseName;             // non-empty: pH_berechnungen takes the buffer branch
-    double bufferBasePkB = 0.0;
-    QString bufferAcidName;
-    double bufferAcidPkS = 0.0;
-    // Entry fields of the concentration window whose "übernehmen" was clicked.
-    QList<QPointer<QLineEdit>> concentrationFields;
-    // The acid/base chooser whose row is being taken, and its table.
-    QPointer<QWidget> acidBaseChooser;
-    QPointer<QTableWidget> acidBaseTable;
-    QPointer<QWidget> bufferChooser;
-    QPointer<QTableWidget> bufferTable;
-    // Content determination: the open panel and which of its choices the
-    // next acid/base chooser serves.
-    QPointer<CalcGehalt> contentPanel;
-    bool contentStandardChoice = false;
-    bool contentSampleChoice = false;
-    // Molar mass: the hidden element table and the formula entry field.
-    QPointer<QWidget> elementWindow;
-    QPointer<QTableWidget> elementTable;
-    QPointer<QLineEdit> formulaField;
-
-    // Fills a table of the given kind from ./datfiles/ below the start
-    // directory; on a missing file warns and discards `window`.
-    bool setupSubstanceTable(QTableWidget *table, chem::TableKind kind, QWidget *window);
-    // The acid table or the base table of the titration simulation, placed
-    // at (10, 10) with 390 x 326 pixels.
-    bool setupAcidOrBaseTable(QTableWidget *table, bool base, QWidget *window);
-    void openConcentrationWindow();
-    void openOwnAcidBaseInput();
-    void openFormulaWindow();
-    void openContentOwnInput(bool standard);
-    // Titration simulation: its state, the input window, the finished curve.
-    SimulationState simulation;
-    void openSimulationInput();
-    void addSimulatedCurve(const chem::TitrationCurve &curve, const QString &infoText);
-    // A run ends (the style buttons work again) when the last of its
-    // windows has gone; endSimulation ends it at once.
-    void watchSimulationWindow(QWidget *window, int run);
-    void endSimulation(int run);
-    void closeSimulationWindows();
+    // ---- chemistry calculators and titration simulation ----
+    class ChemistryController *chemistryController = nullptr;
 
     // ---- measurement ----
     QPointer<class MyMess> mess;        // current measurement controller
@@ -396,8 +348,6 @@ public slots:
     void infos_speichern();
     void alleWerteAnzeigen();
     void alleWerteAusblenden();
-    void vertauscheMesswerte();
-    void berechneMolmasse();
     void KoorSystemVeraendern();
     void new_Xug_Koorsys();
     void new_Xog_Koorsys();
@@ -409,34 +359,11 @@ public slots:
     void GC_repaint();
     void dreigeraden_methode();
     void GeradenGleichungen_anzeigen();
-    void pH_simulation();
-    void Acid_Clicked(int row);
-    void ph_simul_Vorgabe();
-    void UrMesswerteHolen();
-    void Messwerte_umrechnen();
-    void x_umrechnen();
-    void y_umrechnen();
-    void sec2ml();
-    void xwerte2ml();
-    void pH_calc_auswahl();
-    void pH_saueralkalisch();
-    void pH_puffer();
-    void GehaltsBerechnung();
-    void molareMasse();
-    void Gehalt_massl_saueralkali();
-    void Gehalt_probe_saueralkali();
     void kurven_infos();
-    void tabelle_HA_B_clicked(int row);
-    void tabelle_Puffer_clicked(int row);
-    void my_puffersystem();
-    void pH_berechnungen();
-    void loesche_Messwert();
-    void in_list_dclick_delete();
     void kurve_verbergen_0();
     void kurve_verbergen(QString hide_del);
     void kurve_anzeigen();
     void hideWerte_inListWidget_einausblenden();
-    void meldung_mehrere_Messkurven();
     void skaliere_Xachse(int wert);
     void skaliere_Yachse(int wert);
     void showhide_XYslider();
@@ -451,7 +378,6 @@ public slots:
     void aep_steigung();
     void messen();
     void ok_100mlzeit();
-    void delete_messwerte();
     void speichereDatei(QString fileName);
     void speichere2Kanal(QString fileName, QString datum);
     void zweikanal_voreingestellte_zusatzinfos();

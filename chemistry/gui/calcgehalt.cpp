@@ -1,10 +1,10 @@
 #include "chemistry/gui/calcgehalt.h"
 
-#include "app/gui/mywidget.h"
+#include "app/core/numberreader.h"
 #include "chemistry/core/chemnumbers.h"
 #include "chemistry/core/contentcalc.h"
+#include "chemistry/gui/chemistrycontroller.h"
 #include "chemistry/gui/chemwindows.h"
-#include "evaluation/gui/titrationevaluator.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -31,10 +31,10 @@ QLabel *boldLabel(QWidget *parent, const QString &text, int x, int y, int width,
 
 } // namespace
 
-CalcGehalt::CalcGehalt(MyWidget *main, Mode m, CalcGehalt *panel)
+CalcGehalt::CalcGehalt(ChemistryController *chemistry, QWidget *main, Mode m, CalcGehalt *panel)
     // The own-input windows stay on top as well, or the panel would hide them.
     : QWidget(panel ? static_cast<QWidget *>(panel) : main, Qt::Window | Qt::WindowStaysOnTopHint),
-      mainWindow(main), parentPanel(panel), mode(m)
+      controller(chemistry), mainWindow(main), parentPanel(panel), mode(m)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     if (mode == Mode::Panel)
@@ -83,8 +83,8 @@ void CalcGehalt::buildPanel()
 
     pB_beenden = addButton(this, QStringLiteral("beenden"), 40, 470, 120);
     pB_berechnen = addButton(this, QStringLiteral("berechnen"), 220, 470, 120);
-    connect(pB_masslsg, &QPushButton::clicked, mainWindow, &MyWidget::Gehalt_massl_saueralkali);
-    connect(pB_probelsg, &QPushButton::clicked, mainWindow, &MyWidget::Gehalt_probe_saueralkali);
+    connect(pB_masslsg, &QPushButton::clicked, controller, &ChemistryController::Gehalt_massl_saueralkali);
+    connect(pB_probelsg, &QPushButton::clicked, controller, &ChemistryController::Gehalt_probe_saueralkali);
     connect(pB_beenden, &QPushButton::clicked, this, &CalcGehalt::delete_Gehalt);
     connect(pB_berechnen, &QPushButton::clicked, this, &CalcGehalt::berechne_Gehalt);
 }
@@ -237,8 +237,8 @@ void CalcGehalt::berechne_Gehalt()
     // The fit of a measured titration curve starts from this sample and
     // standard solution: z times the concentration is what one monoprotic
     // titrator of the model would carry.
-    if (TitrationEvaluator *t = mainWindow ? TitrationEvaluator::of(mainWindow) : nullptr)
-        t->takeInputs(values.at(2), z[0] * values.at(0), samplePksText.trimmed().isEmpty(), 0);
+    if (controller)
+        emit controller->titrationInputsChosen(values.at(2), z[0] * values.at(0), samplePksText.trimmed().isEmpty(), 0);
     l_ergebnis1->setText(chem::concentrationLine(c));
     l_ergebnis2->setText(withMolarMass ? chem::contentLine(chem::sampleContent(values.at(3), c)) : QString());
     connect(lE_probevolumen, &QLineEdit::returnPressed, this, &CalcGehalt::berechne_Gehalt,
@@ -247,7 +247,7 @@ void CalcGehalt::berechne_Gehalt()
 
 void CalcGehalt::delete_Gehalt()
 {
-    if (mainWindow && mainWindow->contentPanel == this)
-        mainWindow->contentPanel = nullptr;
+    if (controller && controller->contentPanel == this)
+        controller->contentPanel = nullptr;
     close();
 }

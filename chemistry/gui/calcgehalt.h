@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class MyWidget;
+class ChemistryController;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -17,7 +17,9 @@ class CalcGehalt : public QWidget
 public:
     enum class Mode { Panel, OwnStandard, OwnSample };
 
-    CalcGehalt(MyWidget *mainWindow, Mode mode = Mode::Panel, CalcGehalt *parentPanel = nullptr);
+    // `mainWindow`: the window the panel is centred on and owned by.
+    CalcGehalt(ChemistryController *controller, QWidget *mainWindow, Mode mode = Mode::Panel,
+               CalcGehalt *parentPanel = nullptr);
 
     // A row of the acid/base table taken for the standard solution or the
     // sample: name, molar mass and basicity texts, pKS text (empty: base).
@@ -25,7 +27,8 @@ public:
     void chooseSample(const QString &name, const QString &molarMassText, const QString &basicityText,
                       const QString &pKsText);
 
-    MyWidget *mainWindow = nullptr;
+    QPointer<ChemistryController> controller;
+    QWidget *mainWindow = nullptr;
     QPointer<CalcGehalt> parentPanel;       // own-input windows: the panel they fill
     Mode mode = Mode::Panel;
     QString standardPksText;

@@ -1,7 +1,6 @@
 #include "chemistry/gui/chemwindows.h"
 
 #include "app/gui/dialogwidgets.h"
-#include "app/gui/mywidget.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +20,7 @@ void centreOn(QWidget *window, QWidget *mainWindow)
                           (mainWindow->height() - window->height()) / 2));
 }
 
-QWidget *newWindow(MyWidget *mainWindow, const QString &title, int width, int height, QWidget *parent)
+QWidget *newWindow(QWidget *mainWindow, const QString &title, int width, int height, QWidget *parent)
 {
     auto *w = new QWidget(parent ? parent : mainWindow, Qt::Window);
     w->setAttribute(Qt::WA_DeleteOnClose);
@@ -57,7 +56,7 @@ QString fieldCaption(const QLineEdit *field)
     return field->property("caption").toString();
 }
 
-QWidget *showResultWindow(MyWidget *mainWindow, const QString &title, const QString &header,
+QWidget *showResultWindow(QWidget *mainWindow, const QString &title, const QString &header,
                           const QString &result)
 {
     QWidget *w = newWindow(mainWindow, title, 410, 160);

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-class MyWidget;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -16,7 +15,7 @@ namespace chemgui {
 
 // A window of fixed size, deleted when closed, centred on the main window.
 // Without `parent` it is a top-level window owned by the main window.
-QWidget *newWindow(MyWidget *mainWindow, const QString &title, int width, int height,
+QWidget *newWindow(QWidget *mainWindow, const QString &title, int width, int height,
                    QWidget *parent = nullptr);
 void centreOn(QWidget *window, QWidget *mainWindow);
 
@@ -31,7 +30,7 @@ QString fieldCaption(const QLineEdit *field);
 
 // The result window of the pH calculators: the header line, then the
 // result text in bold blue.
-QWidget *showResultWindow(MyWidget *mainWindow, const QString &title, const QString &header,
+QWidget *showResultWindow(QWidget *mainWindow, const QString &title, const QString &header,
                           const QString &result);
 
 // Texts of all cells of a row; a missing cell gives an empty text.

@@ -1,7 +1,7 @@
 #include "chemistry/gui/simulationwindows.h"
 
 #include "app/gui/myframe.h"
-#include "app/gui/mywidget.h"
+#include "app/gui/shell.h"
 #include "chemistry/gui/chemwindows.h"
 
 #include <QComboBox>
@@ -13,7 +13,7 @@
 
 namespace chemgui {
 
-SimulationChooser buildSimulationChooser(MyWidget *mainWindow, const chem::SimulationWording &wording)
+SimulationChooser buildSimulationChooser(QWidget *mainWindow, const chem::SimulationWording &wording)
 {
     SimulationChooser c;
     c.window = newWindow(mainWindow, wording.windowTitle, 470, 423);
@@ -27,9 +27,9 @@ SimulationChooser buildSimulationChooser(MyWidget *mainWindow, const chem::Simul
     return c;
 }
 
-MyFrame *buildSimulationOwnInput(MyWidget *mainWindow, const chem::SimulationWording &wording)
+SimulationOwnInput buildSimulationOwnInput(Shell &shell, const chem::SimulationWording &wording)
 {
-    auto *f = new MyFrame(mainWindow);
+    auto *f = new MyFrame(shell);
     f->setAttribute(Qt::WA_DeleteOnClose);   // Escape discards it as well
     f->setObjectName(simulationOwnInputName());
     f->setWindowTitle(QStringLiteral("Neutralisation: eigene Eingaben "));
@@ -42,12 +42,11 @@ MyFrame *buildSimulationOwnInput(MyWidget *mainWindow, const chem::SimulationWor
     }
     QPushButton *next = addButton(f, QStringLiteral("weiter"), 60, 178);
     QPushButton *cancel = addButton(f, QStringLiteral("abbrechen"), 190, 178);
-    QObject::connect(next, &QPushButton::clicked, f, &MyFrame::ha_b_Eingabe);
     QObject::connect(cancel, &QPushButton::clicked, f, &MyFrame::delete_objekt);
-    return f;
+    return {f, next};
 }
 
-SimulationInput buildSimulationInput(MyWidget *mainWindow, const QString &substance, const QString &titrator)
+SimulationInput buildSimulationInput(QWidget *mainWindow, const QString &substance, const QString &titrator)
 {
     SimulationInput in;
     in.window = newWindow(mainWindow, QStringLiteral("Auswahl: ") + substance, 350, 240);
@@ -74,9 +73,9 @@ SimulationInput buildSimulationInput(MyWidget *mainWindow, const QString &substa
     return in;
 }
 
-MyFrame *buildSimulationProgress(MyWidget *mainWindow, const QString &substance, int count)
+MyFrame *buildSimulationProgress(Shell &shell, const QString &substance, int count)
 {
-    auto *f = new MyFrame(mainWindow);
+    auto *f = new MyFrame(shell);
     f->setObjectName(QStringLiteral("simulationProgress"));
     f->setWindowTitle(substance + QStringLiteral(": Neutralisation"));
     f->setFixedSize(320, 50);

@@ -1,6 +1,6 @@
 // The windows of the titration simulation: the chooser with the acid or base
 // table, the own-input dialog with three pK fields, the input window and the
-// progress window. They are built here; the main window's slots act on them.
+// progress window. They are built here; the chemistry controller acts on them.
 #pragma once
 
 #include "chemistry/core/titrationtexts.h"
@@ -8,7 +8,7 @@
 #include <QString>
 
 class MyFrame;
-class MyWidget;
+class Shell;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -17,8 +17,7 @@ class QWidget;
 
 namespace chemgui {
 
-// Object name of the own-input dialog, by which the shared "weiter" slot
-// tells it from the own input of the pH calculator.
+// Object name of the own-input dialog.
 inline QString simulationOwnInputName() { return QStringLiteral("simulationOwnInput"); }
 
 // The chooser: a top-level window of 470 x 423 pixels with the two captions
@@ -28,11 +27,16 @@ struct SimulationChooser
     QWidget *window = nullptr;
     QTableWidget *table = nullptr;
 };
-SimulationChooser buildSimulationChooser(MyWidget *mainWindow, const chem::SimulationWording &wording);
+SimulationChooser buildSimulationChooser(QWidget *mainWindow, const chem::SimulationWording &wording);
 
 // "Neutralisation: eigene Eingaben " with the fields lE_name, lE_pK1,
-// lE_pK2 and lE_pK3; "weiter" calls MyFrame::ha_b_Eingabe.
-MyFrame *buildSimulationOwnInput(MyWidget *mainWindow, const chem::SimulationWording &wording);
+// lE_pK2 and lE_pK3; the caller connects "weiter".
+struct SimulationOwnInput
+{
+    MyFrame *frame = nullptr;
+    QPushButton *next = nullptr;
+};
+SimulationOwnInput buildSimulationOwnInput(Shell &shell, const chem::SimulationWording &wording);
 
 // "Auswahl: " + name with the three entry fields and the list of steps.
 struct SimulationInput
@@ -44,9 +48,9 @@ struct SimulationInput
     QComboBox *step = nullptr;
     QPushButton *take = nullptr;
 };
-SimulationInput buildSimulationInput(MyWidget *mainWindow, const QString &substance, const QString &titrator);
+SimulationInput buildSimulationInput(QWidget *mainWindow, const QString &substance, const QString &titrator);
 
 // name + ": Neutralisation", a progress bar from 0 to `count`.
-MyFrame *buildSimulationProgress(MyWidget *mainWindow, const QString &substance, int count);
+MyFrame *buildSimulationProgress(Shell &shell, const QString &substance, int count);
 
 } // namespace chemgui

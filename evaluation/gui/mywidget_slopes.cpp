@@ -2,6 +2,7 @@
 // point, reported in the value list, outlined among the points and drawn
 // as a slope curve below the plot.
 #include "app/gui/mywidget.h"
+#include "chemistry/gui/chemistrycontroller.h"
 
 #include "evaluation/core/slopes.h"
 #include "plot/gui/mypunkt.h"
@@ -57,7 +58,7 @@ void MyWidget::showSlopeEvaluation(int curve)
     double shift = 0;
     if (s.curve2Chosen)
         shift = store.rightAxis ? pointDiameter / 2 : -pointDiameter;
-    s.slopeSegments = slopeCurve(r, store.x, store.pixelX, plotArea(), pKS > 6, shift).segments;
+    s.slopeSegments = slopeCurve(r, store.x, store.pixelX, plotArea(), chemistryController->pKS > 6, shift).segments;
     s.slopeDisplay = true;
     for (MyPunkt *p : qAsConst(punkte)) {
         if (p->number == ep + 1)

@@ -5,6 +5,7 @@
 #include "app/core/numberreader.h"
 #include "app/gui/myframe.h"
 #include "chemistry/core/substancetable.h"
+#include "chemistry/gui/chemistrycontroller.h"
 #include "evaluation/core/derivatives.h"
 #include "evaluation/core/granplot.h"
 #include "evaluation/core/gsl/titrationevaluation.h"
@@ -365,7 +366,8 @@ void TitrationEvaluator::fit()
         s.sampleMl = fromInfo.sampleMl;
         s.titratorMolL = fromInfo.titratorMolL;
         s.fitBase = fromInfo.base;
-        const int steps = chem::protolysisSteps(w->simulation.pK1, w->simulation.pK2, w->simulation.pK3);
+        const SimulationState &simulation = w->chemistryController->simulation;
+        const int steps = chem::protolysisSteps(simulation.pK1, simulation.pK2, simulation.pK3);
         if (steps > 0)
             s.fitSteps = steps;
     }

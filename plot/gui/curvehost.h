@@ -5,6 +5,7 @@
 
 #include "plot/gui/storesnapshot.h"
 
+#include <QString>
 #include <QUndoStack>
 #include <utility>
 
@@ -47,6 +48,27 @@ public:
     virtual StoreSnapshot takeBefore() = 0;
     virtual void settlePendingChange() = 0;
     virtual void dropPendingChange() = 0;
+
+    // ---- chemistry: a simulated curve joins the others ----
+    // Asks whether to delete all curves, none or one before a new curve:
+    // "nein", "ja", "einekurve", "Abbruch" or an empty text.
+    virtual QString askNewCurveDeletion() = 0;
+    // The curve summary of the "Infos" tool button, after curves went.
+    virtual void updateCurveSummary() = 0;
+    // Lets the user choose the one curve to delete.
+    virtual void chooseCurveToDelete() = 0;
+    // Lines and evaluations go before a new curve; its first redraw
+    // selects "Punkte-Kurve".
+    virtual void prepareNewCurve() = 0;
+    // The captions of the simulated curve just appended to the store
+    // (curve 2's below curve 1's) and `name` as the shown file name.
+    virtual void showSimulatedCurve(const QString &name, bool secondCurve) = 0;
+
+    // ---- transform: values deleted, converted or swapped ----
+    // The right Y axis again, after the values of a two-channel run changed.
+    virtual void showRightAxis() = 0;
+    // A click on a curve point deletes its value (true) or does not.
+    virtual void setPointsDeleteMode(bool on) = 0;
 
     // Records the change just made as an undo step of kind Command.
     template <class Command, class... Args>

@@ -1,5 +1,6 @@
 // The redraw, the point objects and the paint handler of the plot.
 #include "app/gui/mywidget.h"
+#include "transform/gui/transformcontroller.h"
 
 #include "evaluation/gui/boundclicks.h"
 #include "plot/core/axislayout.h"
@@ -194,7 +195,7 @@ PlotScene MyWidget::plotScene(bool withCaptions)
     if (withCaptions) {
         // The captions are labels over the window: their text as shown.
         QList<QLabel *> labels = {yUnitLabel, xUnitLabel, yUnitLabel2, xUnitLabel2};
-        labels << transform.xCaption.data() << transform.yCaption.data();
+        labels << transformController->state().xCaption.data() << transformController->state().yCaption.data();
         for (QLabel *l : qAsConst(labels)) {
             if (!l || !l->isVisibleTo(this) || l->text().isEmpty())
                 continue;

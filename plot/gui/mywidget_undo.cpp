@@ -1,6 +1,7 @@
 // Undo and redo of changes of the curves: the menu entries, the snapshot
 // of the store with what the window shows of it, and its restoration.
 #include "app/gui/mywidget.h"
+#include "transform/gui/transformcontroller.h"
 
 #include "plot/core/storecompare.h"
 #include "plot/gui/curvecommands.h"
@@ -84,12 +85,12 @@ StoreSnapshot MyWidget::snapshotStore() const
         s.units2Shown = !xUnitLabel2->isHidden();
     }
     s.rightAxisButtonShown = !ui.pB_rechteYachse->isHidden();
-    s.hasXConversion = !transform.xCaption.isNull();
-    s.hasYConversion = !transform.yCaption.isNull();
+    s.hasXConversion = !transformController->state().xCaption.isNull();
+    s.hasYConversion = !transformController->state().yCaption.isNull();
     if (s.hasXConversion)
-        s.xConversion = transform.xCaption->text();
+        s.xConversion = transformController->state().xCaption->text();
     if (s.hasYConversion)
-        s.yConversion = transform.yCaption->text();
+        s.yConversion = transformController->state().yCaption->text();
     s.style = ui.rB_PunkteKurve->isChecked()  ? StoreSnapshot::Points
             : ui.rB_LinienKurve->isChecked() ? StoreSnapshot::Lines
                                              : StoreSnapshot::PointsAndLines;
@@ -108,9 +109,10 @@ namespace {
 
 void setConversionCaption(MyWidget *w, QChar axis, bool present, const QString &text)
 {
-    QPointer<QLabel> &caption = axis == QLatin1Char('X') ? w->transform.xCaption : w->transform.yCaption;
+    TransformState &transform = w->transformController->state();
+    QPointer<QLabel> &caption = axis == QLatin1Char('X') ? transform.xCaption : transform.yCaption;
     if (present) {
-        w->conversionCaption(axis)->setText(text);
+        w->transformController->conversionCaption(axis)->setText(text);
     } else if (caption) {
         caption->hide();
         caption->deleteLater();

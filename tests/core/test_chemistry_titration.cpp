@@ -1,6 +1,7 @@
 // The titration simulation without widgets: the volume grid, pH values
 // known from the chemistry of the cases, every point against a solution of
 // the balances that this test computes on its own, and the typed entries.
+#include "chemistry/core/simulationguard.h"
 #include "chemistry/core/titration.h"
 #include "chemistry/core/titrationtexts.h"
 
@@ -127,6 +128,8 @@ private slots:
     void entries_data();
     void entries();
     void texts();
+    void simulationRefusal_data();
+    void simulationRefusal();
 };
 
 void TestChemistryTitration::grid_data()
@@ -508,6 +511,26 @@ void TestChemistryTitration::texts()
     QCOMPARE(chem::stepChoices().at(5), QStringLiteral("1.0"));
     QCOMPARE(chem::simulationWording(chem::TitrandKind::Base).titrator, QStringLiteral("HClaq"));
     QCOMPARE(chem::simulationWording(chem::TitrandKind::Acid).kindName, QStringLiteral("phsim_saeure"));
+}
+
+// "pH-Kurve simulieren" is refused only when the four curves there can be are there.
+void TestChemistryTitration::simulationRefusal_data()
+{
+    QTest::addColumn<int>("curveCount");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("no curve") << 0 << false;
+    QTest::newRow("one curve") << 1 << false;
+    QTest::newRow("three curves") << 3 << false;
+    QTest::newRow("four curves") << 4 << true;
+    QTest::newRow("more than four") << 5 << true;
+}
+
+void TestChemistryTitration::simulationRefusal()
+{
+    QFETCH(int, curveCount);
+    QFETCH(bool, refused);
+    QCOMPARE(chem::simulationRefusal(curveCount),
+             refused ? chem::SimulationRefusal::MaxCurves : chem::SimulationRefusal::None);
 }
 
 QTEST_GUILESS_MAIN(TestChemistryTitration)

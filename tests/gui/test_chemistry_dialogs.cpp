@@ -3,6 +3,7 @@
 // to the result, with the shipped tables copied into a working directory.
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "chemistry/gui/chemistrycontroller.h"
 #include "chemistry/gui/calcgehalt.h"
 #include "support/dialoghelper.h"
 #include "support/workingdir.h"
@@ -298,7 +299,7 @@ void TestChemistryDialogs::bufferFromTable()
     QVERIFY(press(findWindow(QStringLiteral("pH(Puffersystem)")), QStringLiteral("ok")));
     chooseCalculator(mw, QStringLiteral("pH: saure/alkalische Lösung"));
     clickSubstance(QStringLiteral("Säuren und Basen"), QStringLiteral("Essigsäure"));
-    QVERIFY(mw.bufferBaseName.isEmpty());
+    QVERIFY(mw.chemistryController->bufferBaseName.isEmpty());
     QVERIFY(press(findWindow(QStringLiteral("Auswahl: Essigsäure")), QStringLiteral("übernehmen")));
     settle();
     QVERIFY(resultText(QStringLiteral("pH(Essigsäure)")).contains(QLatin1String("2.883  (quadratische")));
@@ -343,7 +344,7 @@ void TestChemistryDialogs::contentDetermination()
     MyWidget mw(1280, 800);
     mw.show();
     chooseCalculator(mw, QStringLiteral("Gehaltsberechnung"));
-    QPointer<CalcGehalt> panel = mw.contentPanel;
+    QPointer<CalcGehalt> panel = mw.chemistryController->contentPanel;
     QVERIFY(panel && panel->isVisible());
     QCOMPARE(panel->windowTitle(), QStringLiteral("Gehaltsberechnung"));
     QCOMPARE(panel->l_masslsg->text(), QStringLiteral("<<  auswählen"));
@@ -392,7 +393,7 @@ void TestChemistryDialogs::contentDetermination()
     QVERIFY(press(panel, QStringLiteral("beenden")));
     settle();
     QVERIFY(!panel);
-    QVERIFY(!mw.contentPanel);
+    QVERIFY(!mw.chemistryController->contentPanel);
 }
 
 void TestChemistryDialogs::contentSameKindRefused()
@@ -400,7 +401,7 @@ void TestChemistryDialogs::contentSameKindRefused()
     MyWidget mw(1280, 800);
     mw.show();
     chooseCalculator(mw, QStringLiteral("Gehaltsberechnung"));
-    CalcGehalt *panel = mw.contentPanel;
+    CalcGehalt *panel = mw.chemistryController->contentPanel;
     QVERIFY(panel);
     QVERIFY(press(panel, QStringLiteral("Maßlösung")));
     clickSubstance(QStringLiteral("Säuren und Basen"), QStringLiteral("Salzsäure"));
@@ -504,7 +505,7 @@ void TestChemistryDialogs::contentBasicity()
     MyWidget mw(1280, 800);
     mw.show();
     chooseCalculator(mw, QStringLiteral("Gehaltsberechnung"));
-    QPointer<CalcGehalt> panel = mw.contentPanel;
+    QPointer<CalcGehalt> panel = mw.chemistryController->contentPanel;
     QVERIFY(panel);
     QCOMPARE(panel->size(), QSize(380, 515));
     QVERIFY(press(panel, QStringLiteral("Maßlösung")));
@@ -692,7 +693,7 @@ void TestChemistryDialogs::missingTableFile()
         auto *w = new QWidget(&mw, Qt::Window);
         w->setWindowTitle(window);
         auto *table = new QTableWidget(w);
-        QVERIFY(!mw.setupAcidOrBaseTable(table, file == QLatin1String("Basen.dat"), w));
+        QVERIFY(!mw.chemistryController->setupAcidOrBaseTable(table, file == QLatin1String("Basen.dat"), w));
     } else {
         chooseCalculator(mw, choice);
     }
@@ -709,13 +710,13 @@ void TestChemistryDialogs::missingTableForContentPanel()
     MyWidget mw(1280, 800);
     mw.show();
     chooseCalculator(mw, QStringLiteral("Gehaltsberechnung"));
-    QVERIFY(mw.contentPanel);
+    QVERIFY(mw.chemistryController->contentPanel);
     DialogHelper::answerNextModal(QStringLiteral("OK"));
-    QVERIFY(press(mw.contentPanel, QStringLiteral("Maßlösung")));
+    QVERIFY(press(mw.chemistryController->contentPanel, QStringLiteral("Maßlösung")));
     settle();
     QVERIFY(!findWindow(QStringLiteral("Säuren und Basen")));
-    QVERIFY(mw.contentPanel && mw.contentPanel->isVisible());
-    QCOMPARE(mw.contentPanel->l_masslsg->text(), QStringLiteral("<<  auswählen"));
+    QVERIFY(mw.chemistryController->contentPanel && mw.chemistryController->contentPanel->isVisible());
+    QCOMPARE(mw.chemistryController->contentPanel->l_masslsg->text(), QStringLiteral("<<  auswählen"));
 }
 
 void TestChemistryDialogs::surplusLinesAndStartDirectory()
@@ -730,7 +731,7 @@ void TestChemistryDialogs::surplusLinesAndStartDirectory()
 
     auto *window = new QWidget(&mw, Qt::Window);
     auto *table = new QTableWidget(window);
-    QVERIFY(mw.setupAcidOrBaseTable(table, false, window));
+    QVERIFY(mw.chemistryController->setupAcidOrBaseTable(table, false, window));
     QCOMPARE(QDir::currentPath(), mw.startDirectory);
     QCOMPARE(table->geometry(), QRect(10, 10, 390, 326));
     QCOMPARE(table->rowCount(), 35);
@@ -739,7 +740,7 @@ void TestChemistryDialogs::surplusLinesAndStartDirectory()
     QCOMPARE(table->columnWidth(0), 160);
 
     auto *baseTable = new QTableWidget(window);
-    QVERIFY(mw.setupAcidOrBaseTable(baseTable, true, window));
+    QVERIFY(mw.chemistryController->setupAcidOrBaseTable(baseTable, true, window));
     QCOMPARE(baseTable->rowCount(), 10);
     QCOMPARE(baseTable->horizontalHeaderItem(0)->text(), QStringLiteral("Base"));
     QCOMPARE(baseTable->item(9, 0)->text(), QStringLiteral("eigene Eingaben"));
@@ -776,7 +777,7 @@ void TestChemistryDialogs::rowsWithMissingCells()
     // A decimal comma in a table cell reads as 0.
     chooseCalculator(mw, QStringLiteral("pH: saure/alkalische Lösung"));
     clickSubstance(QStringLiteral("Säuren und Basen"), QStringLiteral("Oxalsäure"));
-    QCOMPARE(mw.pKS, 0.0);
+    QCOMPARE(mw.chemistryController->pKS, 0.0);
 }
 
 void TestChemistryDialogs::ownPkOutOfRangeRefused_data()
@@ -838,7 +839,7 @@ void TestChemistryDialogs::sampleConcentrationWithoutMolarMass()
     MyWidget mw(1280, 800);
     mw.show();
     chooseCalculator(mw, QStringLiteral("Gehaltsberechnung"));
-    QPointer<CalcGehalt> panel = mw.contentPanel;
+    QPointer<CalcGehalt> panel = mw.chemistryController->contentPanel;
     QVERIFY(panel);
     QVERIFY(press(panel, QStringLiteral("Maßlösung")));
     clickSubstance(QStringLiteral("Säuren und Basen"), QStringLiteral("Natronlauge"));

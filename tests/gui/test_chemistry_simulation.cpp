@@ -4,6 +4,7 @@
 // warnings, and the simulated curve in the store, the value list and the plot.
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "chemistry/gui/chemistrycontroller.h"
 #include "chemistry/gui/simulationwindows.h"
 #include "plot/gui/mylabel.h"
 #include "support/curvefixtures.h"
@@ -218,7 +219,7 @@ void TestChemistrySimulation::acidCurveFromTable()
     QCOMPARE(table->geometry(), QRect(40, 50, 390, 326));
     QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("pKS1"));
     QVERIFY(styleButtonsBlocked(mw));
-    QCOMPARE(mw.simulation.kindName, QStringLiteral("phsim_saeure"));
+    QCOMPARE(mw.chemistryController->simulation.kindName, QStringLiteral("phsim_saeure"));
 
     choose(acidTitle, QStringLiteral("Essigsäure"));
     QWidget *input = findWindow(QStringLiteral("Auswahl: Essigsäure"));
@@ -264,7 +265,7 @@ void TestChemistrySimulation::acidCurveFromTable()
     QCOMPARE(mw.store.currentInfo, mw.store.infoTexts.first());
     QCOMPARE(mw.statusBar()->currentMessage(), QStringLiteral("Essigsäure: simulierte pH-Kurve"));
     QCOMPARE(mw.shownFileName, QStringLiteral("Essigsäure"));
-    QCOMPARE(mw.pKS, 4.76);
+    QCOMPARE(mw.chemistryController->pKS, 4.76);
 
     // Drawn as points, and the style buttons redraw again.
     QVERIFY(mw.ui.rB_PunkteKurve->isChecked());
@@ -357,7 +358,7 @@ void TestChemistrySimulation::replacingCurvesAfterJa()
     CurveFixtures::loadCurves(mw, {7});
     startSimulation(mw, QStringLiteral("Base"), QStringLiteral("ja"));
     QVERIFY(mw.store.isEmpty());
-    QCOMPARE(mw.simulation.kindName, QStringLiteral("phsim_base"));
+    QCOMPARE(mw.chemistryController->simulation.kindName, QStringLiteral("phsim_base"));
     choose(baseTitle, QStringLiteral("Ammoniak"));
     takeInputs(QStringLiteral("Ammoniak"), QStringLiteral("1.0"));
 
@@ -367,7 +368,7 @@ void TestChemistrySimulation::replacingCurvesAfterJa()
     QCOMPARE(mw.yUnitLabel->text(), QStringLiteral("pH"));
     QCOMPARE(mw.store.infoTexts,
              QStringList({QStringLiteral("Neutralis. von 10 ml Ammoniak (0.1 M) mit 0.1 M HClaq (simul. Werte)")}));
-    QCOMPARE(mw.pKB, 4.75);
+    QCOMPARE(mw.chemistryController->pKB, 4.75);
 }
 
 void TestChemistrySimulation::baseFromOwnInput()
@@ -402,7 +403,7 @@ void TestChemistrySimulation::baseFromOwnInput()
     QVERIFY(styleButtonsBlocked(mw));
 
     takeInputs(QStringLiteral("Testbase"), QStringLiteral("0.5"));
-    QCOMPARE(mw.simulation.pK1, 4.75);
+    QCOMPARE(mw.chemistryController->simulation.pK1, 4.75);
     QCOMPARE(mw.store.x.size(), 41);
     // 14 minus the values of an acid with pKS 4.75: 2.88, 4.75, 8.72.
     QCOMPARE(row(mw, 1), QStringLiteral("1.  0/11.12"));
@@ -543,8 +544,8 @@ void TestChemistrySimulation::ownInputRefusesAnUnusablePk()
     QVERIFY(press(own, QStringLiteral("weiter")));
     settle();
     QVERIFY(findWindow(QStringLiteral("Auswahl: Testsäure")));
-    QCOMPARE(mw.simulation.pK1, 4.75);
-    QCOMPARE(mw.simulation.pK2, 9.5);
+    QCOMPARE(mw.chemistryController->simulation.pK1, 4.75);
+    QCOMPARE(mw.chemistryController->simulation.pK2, 9.5);
 }
 
 void TestChemistrySimulation::inputWarnings_data()
@@ -722,7 +723,7 @@ void TestChemistrySimulation::progressWindow()
 {
     MyWidget mw(1280, 800);
     mw.show();
-    std::unique_ptr<MyFrame> f(chemgui::buildSimulationProgress(&mw, QStringLiteral("Essigsäure"), 201));
+    std::unique_ptr<MyFrame> f(chemgui::buildSimulationProgress(mw.shell(), QStringLiteral("Essigsäure"), 201));
     QCOMPARE(f->windowTitle(), QStringLiteral("Essigsäure: Neutralisation"));
     QCOMPARE(f->size(), QSize(320, 50));
     auto *bar = f->findChild<QProgressBar *>();

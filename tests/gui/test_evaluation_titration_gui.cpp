@@ -2,6 +2,7 @@
 // a measured curve is loaded, the command chosen, its dialog answered;
 // the added curves, the value list and the drawing show the result.
 #include "app/gui/mywidget.h"
+#include "chemistry/gui/chemistrycontroller.h"
 #include "chemistry/gui/calcgehalt.h"
 #include "evaluation/gui/titrationevaluator.h"
 #include "plot/gui/mypunkt.h"
@@ -269,8 +270,8 @@ void TestEvaluationTitrationGui::fitOffersTheContentDetermination()
     QFETCH(bool, base);
     MyWidget mw(1280, 800);
     load(mw, acidFile);
-    mw.GehaltsBerechnung();
-    CalcGehalt *panel = mw.contentPanel;
+    mw.chemistryController->GehaltsBerechnung();
+    CalcGehalt *panel = mw.chemistryController->contentPanel;
     QVERIFY(panel);
     panel->chooseStandard(standard.at(0), standard.at(1), standard.at(2));
     panel->chooseSample(sample.at(0), sample.at(1), sample.at(2), sample.at(3));

@@ -3,6 +3,7 @@
 // of foreign files, two-channel names, the four-curve limit and bad input.
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "transform/gui/transformcontroller.h"
 #include "files/core/importpreview.h"
 #include "plot/gui/mylabel.h"
 #include "plot/gui/mypunkt.h"
@@ -598,8 +599,8 @@ void TestFiles::longInformationKeepsTheUnits()
     QCOMPARE(mw.store.n, 2);
     QCOMPARE(mw.store.xUnits, QStringList{"ml"});
     QCOMPARE(mw.store.yUnits, QStringList{"pH"});
-    mw.vertauscheMesswerte();
-    mw.UrMesswerteHolen();
+    mw.transformController->vertauscheMesswerte();
+    mw.transformController->UrMesswerteHolen();
     QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("ml"));
     QCOMPARE(mw.yUnitLabel->text(), QStringLiteral("pH"));
 }

@@ -3,6 +3,7 @@
 #include "app/gui/myframe.h"
 #include "app/core/placement.h"
 #include "app/gui/mywidget.h"
+#include "transform/gui/transformcontroller.h"
 #include "plot/gui/mylabel.h"
 #include "support/dialoghelper.h"
 
@@ -161,12 +162,6 @@ static Slot menuSlot(const QString &name)
         {"pB_zeichnenClicked", &MyWidget::pB_zeichnenClicked},
         {"alleWerteAnzeigen", &MyWidget::alleWerteAnzeigen},
         {"alleWerteAusblenden", &MyWidget::alleWerteAusblenden},
-        {"vertauscheMesswerte", &MyWidget::vertauscheMesswerte},
-        {"Messwerte_umrechnen", &MyWidget::Messwerte_umrechnen},
-        {"sec2ml", &MyWidget::sec2ml},
-        {"UrMesswerteHolen", &MyWidget::UrMesswerteHolen},
-        {"loesche_Messwert", &MyWidget::loesche_Messwert},
-        {"delete_messwerte", &MyWidget::delete_messwerte},
         {"KoorSystemVeraendern", &MyWidget::KoorSystemVeraendern},
         {"alteKoorSysGrenzen", &MyWidget::alteKoorSysGrenzen},
         {"daten_rechteY_Achse", &MyWidget::daten_rechteY_Achse},
@@ -189,6 +184,22 @@ static Slot menuSlot(const QString &name)
         {"copyValueList", &MyWidget::copyValueList},
         {"copyAllCurves", &MyWidget::copyAllCurves},
         {"pasteCurve", &MyWidget::pasteCurve},
+    };
+    return byName.value(name, nullptr);
+}
+
+using TransformSlot = void (TransformController::*)();
+
+// The entries served by the transform controller.
+static TransformSlot transformSlot(const QString &name)
+{
+    static const QHash<QString, TransformSlot> byName = {
+        {"vertauscheMesswerte", &TransformController::vertauscheMesswerte},
+        {"Messwerte_umrechnen", &TransformController::Messwerte_umrechnen},
+        {"sec2ml", &TransformController::sec2ml},
+        {"UrMesswerteHolen", &TransformController::UrMesswerteHolen},
+        {"loesche_Messwert", &TransformController::loesche_Messwert},
+        {"delete_messwerte", &TransformController::delete_messwerte},
     };
     return byName.value(name, nullptr);
 }
@@ -267,6 +278,11 @@ void TestMainWindow::menuEntry()
     QCOMPARE(action->statusTip(), statusTip);
     QCOMPARE(action->isEnabled(), true);
     // Triggering it reaches the slot: exactly that connection exists.
+    if (const TransformSlot served = transformSlot(slot)) {
+        QVERIFY(QObject::disconnect(action, &QAction::triggered, mw.transformController, served));
+        QVERIFY(!QObject::disconnect(action, &QAction::triggered, mw.transformController, served));
+        return;
+    }
     const Slot target = menuSlot(slot);
     QVERIFY2(target, qPrintable(slot));
     QVERIFY(QObject::disconnect(action, &QAction::triggered, &mw, target));

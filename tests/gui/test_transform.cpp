@@ -5,6 +5,7 @@
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
 #include "files/core/textfile.h"
+#include "transform/gui/transformcontroller.h"
 #include "plot/gui/mylabel.h"
 #include "plot/gui/mypunkt.h"
 #include "support/curvefixtures.h"
@@ -116,8 +117,8 @@ void answer(Answer &a, const QString &button)
 // Runs one conversion through the dialogs: kind row, axis button, typed text.
 void convert(MyWidget &mw, int kind, QChar axis, const QString &typed = QString())
 {
-    mw.Messwerte_umrechnen();
-    MyFrame *selection = mw.transform.selectionDialog;
+    mw.transformController->Messwerte_umrechnen();
+    MyFrame *selection = mw.transformController->state().selectionDialog;
     QVERIFY(selection && selection->isVisible());
     auto *radio = selection->findChild<QRadioButton *>(QLatin1String(TransformDialogNames::kindRadio)
                                                        + QString::number(kind));
@@ -125,7 +126,7 @@ void convert(MyWidget &mw, int kind, QChar axis, const QString &typed = QString(
     radio->click();
     QVERIFY(DialogHelper::pressButton(selection, axis == QLatin1Char('X') ? QStringLiteral("X-Werte umrechnen")
                                                                           : QStringLiteral("Y-Werte umrechnen")));
-    MyFrame *input = mw.transform.inputDialog;
+    MyFrame *input = mw.transformController->state().inputDialog;
     QVERIFY(input && input->isVisible());
     auto *edit = input->findChild<QLineEdit *>(QLatin1String(TransformDialogNames::valueEdit));
     QVERIFY(edit);
@@ -220,8 +221,8 @@ void TestTransform::teacherConvertsRecordedSeries()
     const QVector<double> loadedY = mw.store.y;
 
     // Seconds into ml: the burette needs 50 s for 100 ml.
-    mw.sec2ml();
-    MyFrame *volume = mw.transform.volumeDialog;
+    mw.transformController->sec2ml();
+    MyFrame *volume = mw.transformController->state().volumeDialog;
     QVERIFY(volume && volume->isVisible());
     auto *seconds = volume->findChild<QLineEdit *>(QLatin1String(TransformDialogNames::secondsEdit));
     QCOMPARE(seconds->text(), QStringLiteral("Zeit in sec"));
@@ -237,28 +238,28 @@ void TestTransform::teacherConvertsRecordedSeries()
     QCOMPARE(mw.store.x.last(), 200.0);     // 100 s
     QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("ml"));
     QCOMPARE(mw.ui.listWidget->item(2)->text(), QStringLiteral("3.  20/2.01"));
-    QTRY_VERIFY(!mw.transform.volumeDialog);
+    QTRY_VERIFY(!mw.transformController->state().volumeDialog);
 
     // 1/Y of the pH values.
     convert(mw, 2, QLatin1Char('Y'));
     QCOMPARE(mw.store.y.first(), 0.5);
     QCOMPARE(mw.store.y.last(), 1.0 / 12);
-    QCOMPARE(captionText(mw.transform.yCaption), QStringLiteral("<font color=red>1/Y</font>"));
+    QCOMPARE(captionText(mw.transformController->state().yCaption), QStringLiteral("<font color=red>1/Y</font>"));
     QCOMPARE(mw.ui.listWidget->item(0)->text(), QStringLiteral("1.  0/0.5"));
     QCOMPARE(mw.store.bounds.yMax, 0.5);
 
     // Back to the values as loaded: seconds again, and the unit says so.
-    mw.UrMesswerteHolen();
+    mw.transformController->UrMesswerteHolen();
     QCOMPARE(mw.store.x, loadedX);
     QCOMPARE(mw.store.y, loadedY);
-    QTRY_VERIFY(!mw.transform.yCaption);
+    QTRY_VERIFY(!mw.transformController->state().yCaption);
     QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("sec"));
     QCOMPARE(mw.ui.listWidget->item(2)->text(), QStringLiteral("3.  10/2.01"));
 
     // A wrong reading: Ctrl+D, then a click on the fourth point.
     Answer hint;
     answer(hint, QStringLiteral("OK"));
-    mw.loesche_Messwert();
+    mw.transformController->loesche_Messwert();
     QVERIFY(hint.seen);
     QCOMPARE(hint.title, QStringLiteral("Messwert löschen"));
     QCOMPARE(hint.text, QStringLiteral("Den zu löschenden Messwert\ndurch LMT-Klick auswählen!"));
@@ -278,7 +279,7 @@ void TestTransform::teacherConvertsRecordedSeries()
         QVERIFY(!p->deleteMode);
 
     // The deletion is permanent: a restore keeps the 20 values.
-    mw.UrMesswerteHolen();
+    mw.transformController->UrMesswerteHolen();
     QCOMPARE(mw.store.n, 20);
     QVERIFY(!mw.store.x.contains(15.0));
 }
@@ -330,9 +331,9 @@ void TestTransform::conversion()
     const bool x = axis == QLatin1String("X");
     QVERIFY2(near(x ? mw.store.x : mw.store.y, values), "converted values");
     QCOMPARE(x ? mw.store.y : mw.store.x, x ? numbers({2, 4, 8}) : numbers({1, 2, 4}));
-    QCOMPARE(captionText(x ? mw.transform.xCaption : mw.transform.yCaption),
+    QCOMPARE(captionText(x ? mw.transformController->state().xCaption : mw.transformController->state().yCaption),
              QStringLiteral("<font color=red>") + caption + QStringLiteral("</font>"));
-    QVERIFY(!(x ? mw.transform.yCaption : mw.transform.xCaption));
+    QVERIFY(!(x ? mw.transformController->state().yCaption : mw.transformController->state().xCaption));
     QCOMPARE(mw.ui.listWidget->item(0)->text(), firstRow);
     QCOMPARE(mw.store.rawX, numbers({1, 2, 4}));
     if (kind == 7)
@@ -341,7 +342,7 @@ void TestTransform::conversion()
     const QVector<double> &changed = x ? mw.store.x : mw.store.y;
     if (changed.first() != changed.last())
         QCOMPARE(x ? mw.store.bounds.xMax : mw.store.bounds.yMax, *std::max_element(changed.begin(), changed.end()));
-    QTRY_VERIFY(!mw.transform.inputDialog);
+    QTRY_VERIFY(!mw.transformController->state().inputDialog);
 }
 
 void TestTransform::notANumberIsRefused_data()
@@ -373,12 +374,12 @@ void TestTransform::notANumberIsRefused()
     QCOMPARE(mw.store.y, numbers({2, 4, 8}));
     QCOMPARE(mw.ui.listWidget->item(0)->text(), QStringLiteral("1.  1/2"));
     // The dialog stays for a new entry, which then converts.
-    MyFrame *input = mw.transform.inputDialog;
+    MyFrame *input = mw.transformController->state().inputDialog;
     QVERIFY(input && input->isVisible());
     input->findChild<QLineEdit *>(QLatin1String(TransformDialogNames::valueEdit))->setText(QStringLiteral("2"));
     QVERIFY(DialogHelper::pressButton(input, QStringLiteral("Ok")));
     QCOMPARE(mw.store.y, kind == 0 ? numbers({4, 8, 16}) : numbers({4, 6, 10}));
-    QTRY_VERIFY(!mw.transform.inputDialog);
+    QTRY_VERIFY(!mw.transformController->state().inputDialog);
 }
 
 void TestTransform::refusalRestoresLoadedValues_data()
@@ -435,7 +436,7 @@ void TestTransform::refusalRestoresLoadedValues()
     QCOMPARE(mw.store.x, numbers({3, 2, 0}));
     QCOMPARE(mw.store.y, numbers({-1, 1, 5}));
     QCOMPARE(mw.ui.listWidget->item(0)->text(), QStringLiteral("1.  3/-1"));
-    QTRY_VERIFY(!mw.transform.xCaption && !mw.transform.yCaption);
+    QTRY_VERIFY(!mw.transformController->state().xCaption && !mw.transformController->state().yCaption);
     for (double v : mw.store.x + mw.store.y)
         QVERIFY(std::isfinite(v));
 }
@@ -448,12 +449,12 @@ void TestTransform::conversionsAccumulate()
     convert(mw, 0, QLatin1Char('X'), QStringLiteral("2"));
     convert(mw, 4, QLatin1Char('X'));
     QVERIFY(near(mw.store.x, numbers({std::log(2.0), std::log(4.0), std::log(8.0)})));
-    QCOMPARE(captionText(mw.transform.xCaption), QStringLiteral("<font color=red>ln(X)</font>"));
+    QCOMPARE(captionText(mw.transformController->state().xCaption), QStringLiteral("<font color=red>ln(X)</font>"));
     convert(mw, 1, QLatin1Char('Y'), QStringLiteral("-2"));
     QCOMPARE(mw.store.y, numbers({0, 2, 6}));
-    QCOMPARE(captionText(mw.transform.yCaption), QStringLiteral("<font color=red>-2 + Y</font>"));
-    QCOMPARE(captionText(mw.transform.xCaption), QStringLiteral("<font color=red>ln(X)</font>"));
-    mw.UrMesswerteHolen();
+    QCOMPARE(captionText(mw.transformController->state().yCaption), QStringLiteral("<font color=red>-2 + Y</font>"));
+    QCOMPARE(captionText(mw.transformController->state().xCaption), QStringLiteral("<font color=red>ln(X)</font>"));
+    mw.transformController->UrMesswerteHolen();
     QCOMPARE(mw.store.x, numbers({1, 2, 4}));
     QCOMPARE(mw.store.y, numbers({2, 4, 8}));
 }
@@ -464,14 +465,14 @@ void TestTransform::cancelledInputKeepsCaption()
     showWindow(mw);
     CurveFixtures::loadThroughDialog(mw, writeSeries(QStringLiteral("drei.mwx"), {{1, 2}, {2, 4}, {4, 8}}));
     convert(mw, 0, QLatin1Char('X'), QStringLiteral("2"));
-    mw.Messwerte_umrechnen();
-    QVERIFY(DialogHelper::pressButton(mw.transform.selectionDialog, QStringLiteral("X-Werte umrechnen")));
-    MyFrame *input = mw.transform.inputDialog;
+    mw.transformController->Messwerte_umrechnen();
+    QVERIFY(DialogHelper::pressButton(mw.transformController->state().selectionDialog, QStringLiteral("X-Werte umrechnen")));
+    MyFrame *input = mw.transformController->state().inputDialog;
     QVERIFY(input && input->isVisible());
     QVERIFY(DialogHelper::pressButton(input, QStringLiteral("abbrechen")));
-    QTRY_VERIFY(!mw.transform.inputDialog);
+    QTRY_VERIFY(!mw.transformController->state().inputDialog);
     QCOMPARE(mw.store.x, numbers({2, 4, 8}));
-    QCOMPARE(captionText(mw.transform.xCaption), QStringLiteral("<font color=red>2 * X</font>"));
+    QCOMPARE(captionText(mw.transformController->state().xCaption), QStringLiteral("<font color=red>2 * X</font>"));
 }
 
 void TestTransform::rejectedFormulaOpensSelectionAgain()
@@ -489,7 +490,7 @@ void TestTransform::rejectedFormulaOpensSelectionAgain()
                                       "\n\nFormel neu eingeben!"));
     QCOMPARE(mw.store.y, numbers({2, 4, 8}));
     QCOMPARE(mw.store.x, numbers({1, 2, 4}));
-    QTRY_VERIFY(mw.transform.selectionDialog && mw.transform.selectionDialog->isVisible());
+    QTRY_VERIFY(mw.transformController->state().selectionDialog && mw.transformController->state().selectionDialog->isVisible());
     QVERIFY(mw.statusBar()->currentMessage().isEmpty());
 }
 
@@ -500,24 +501,24 @@ void TestTransform::moreThanOneCurve()
     CurveFixtures::loadCurves(mw, {4, 5});
     Answer box;
     answer(box, QStringLiteral("OK"));
-    mw.Messwerte_umrechnen();
+    mw.transformController->Messwerte_umrechnen();
     QVERIFY(box.seen);
     QCOMPARE(box.title, QStringLiteral("mehr als eine Messkurve"));
     QCOMPARE(box.text, QStringLiteral("<b>Bei Umrechnungen darf nur\neine Messkurve vorliegen!</b>"));
-    QVERIFY(!mw.transform.selectionDialog);
+    QVERIFY(!mw.transformController->state().selectionDialog);
 
     Answer several;
     answer(several, QStringLiteral("OK"));
-    mw.sec2ml();
+    mw.transformController->sec2ml();
     QVERIFY(several.seen);
     QCOMPARE(several.title, QStringLiteral("X-Werte umrechnen"));
     QCOMPARE(several.text, QStringLiteral("<b>Es liegen 2 Messkurven vor. Die Umrechnung der 'X-Werte' ist nur mit "
                                           "<u>einer</u> Messkurve oder bei einer <u>2-Kanalmessung</u> möglich!</b>"));
 
-    for (auto command : {&MyWidget::loesche_Messwert, &MyWidget::delete_messwerte}) {
+    for (auto command : {&TransformController::loesche_Messwert, &TransformController::delete_messwerte}) {
         Answer deletion;
         answer(deletion, QStringLiteral("OK"));
-        (mw.*command)();
+        (mw.transformController->*command)();
         QVERIFY(deletion.seen);
         QCOMPARE(deletion.title, QStringLiteral("Messwert löschen"));
         QCOMPARE(deletion.text, QStringLiteral("<b>Es liegen 2 Messkurven vor. Das Löschen von Messwerten ist nur bei\n"
@@ -533,29 +534,29 @@ void TestTransform::swapTwiceAndRestore()
     showWindow(mw);
     CurveFixtures::loadThroughDialog(mw, writeSeries(QStringLiteral("drei.mwx"), {{1, 2}, {2, 4}, {4, 8}}));
     const QString xUnit = mw.xUnitLabel->text(), yUnit = mw.yUnitLabel->text();
-    mw.vertauscheMesswerte();
+    mw.transformController->vertauscheMesswerte();
     QCOMPARE(mw.store.x, numbers({2, 4, 8}));
     QCOMPARE(mw.store.y, numbers({1, 2, 4}));
     QCOMPARE(mw.xUnitLabel->text(), yUnit);
     QCOMPARE(mw.yUnitLabel->text(), xUnit);
     QCOMPARE(rows(mw), QStringList({"1.  2/1", "2.  4/2", "3.  8/4"}));
     QCOMPARE(mw.store.bounds.xMax, 8.0);
-    mw.vertauscheMesswerte();
+    mw.transformController->vertauscheMesswerte();
     QCOMPARE(mw.store.x, numbers({1, 2, 4}));
     QCOMPARE(mw.xUnitLabel->text(), xUnit);
     QCOMPARE(rows(mw), QStringList({"1.  1/2", "2.  2/4", "3.  4/8"}));
 
     // A restore returns to the values as loaded, not to the swapped ones.
-    mw.vertauscheMesswerte();
+    mw.transformController->vertauscheMesswerte();
     convert(mw, 0, QLatin1Char('X'), QStringLiteral("10"));
     QCOMPARE(mw.store.x, numbers({20, 40, 80}));
-    mw.UrMesswerteHolen();
+    mw.transformController->UrMesswerteHolen();
     QCOMPARE(mw.store.x, numbers({1, 2, 4}));
     QCOMPARE(mw.store.y, numbers({2, 4, 8}));
 
     // While a measurement runs only the list and the plot are rebuilt.
     mw.measurementRunning = true;
-    mw.vertauscheMesswerte();
+    mw.transformController->vertauscheMesswerte();
     mw.measurementRunning = false;
     QCOMPARE(mw.store.x, numbers({1, 2, 4}));
     QCOMPARE(rows(mw), QStringList({"1.  1/2", "2.  2/4", "3.  4/8"}));
@@ -592,13 +593,13 @@ void TestTransform::restoreGivesBackCaptions()
     CurveFixtures::loadThroughDialog(mw, writeSeries(QStringLiteral("zehn.mwx"), firstTen()));
     for (const QString &step : steps) {
         if (step == QLatin1String("ml")) {
-            mw.sec2ml();
-            QVERIFY(mw.transform.volumeDialog);
-            mw.transform.volumeDialog->findChild<QLineEdit *>(QLatin1String(TransformDialogNames::secondsEdit))
+            mw.transformController->sec2ml();
+            QVERIFY(mw.transformController->state().volumeDialog);
+            mw.transformController->state().volumeDialog->findChild<QLineEdit *>(QLatin1String(TransformDialogNames::secondsEdit))
                 ->setText(QStringLiteral("50"));
             Answer done;
             answer(done, QStringLiteral("OK"));
-            QVERIFY(DialogHelper::pressButton(mw.transform.volumeDialog, QStringLiteral("umrechnen")));
+            QVERIFY(DialogHelper::pressButton(mw.transformController->state().volumeDialog, QStringLiteral("umrechnen")));
             QTRY_VERIFY(done.seen);
             QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("ml"));
         } else if (step == QLatin1String("2Y")) {
@@ -606,23 +607,23 @@ void TestTransform::restoreGivesBackCaptions()
         } else if (step == QLatin1String("lnX")) {
             convert(mw, 4, QLatin1Char('X'));
         } else if (step == QLatin1String("swap")) {
-            mw.vertauscheMesswerte();
+            mw.transformController->vertauscheMesswerte();
         } else if (step == QLatin1String("del")) {
             Answer hint, yes;
             answer(hint, QStringLiteral("OK"));
-            mw.loesche_Messwert();
+            mw.transformController->loesche_Messwert();
             answer(yes, QStringLiteral("Ja"));
             clickPoint(mw, 10);
             QVERIFY(yes.seen);
         }
         QCoreApplication::processEvents();
     }
-    mw.UrMesswerteHolen();
+    mw.transformController->UrMesswerteHolen();
     QCoreApplication::processEvents();
     QTEST(mw.xUnitLabel->text(), "xUnit");
     QTEST(mw.yUnitLabel->text(), "yUnit");
-    QTEST(captionText(mw.transform.xCaption), "xCaption");
-    QTEST(captionText(mw.transform.yCaption), "yCaption");
+    QTEST(captionText(mw.transformController->state().xCaption), "xCaption");
+    QTEST(captionText(mw.transformController->state().yCaption), "yCaption");
     QTEST(mw.store.y.last(), "lastY");
 
     // A file saved now names the units of the values it holds.
@@ -654,7 +655,7 @@ void TestTransform::swapInRightAxisMode()
         mw.daten_rechteY_Achse();
     QVERIFY(mw.store.rightAxis);
     QCOMPARE(mw.punkte.size(), 20);
-    mw.vertauscheMesswerte();
+    mw.transformController->vertauscheMesswerte();
     QVERIFY(mw.store.rightAxis);
     // Each curve is drawn against the bounds of its swapped values.
     QCOMPARE(mw.store.curve1Bounds.xMin, 10.0);
@@ -674,7 +675,7 @@ void TestTransform::restoreWithSeveralCurves()
     mw.store.x[0] = 99;   // as a later conversion would leave it
     Answer none;
     DialogHelper::answerNextModal(QStringLiteral("OK"), [&none](QWidget *) { none.seen = true; }, 500);
-    mw.UrMesswerteHolen();
+    mw.transformController->UrMesswerteHolen();
     QTest::qWait(600);
     QVERIFY(!none.seen);
     QCOMPARE(mw.store.x.at(0), 99.0);
@@ -689,7 +690,7 @@ void TestTransform::restoreWithSeveralCurves()
     two.store.x[0] = 99;
     Answer restored;
     answer(restored, QStringLiteral("OK"));
-    two.UrMesswerteHolen();
+    two.transformController->UrMesswerteHolen();
     QVERIFY(restored.seen);
     QCOMPARE(restored.title, QStringLiteral("ursprünliche Werte"));
     QCOMPARE(restored.text, QStringLiteral("Die ursprünglichen X- und Y-Werte der 2-Kanalmessung wurden wieder hergestellt!"));
@@ -712,8 +713,8 @@ void TestTransform::volumeInputRefused()
     MyWidget mw(1280, 800);
     showWindow(mw);
     CurveFixtures::loadThroughDialog(mw, writeSeries(QStringLiteral("drei.mwx"), {{1, 2}, {2, 4}, {4, 8}}));
-    mw.sec2ml();
-    MyFrame *volume = mw.transform.volumeDialog;
+    mw.transformController->sec2ml();
+    MyFrame *volume = mw.transformController->state().volumeDialog;
     QVERIFY(volume);
     volume->findChild<QLineEdit *>(QLatin1String(TransformDialogNames::secondsEdit))->setText(typed);
     Answer box;
@@ -737,8 +738,8 @@ void TestTransform::volumeOverflowRefused()
     f.close();
     CurveFixtures::loadThroughDialog(mw, f.fileName());
     QCOMPARE(mw.store.x, numbers({1, 1e307}));
-    mw.sec2ml();
-    MyFrame *volume = mw.transform.volumeDialog;
+    mw.transformController->sec2ml();
+    MyFrame *volume = mw.transformController->state().volumeDialog;
     QVERIFY(volume);
     volume->findChild<QLineEdit *>(QLatin1String(TransformDialogNames::secondsEdit))->setText(QStringLiteral("1"));
     Answer box;
@@ -776,7 +777,7 @@ void TestTransform::doubleClickNoKeepsValues()
 
     // "Nein" after Ctrl+D clears delete mode: the next click shows the value.
     answer(no, QStringLiteral("OK"));
-    mw.loesche_Messwert();
+    mw.transformController->loesche_Messwert();
     answer(no, QStringLiteral("Nein"));
     clickPoint(mw, 5);
     QCOMPARE(mw.store.n, 9);
@@ -818,11 +819,11 @@ void TestTransform::deleteInConvertedSeriesKeepsConversion()
     convert(mw, 0, QLatin1Char('Y'), QStringLiteral("2"));
     Answer hint, yes;
     answer(hint, QStringLiteral("OK"));
-    mw.loesche_Messwert();
+    mw.transformController->loesche_Messwert();
     answer(yes, QStringLiteral("Ja"));
     clickPoint(mw, 10);
     QVERIFY(yes.seen);
-    mw.UrMesswerteHolen();
+    mw.transformController->UrMesswerteHolen();
     QCOMPARE(mw.store.y, numbers({20, 40, 60, 80, 100, 120, 140, 160, 180}));
 }
 
@@ -861,7 +862,7 @@ void TestTransform::twoChannelSingleDeletion()
 
     Answer hint, yes;
     answer(hint, QStringLiteral("OK"));
-    mw.loesche_Messwert();
+    mw.transformController->loesche_Messwert();
     QVERIFY(hint.seen);
     answer(yes, QStringLiteral("Ja"));
     clickPoint(mw, number);
@@ -927,8 +928,8 @@ void TestTransform::rangeDeletion()
     MyWidget mw(1280, 800);
     showWindow(mw);
     CurveFixtures::loadThroughDialog(mw, writeSeries(QStringLiteral("zehn.mwx"), firstTen()));
-    mw.delete_messwerte();
-    MyFrame *dialog = mw.transform.rangeDialog;
+    mw.transformController->delete_messwerte();
+    MyFrame *dialog = mw.transformController->state().rangeDialog;
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Messwertbereich löschen"));
     auto *lowerEdit = dialog->findChild<QLineEdit *>(QLatin1String(TransformDialogNames::lowerEdit));
@@ -951,7 +952,7 @@ void TestTransform::rangeDeletion()
     QCOMPARE(mw.ui.listWidget->item(x.size() - 1)->text(),
              QStringLiteral("%1.  %2/%3").arg(x.size()).arg(x.last()).arg(10 * x.last()));
     QCOMPARE(mw.ui.rB_PunkteLinienKurve->isChecked(), pointsAndLines);
-    QTRY_VERIFY(!mw.transform.rangeDialog);
+    QTRY_VERIFY(!mw.transformController->state().rangeDialog);
 }
 
 // After a range deletion and an evaluation whose rows stand in the list,
@@ -964,8 +965,8 @@ void TestTransform::numberingOfNextCurveFollowsInfos()
     for (int i = 1; i <= 30; ++i)
         thirty << QPointF(i, i * i);
     CurveFixtures::loadThroughDialog(mw, writeSeries(QStringLiteral("dreissig.mwx"), thirty));
-    mw.delete_messwerte();
-    MyFrame *range = mw.transform.rangeDialog;
+    mw.transformController->delete_messwerte();
+    MyFrame *range = mw.transformController->state().rangeDialog;
     QVERIFY(range);
     range->findChild<QLineEdit *>(QLatin1String(TransformDialogNames::lowerEdit))->setText(QStringLiteral("3"));
     range->findChild<QLineEdit *>(QLatin1String(TransformDialogNames::upperEdit))->setText(QStringLiteral("5"));

@@ -3,6 +3,8 @@
 // they were, and redo makes the change again exactly.
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "transform/gui/transformcontroller.h"
+#include "chemistry/gui/chemistrycontroller.h"
 #include "chemistry/core/titration.h"
 #include "evaluation/gui/titrationevaluator.h"
 #include "plot/core/storecompare.h"
@@ -65,8 +67,8 @@ Shown shown(const MyWidget &mw)
         s.rows << mw.ui.listWidget->item(i)->text();
     s.xUnit = mw.xUnitLabel->text();
     s.yUnit = mw.yUnitLabel->text();
-    s.xConversion = mw.transform.xCaption ? mw.transform.xCaption->text() : QString();
-    s.yConversion = mw.transform.yCaption ? mw.transform.yCaption->text() : QString();
+    s.xConversion = mw.transformController->state().xCaption ? mw.transformController->state().xCaption->text() : QString();
+    s.yConversion = mw.transformController->state().yCaption ? mw.transformController->state().yCaption->text() : QString();
     s.countLabel = mw.ui.label->text();
     s.pointsStyle = mw.ui.rB_PunkteKurve->isChecked();
     s.linesStyle = mw.ui.rB_LinienKurve->isChecked();
@@ -91,7 +93,7 @@ void compareShown(const Shown &a, const Shown &b, const char *when)
 
 void convert(MyWidget &mw, ConversionKind kind, char axis, double number, const QString &formula = {})
 {
-    mw.applyConversion(kind, QLatin1Char(axis), number, formula);
+    mw.transformController->applyConversion(kind, QLatin1Char(axis), number, formula);
 }
 
 // Makes the change of a table row.
@@ -99,10 +101,10 @@ void change(MyWidget &mw, const QString &kind)
 {
     if (kind == QLatin1String("delete value")) {
         DialogHelper::answerNextModal(QStringLiteral("Ja"));
-        mw.askAndDeleteValue(3);
+        mw.transformController->askAndDeleteValue(3);
     } else if (kind == QLatin1String("delete range")) {
         DialogHelper::answerNextModal(QStringLiteral("OK"));
-        mw.deleteValueRange(3, 5);
+        mw.transformController->deleteValueRange(3, 5);
     } else if (kind == QLatin1String("delete curve")) {
         mw.deleteCurve(2);
     } else if (kind == QLatin1String("delete all curves")) {
@@ -127,26 +129,26 @@ void change(MyWidget &mw, const QString &kind)
     } else if (kind == QLatin1String("formula")) {
         convert(mw, ConversionKind::Formula, 'Y', 0, QStringLiteral("^2"));
     } else if (kind == QLatin1String("swap")) {
-        mw.vertauscheMesswerte();
+        mw.transformController->vertauscheMesswerte();
     } else if (kind == QLatin1String("restore")) {
-        mw.UrMesswerteHolen();
+        mw.transformController->UrMesswerteHolen();
     } else if (kind == QLatin1String("time to volume")) {
-        mw.sec2ml();
-        auto *edit = mw.transform.volumeDialog
-            ? mw.transform.volumeDialog->findChild<QLineEdit *>(QLatin1String(TransformDialogNames::secondsEdit))
+        mw.transformController->sec2ml();
+        auto *edit = mw.transformController->state().volumeDialog
+            ? mw.transformController->state().volumeDialog->findChild<QLineEdit *>(QLatin1String(TransformDialogNames::secondsEdit))
             : nullptr;
         QVERIFY(edit);
         edit->setText(QStringLiteral("50"));
         DialogHelper::answerNextModal(QStringLiteral("OK"));
-        mw.xwerte2ml();
+        mw.transformController->xwerte2ml();
     } else if (kind == QLatin1String("simulation")) {
         chem::TitrationCurve curve;
         for (int i = 0; i <= 20; ++i) {
             curve.volumeMl << 0.5 * i;
             curve.ph << 1.5 + 0.4 * i;
         }
-        mw.substanceName = QStringLiteral("Essigsäure");
-        mw.addSimulatedCurve(curve, QStringLiteral("Neutralis. von 10 ml Essigsäure (0.1 M) mit 0.1 M NaOHaq (simul. Werte)"));
+        mw.chemistryController->substanceName = QStringLiteral("Essigsäure");
+        mw.chemistryController->addSimulatedCurve(curve, QStringLiteral("Neutralis. von 10 ml Essigsäure (0.1 M) mit 0.1 M NaOHaq (simul. Werte)"));
     } else if (kind == QLatin1String("load beside")) {
         const QString path = QDir::current().absoluteFilePath(QStringLiteral("neu.mwx"));
         CurveFixtures::writeMeasurementFile(path, QStringLiteral("Neu"), QStringLiteral("ml"), QStringLiteral("mV"), 6, 200);
@@ -298,7 +300,7 @@ void TestUndo::tenDeletionsTenUndos()
     const Shown originalShown = shown(mw);
     for (int i = 0; i < 10; ++i) {
         DialogHelper::answerNextModal(QStringLiteral("Ja"));
-        mw.askAndDeleteValue(i % 3 == 0 ? 0 : mw.store.x.size() / 2);
+        mw.transformController->askAndDeleteValue(i % 3 == 0 ? 0 : mw.store.x.size() / 2);
     }
     QCOMPARE(mw.store.x.size(), 10);
     // Loading the file is a step of its own, before the ten deletions.

@@ -4,7 +4,9 @@
 // the saved curve's own, and a file without values is refused.
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "transform/gui/transformcontroller.h"
 #include "chemistry/core/titration.h"
+#include "chemistry/gui/chemistrycontroller.h"
 #include "evaluation/gui/titrationevaluator.h"
 #include "files/core/measurementfile.h"
 #include "plot/gui/mylabel.h"
@@ -65,7 +67,7 @@ QString fixture(const QString &name)
 void deleteValue(MyWidget &mw, int index)
 {
     DialogHelper::answerNextModal(QStringLiteral("Ja"));
-    mw.askAndDeleteValue(index);
+    mw.transformController->askAndDeleteValue(index);
 }
 
 // Makes the change named in a table row; "none" leaves a loaded file as it is.
@@ -74,9 +76,9 @@ void makeChange(MyWidget &mw, const QString &change)
     if (change == QLatin1String("deletion"))
         deleteValue(mw, 3);
     else if (change == QLatin1String("conversion"))
-        mw.applyConversion(transform::ConversionKind::Factor, QLatin1Char('X'), 2.0, QString());
+        mw.transformController->applyConversion(transform::ConversionKind::Factor, QLatin1Char('X'), 2.0, QString());
     else if (change == QLatin1String("swap"))
-        mw.vertauscheMesswerte();
+        mw.transformController->vertauscheMesswerte();
     else if (change == QLatin1String("derivative")) {
         DialogHelper::answerNextModal(QStringLiteral("hinzufügen"));
         TitrationEvaluator::of(&mw)->derivatives();
@@ -337,7 +339,7 @@ void TestUnsavedChanges::savedTextIsTheSavedCurvesOwn()
         simulated.ph << 1.0 + i;
     }
     const QString simulatedText = QStringLiteral("Neutralis. von 10 ml Salzsäure (0.1 M) mit 0.1 M NaOHaq (simul. Werte)");
-    mw.addSimulatedCurve(simulated, simulatedText);
+    mw.chemistryController->addSimulatedCurve(simulated, simulatedText);
     QCOMPARE(mw.store.curveCount, 2);
     QVERIFY(mw.isWindowModified());
     mw.deleteCurve(2);

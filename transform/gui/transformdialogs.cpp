@@ -2,7 +2,6 @@
 
 #include "app/gui/dialogwidgets.h"
 #include "app/gui/myframe.h"
-#include "app/gui/mywidget.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -11,10 +10,10 @@
 
 using transform::ConversionKind;
 
-SelectionDialog buildSelectionDialog(MyWidget *mainWindow)
+SelectionDialog buildSelectionDialog(Shell &shell)
 {
     SelectionDialog d;
-    d.frame = new MyFrame(mainWindow);
+    d.frame = new MyFrame(shell);
     d.frame->setAttribute(Qt::WA_DeleteOnClose);
     d.frame->setWindowTitle(QStringLiteral("Umrechnung der X- oder Y-Werte"));
     d.frame->resize(390, 420);
@@ -49,16 +48,15 @@ int checkedKindIndex(MyFrame *selectionDialog)
     return 0;
 }
 
-MyFrame *buildInputDialog(MyWidget *mainWindow, ConversionKind kind, QChar axis)
+InputDialog buildInputDialog(Shell &shell, ConversionKind kind, QChar axis)
 {
     const transform::ConversionDialogTexts texts = transform::conversionDialogTexts(kind, axis);
     const bool formula = kind == ConversionKind::Formula;
     const int width = formula ? 360 : 280;
 
-    auto *frame = new MyFrame(mainWindow);
+    auto *frame = new MyFrame(shell);
     frame->setWindowTitle(texts.title);
     frame->resize(width, 160);
-    frame->conversionKindName = texts.kindName;
 
     auto *edit = new QLineEdit(frame);
     edit->setObjectName(QLatin1String(TransformDialogNames::valueEdit));
@@ -78,19 +76,17 @@ MyFrame *buildInputDialog(MyWidget *mainWindow, ConversionKind kind, QChar axis)
     QPushButton *cancel = addButton(frame, QStringLiteral("abbrechen"), QRect(15, 115, 100, 28));
     QPushButton *ok = addButton(frame, QStringLiteral("Ok"), QRect(width - 115, 115, 100, 28));
     ok->setDefault(true);
-    // "Ok" closes the dialog itself, unless it refuses the entry.
-    QObject::connect(ok, &QPushButton::clicked, frame, &MyFrame::ok_XY_umrechnen);
     QObject::connect(cancel, &QPushButton::clicked, frame, &MyFrame::delete_objekt);
     frame->centreOverMainWindow();
     if (texts.showLineEdit)
         edit->setFocus();
-    return frame;
+    return {frame, ok};
 }
 
-VolumeDialog buildVolumeDialog(MyWidget *mainWindow)
+VolumeDialog buildVolumeDialog(Shell &shell)
 {
     VolumeDialog d;
-    d.frame = new MyFrame(mainWindow);
+    d.frame = new MyFrame(shell);
     d.frame->setWindowTitle(QStringLiteral("X-Werte in ml-Werte umrechnen"));
     d.frame->resize(420, 190);
     addLabel(d.frame, QStringLiteral("<b>X-Werte in ml-Werte umrechnen"), QRect(20, 10, 380, 25));
@@ -114,9 +110,9 @@ VolumeDialog buildVolumeDialog(MyWidget *mainWindow)
     return d;
 }
 
-MyFrame *buildRangeDialog(MyWidget *mainWindow, int n)
+RangeDialog buildRangeDialog(Shell &shell, int n)
 {
-    auto *frame = new MyFrame(mainWindow);
+    auto *frame = new MyFrame(shell);
     frame->setWindowTitle(QStringLiteral("Messwertbereich löschen"));
     frame->setWindowFlags(frame->windowFlags() | Qt::WindowStaysOnTopHint);
     frame->setGeometry(480, 240, 385, 190);
@@ -131,9 +127,7 @@ MyFrame *buildRangeDialog(MyWidget *mainWindow, int n)
     upper->setGeometry(250, 90, 100, 25);
     QPushButton *cancel = addButton(frame, QStringLiteral("abbrechen"), QRect(20, 140, 110, 28));
     QPushButton *ok = addButton(frame, QStringLiteral("Ok"), QRect(255, 140, 110, 28));
-    QObject::connect(ok, &QPushButton::clicked, frame, &MyFrame::ok_loeschBereich);
-    QObject::connect(ok, &QPushButton::clicked, frame, &MyFrame::delete_objekt);
     QObject::connect(cancel, &QPushButton::clicked, frame, &MyFrame::delete_objekt);
     lower->setFocus();
-    return frame;
+    return {frame, ok};
 }

@@ -6,7 +6,7 @@
 #include "transform/core/conversions.h"
 
 class MyFrame;
-class MyWidget;
+class Shell;
 class QPushButton;
 
 namespace TransformDialogNames {
@@ -26,13 +26,18 @@ struct SelectionDialog
     QPushButton *xButton = nullptr;
     QPushButton *cancelButton = nullptr;
 };
-SelectionDialog buildSelectionDialog(MyWidget *mainWindow);
+SelectionDialog buildSelectionDialog(Shell &shell);
 // Row index of the checked kind (0 when none is checked).
 int checkedKindIndex(MyFrame *selectionDialog);
 
-// The input dialog of one kind for the axis 'X' or 'Y'; its kind name is
-// stored in the frame. "Ok" and "abbrechen" are connected here.
-MyFrame *buildInputDialog(MyWidget *mainWindow, transform::ConversionKind kind, QChar axis);
+// The input dialog of one kind for the axis 'X' or 'Y'; "abbrechen" is
+// connected here, the caller connects "Ok".
+struct InputDialog
+{
+    MyFrame *frame = nullptr;
+    QPushButton *okButton = nullptr;
+};
+InputDialog buildInputDialog(Shell &shell, transform::ConversionKind kind, QChar axis);
 
 // "X-Werte in ml-Werte umrechnen" with the 100 ml time.
 struct VolumeDialog
@@ -41,7 +46,13 @@ struct VolumeDialog
     QPushButton *convertButton = nullptr;
     QPushButton *cancelButton = nullptr;
 };
-VolumeDialog buildVolumeDialog(MyWidget *mainWindow);
+VolumeDialog buildVolumeDialog(Shell &shell);
 
-// "Messwertbereich löschen" for n values; "Ok" and "abbrechen" are connected here.
-MyFrame *buildRangeDialog(MyWidget *mainWindow, int n);
+// "Messwertbereich löschen" for n values; "abbrechen" is connected here,
+// the caller connects "Ok".
+struct RangeDialog
+{
+    MyFrame *frame = nullptr;
+    QPushButton *okButton = nullptr;
+};
+RangeDialog buildRangeDialog(Shell &shell, int n);

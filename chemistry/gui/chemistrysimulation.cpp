@@ -1,18 +1,22 @@
 // The titration simulation: the question for an acid or a base, the chooser
 // with its table, the input window, and the simulated curve added to the
 // store. The curve itself comes from chemistry/core/titration.
-#include "app/gui/mywidget.h"
+#include "chemistry/gui/chemistrycontroller.h"
 
 #include "app/gui/myframe.h"
+#include "app/gui/shell.h"
+#include "app/core/numberreader.h"
 #include "chemistry/core/chemnumbers.h"
 #include "chemistry/core/phcalc.h"
+#include "chemistry/core/simulationguard.h"
 #include "chemistry/gui/chemwindows.h"
 #include "chemistry/gui/simulationcommand.h"
 #include "chemistry/gui/simulationwindows.h"
-#include "evaluation/gui/titrationevaluator.h"
+#include "files/gui/savequestion.h"
+#include "plot/core/curvestore.h"
 #include "plot/core/numberformat.h"
-#include "plot/core/unitcaption.h"
-#include "plot/gui/mylabel.h"
+#include "plot/gui/curvehost.h"
+#include "plot/gui/valuelist.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -21,10 +25,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
-#include <QToolButton>
 
 using namespace chemgui;
 
@@ -54,7 +56,7 @@ KindAnswer askAcidOrBase(QWidget *parent)
 
 } // namespace
 
-void MyWidget::pH_simulation()
+void ChemistryController::pH_simulation()
 {
     // One run at a time: the windows of an earlier run go.
     closeSimulationWindows();
@@ -62,16 +64,16 @@ void MyWidget::pH_simulation()
     simulation.active = true;
     simulation.kindName.clear();
     // Checking the style buttons must not redraw while the run is under way.
-    ui.rB_PunkteKurve->blockSignals(true);
-    ui.rB_PunkteLinienKurve->blockSignals(true);
+    ui.pointsStyle->blockSignals(true);
+    ui.pointsLinesStyle->blockSignals(true);
 
-    if (store.curveCount >= CurveStore::MaxCurves) {
-        QMessageBox::information(this, QStringLiteral("maximal 4 Messkurven"),
+    if (chem::simulationRefusal(curveHost().curveStore().curveCount) == chem::SimulationRefusal::MaxCurves) {
+        QMessageBox::information(mainWindow(), QStringLiteral("maximal 4 Messkurven"),
                                  QStringLiteral("Die maximale Anzahl von 4 Messkurven ist erreicht!"));
         endSimulation(run);
         return;
     }
-    const KindAnswer kind = askAcidOrBase(this);
+    const KindAnswer kind = askAcidOrBase(mainWindow());
     if (kind == KindAnswer::Cancel) {
         endSimulation(run);
         return;
@@ -81,35 +83,33 @@ void MyWidget::pH_simulation()
     simulation.kindName = simulation.wording.kindName;
 
     // The curves deleted for the simulation come back with its undo.
-    beginPendingChange();
-    if (ui.listWidget->count() > 0) {
-        const QString answer = askCurveDeletion();
+    curveHost().beginPendingChange();
+    if (ui.valueList->count() > 0) {
+        const QString answer = curveHost().askNewCurveDeletion();
         if (answer.contains(QLatin1String("nein"))) {
-            infoToolButton->setToolTip(curveSummaryText());
+            curveHost().updateCurveSummary();
         } else if (answer.contains(QLatin1String("Abbruch"))) {
             endSimulation(run);
             return;
         } else if (answer.contains(QLatin1String("ja"))) {
-            if (!askToSaveChanges()) {
+            if (!saveQuestion().askToSaveChanges()) {
                 endSimulation(run);
                 return;
             }
-            clearStore();
-            infoToolButton->setToolTip(curveSummaryText());
+            curveHost().clearStore();
+            curveHost().updateCurveSummary();
         } else if (answer.contains(QLatin1String("einekurve"))) {
             // As when loading: the user picks the curve to delete, and
             // starts the simulation again afterwards.
             endSimulation(run);
-            kurve_verbergen(QStringLiteral("loeschen"));
+            curveHost().chooseCurveToDelete();
             return;
         }
     }
 
-    deleteLines();
-    resetEvaluationState();
-    simulationWantsPoints = true;
+    curveHost().prepareNewCurve();
 
-    const SimulationChooser chooser = buildSimulationChooser(this, simulation.wording);
+    const SimulationChooser chooser = buildSimulationChooser(mainWindow(), simulation.wording);
     simulation.chooser = chooser.window;
     simulation.table = chooser.table;
     watchSimulationWindow(chooser.window, run);
@@ -120,15 +120,15 @@ void MyWidget::pH_simulation()
     chooser.window->show();
 }
 
-void MyWidget::Acid_Clicked(int row)
+void ChemistryController::Acid_Clicked(int row)
 {
     const QStringList cells = rowTexts(simulation.table, row);
     // A row without a name (no line in the file, or an empty line) holds
     // nothing to simulate: the click is ignored and the chooser stays.
     if (cells.value(0).trimmed().isEmpty())
         return;
-    if (!ui.rB_PunkteKurve->isChecked())
-        ui.rB_PunkteKurve->setChecked(true);
+    if (!ui.pointsStyle->isChecked())
+        ui.pointsStyle->setChecked(true);
     if (simulation.chooser)
         simulation.chooser->close();
     substanceName = cells.value(0);
@@ -136,7 +136,9 @@ void MyWidget::Acid_Clicked(int row)
     simulation.pK2 = chem::cellNumber(cells.value(2));
     simulation.pK3 = chem::cellNumber(cells.value(3));
     if (substanceName == chem::ownInputName()) {
-        MyFrame *f = buildSimulationOwnInput(this, simulation.wording);
+        const SimulationOwnInput own = buildSimulationOwnInput(shell(), simulation.wording);
+        MyFrame *f = own.frame;
+        connect(own.next, &QPushButton::clicked, this, [this, f]() { takeSimulationOwnInput(f); });
         simulation.ownInput = f;
         watchSimulationWindow(f, simulation.run);
         f->show();
@@ -145,25 +147,25 @@ void MyWidget::Acid_Clicked(int row)
     }
 }
 
-void MyWidget::openSimulationInput()
+void ChemistryController::openSimulationInput()
 {
-    const SimulationInput in = buildSimulationInput(this, substanceName, simulation.wording.titrator);
+    const SimulationInput in = buildSimulationInput(mainWindow(), substanceName, simulation.wording.titrator);
     simulation.inputWindow = in.window;
     simulation.cTitratorField = in.cTitrator;
     simulation.cTitrandField = in.cTitrand;
     simulation.titrandMlField = in.titrandMl;
     simulation.stepBox = in.step;
     watchSimulationWindow(in.window, simulation.run);
-    connect(in.take, &QPushButton::clicked, this, &MyWidget::ph_simul_Vorgabe);
+    connect(in.take, &QPushButton::clicked, this, &ChemistryController::ph_simul_Vorgabe);
     in.window->show();
     in.take->setDefault(true);
     in.take->setFocus();
 }
 
-void MyWidget::ph_simul_Vorgabe()
+void ChemistryController::ph_simul_Vorgabe()
 {
-    if (!ui.rB_PunkteKurve->isChecked())
-        ui.rB_PunkteKurve->setChecked(true);
+    if (!ui.pointsStyle->isChecked())
+        ui.pointsStyle->setChecked(true);
     // Only the input window of the current run takes part.
     if (!simulation.inputWindow || !simulation.cTitratorField || !simulation.cTitrandField
         || !simulation.titrandMlField || !simulation.stepBox)
@@ -174,7 +176,7 @@ void MyWidget::ph_simul_Vorgabe()
         chem::readTitrationEntries(fields.at(0)->text(), fields.at(1)->text(), fields.at(2)->text());
     if (entries.invalidRow >= 0) {
         const QLineEdit *bad = fields.at(entries.invalidRow);
-        notice(QStringLiteral("pH-Simulation"), chem::invalidEntryText(fieldCaption(bad), bad->text()));
+        shell().notice(QStringLiteral("pH-Simulation"), chem::invalidEntryText(fieldCaption(bad), bad->text()));
         return;
     }
 
@@ -189,7 +191,7 @@ void MyWidget::ph_simul_Vorgabe()
     setup.stepMl = readNumber(simulation.stepBox->currentText());
     const chem::TitrationGrid grid = chem::titrationGrid(setup);
     if (grid.steps > 0 && !(grid.count <= chem::maxTitrationPoints)) {
-        notice(QStringLiteral("pH-Simulation"),
+        shell().notice(QStringLiteral("pH-Simulation"),
                QStringLiteral("Mit diesen Eingaben hätte die Kurve %1 Punkte, möglich sind höchstens %2.\n"
                               "Vorgang wiederholen!")
                    .arg(grid.count, 0, 'g', 3)
@@ -228,7 +230,7 @@ void MyWidget::ph_simul_Vorgabe()
         return;
     }
 
-    MyFrame *progress = buildSimulationProgress(this, substanceName, int(grid.count));
+    MyFrame *progress = buildSimulationProgress(shell(), substanceName, int(grid.count));
     auto *bar = progress->findChild<QProgressBar *>();
     progress->show();
     const chem::TitrationCurve curve = chem::simulateTitration(setup, [bar](int i) { bar->setValue(i); });
@@ -239,14 +241,14 @@ void MyWidget::ph_simul_Vorgabe()
     pKS = setup.kind == chem::TitrandKind::Acid ? setup.pK1 : chem::noPkS;
     pKB = setup.kind == chem::TitrandKind::Base ? setup.pK1 : chem::noPkB;
     addSimulatedCurve(curve, info);
-    if (TitrationEvaluator *t = TitrationEvaluator::of(this))
-        t->takeInputs(setup.titrandMl, setup.cTitrator, setup.kind == chem::TitrandKind::Base, grid.steps);
+    emit titrationInputsChosen(setup.titrandMl, setup.cTitrator, setup.kind == chem::TitrandKind::Base, grid.steps);
     endSimulation(run);
 }
 
-void MyWidget::addSimulatedCurve(const chem::TitrationCurve &curve, const QString &infoText)
+void ChemistryController::addSimulatedCurve(const chem::TitrationCurve &curve, const QString &infoText)
 {
-    StoreSnapshot before = takeBefore();
+    CurveStore &store = curveHost().curveStore();
+    StoreSnapshot before = curveHost().takeBefore();
     const bool secondCurve = store.curveEnds.size() == 1;
     QStringList rows;
     // Rows are numbered by value, whatever evaluation rows the list holds.
@@ -255,30 +257,13 @@ void MyWidget::addSimulatedCurve(const chem::TitrationCurve &curve, const QStrin
         store.appendValue(curve.volumeMl.at(i), curve.ph.at(i));
         rows << valueRowText(firstNumber + i, curve.volumeMl.at(i), curve.ph.at(i));
     }
-    ui.listWidget->addItems(rows);
-    statusBar()->showMessage(substanceName + QStringLiteral(": simulierte pH-Kurve"));
-    shownFileName = substanceName;
+    ui.valueList->addItems(rows);
+    shell().showStatus(substanceName + QStringLiteral(": simulierte pH-Kurve"));
 
     store.finishCurve();
     store.xUnits.append(QStringLiteral("ml"));
     store.yUnits.append(QStringLiteral("pH"));
-    if (secondCurve) {
-        placeCurve2Labels();
-        // Below curve 1's captions.
-        const bool shortScreen = layout.fy < 1.0f;
-        yUnitLabel2->move(yUnitLabel->x(), yUnitLabel->y() + 22);
-        xUnitLabel2->move(xUnitLabel->x(), xUnitLabel->y() + (shortScreen ? 16 : 22));
-        const QString green = QStringLiteral("darkGreen");
-        xUnitLabel2->setText(colouredUnit(store.xUnits.value(1), green));
-        yUnitLabel2->setText(colouredUnit(store.yUnits.value(1), green));
-        xUnitLabel2->show();
-        yUnitLabel2->show();
-    } else {
-        xUnitLabel->setText(store.xUnits.value(0));
-        yUnitLabel->setText(store.yUnits.value(0));
-        xUnitLabel->show();
-        yUnitLabel->show();
-    }
+    curveHost().showSimulatedCurve(substanceName, secondCurve);
     store.currentInfo = infoText;
     store.infoTexts.append(infoText);
 
@@ -286,17 +271,17 @@ void MyWidget::addSimulatedCurve(const chem::TitrationCurve &curve, const QStrin
     store.computeBounds();
     store.clearPixels();
     store.curveRanges.clear();
-    if (!ui.rB_PunkteKurve->isChecked())
-        ui.rB_PunkteKurve->setChecked(true);
+    if (!ui.pointsStyle->isChecked())
+        ui.pointsStyle->setChecked(true);
     store.rangesValid = false;
     store.splitEnd = 0;
     store.splitStart = 0;
-    pB_zeichnenClicked();
-    noteStoreChange(StoreChange::SimulationKept);
-    recordChange<SimulationCommand>(std::move(before), substanceName);
+    curveHost().pB_zeichnenClicked();
+    saveQuestion().noteStoreChange(StoreChange::SimulationKept);
+    curveHost().recordChange<SimulationCommand>(std::move(before), substanceName);
 }
 
-void MyWidget::watchSimulationWindow(QWidget *window, int run)
+void ChemistryController::watchSimulationWindow(QWidget *window, int run)
 {
     // When the last window of a run has gone without a curve (cancelled,
     // closed, or discarded for a missing table), the run ends. Checked
@@ -310,18 +295,18 @@ void MyWidget::watchSimulationWindow(QWidget *window, int run)
     });
 }
 
-void MyWidget::endSimulation(int run)
+void ChemistryController::endSimulation(int run)
 {
     if (run != simulation.run || !simulation.active)
         return;
     simulation.active = false;
     // Without a curve: curves deleted for it stay deleted, as a step of their own.
-    settlePendingChange();
-    ui.rB_PunkteKurve->blockSignals(false);
-    ui.rB_PunkteLinienKurve->blockSignals(false);
+    curveHost().settlePendingChange();
+    ui.pointsStyle->blockSignals(false);
+    ui.pointsLinesStyle->blockSignals(false);
 }
 
-void MyWidget::closeSimulationWindows()
+void ChemistryController::closeSimulationWindows()
 {
     for (QWidget *w : {simulation.chooser.data(), simulation.ownInput.data(), simulation.inputWindow.data()}) {
         if (w)

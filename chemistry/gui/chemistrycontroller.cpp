@@ -1,9 +1,11 @@
 // Chemistry calculators: the chooser "Berechnungen", the pH of acid and base
 // solutions and the shared computation slot. Buffer, content determination,
-// molar mass and the titration simulation have files of their own.
-#include "app/gui/mywidget.h"
+// molar mass, the tables, the dialog slots and the titration simulation
+// have files of their own.
+#include "chemistry/gui/chemistrycontroller.h"
 
 #include "app/gui/myframe.h"
+#include "app/gui/shell.h"
 #include "chemistry/core/chemnumbers.h"
 #include "chemistry/core/phcalc.h"
 #include "chemistry/gui/calcgehalt.h"
@@ -18,9 +20,20 @@
 
 using namespace chemgui;
 
-void MyWidget::pH_calc_auswahl()
+ChemistryController::ChemistryController(Shell &shell, CurveHost &curveHost, SaveQuestion &saveQuestion,
+                                         const ChemistryWidgets &widgets, QObject *parent)
+    : QObject(parent), shellRef(shell), host(curveHost), save(saveQuestion), ui(widgets)
 {
-    auto *f = new MyFrame(this);
+}
+
+QWidget *ChemistryController::mainWindow()
+{
+    return shell().dialogParent();
+}
+
+void ChemistryController::pH_calc_auswahl()
+{
+    auto *f = new MyFrame(shell());
     f->setAttribute(Qt::WA_DeleteOnClose);   // Escape discards it as well
     f->setWindowTitle(QStringLiteral("Berechnungen"));
     f->setFixedSize(320, 245);
@@ -35,12 +48,12 @@ void MyWidget::pH_calc_auswahl()
     }
     QPushButton *next = addButton(f, QStringLiteral("weiter"), 40, 200);
     QPushButton *cancel = addButton(f, QStringLiteral("abbrechen"), 185, 200);
-    connect(next, &QPushButton::clicked, f, &MyFrame::ok_ph_calc);
+    connect(next, &QPushButton::clicked, this, [this, f]() { ok_ph_calc(f); });
     connect(cancel, &QPushButton::clicked, f, &MyFrame::delete_objekt);
     f->show();
 }
 
-void MyWidget::pH_saueralkalisch()
+void ChemistryController::pH_saueralkalisch()
 {
     // A chooser opened by a button of the content panel serves that panel;
     // it keeps its purpose even when another chooser is opened meanwhile.
@@ -55,13 +68,13 @@ void MyWidget::pH_saueralkalisch()
 
     QWidget *w = nullptr;
     if (purpose == PhCalculation) {
-        w = newWindow(this, QStringLiteral("Säuren und Basen"), 390, 420);
+        w = newWindow(mainWindow(), QStringLiteral("Säuren und Basen"), 390, 420);
     } else {
         auto *d = new QDialog(contentPanel);
         d->setAttribute(Qt::WA_DeleteOnClose);
         d->setWindowTitle(QStringLiteral("Säuren und Basen"));
         d->setFixedSize(390, 420);
-        centreOn(d, this);
+        centreOn(d, mainWindow());
         w = d;
     }
     addLabel(w, QStringLiteral("Säure-/Base-Auswahl mit LMT-Klick \nauf deren Namens- oder pK-Feld."),
@@ -82,7 +95,7 @@ void MyWidget::pH_saueralkalisch()
     w->show();
 }
 
-void MyWidget::tabelle_HA_B_clicked(int row)
+void ChemistryController::tabelle_HA_B_clicked(int row)
 {
     const QStringList cells = rowTexts(acidBaseTable, row);
     const bool forStandard = contentStandardChoice;
@@ -121,9 +134,9 @@ void MyWidget::tabelle_HA_B_clicked(int row)
         openConcentrationWindow();
 }
 
-void MyWidget::openOwnAcidBaseInput()
+void ChemistryController::openOwnAcidBaseInput()
 {
-    auto *f = new MyFrame(this);
+    auto *f = new MyFrame(shell());
     f->setAttribute(Qt::WA_DeleteOnClose);   // Escape discards it as well
     f->setWindowTitle(QStringLiteral("Säure oder Base"));
     f->setFixedSize(260, 120);
@@ -135,14 +148,14 @@ void MyWidget::openOwnAcidBaseInput()
     base->setGeometry(140, 20, 90, 26);
     QPushButton *next = addButton(f, QStringLiteral("weiter"), 20, 75);
     QPushButton *cancel = addButton(f, QStringLiteral("abbrechen"), 140, 75);
-    connect(next, &QPushButton::clicked, f, &MyFrame::HA_or_B);
+    connect(next, &QPushButton::clicked, this, [this, f]() { HA_or_B(f); });
     connect(cancel, &QPushButton::clicked, f, &MyFrame::delete_objekt);
     f->show();
 }
 
-void MyWidget::openConcentrationWindow()
+void ChemistryController::openConcentrationWindow()
 {
-    QWidget *w = newWindow(this, QStringLiteral("Auswahl: ") + substanceName, 450, 180);
+    QWidget *w = newWindow(mainWindow(), QStringLiteral("Auswahl: ") + substanceName, 450, 180);
     addLabel(w, QStringLiteral("<b>voreingestellte Konzentration:</b>"), 20, 12, 400);
     QLineEdit *field = addFieldRow(w, QStringLiteral("c(") + substanceName + QStringLiteral(") mol/l: "),
                                    10, 60, 260, 120, QStringLiteral("0.1"));
@@ -170,7 +183,7 @@ void MyWidget::openConcentrationWindow()
     take->setFocus();
 }
 
-void MyWidget::pH_berechnungen()
+void ChemistryController::pH_berechnungen()
 {
     QList<QLineEdit *> fields;
     for (const QPointer<QLineEdit> &f : concentrationFields) {
@@ -188,7 +201,7 @@ void MyWidget::pH_berechnungen()
     for (int i = 0; i < (buffer ? 2 : 1); ++i) {
         conc << chem::readConcentration(fields.at(i)->text());
         if (!conc.last().valid) {
-            notice(fields.at(i)->window()->windowTitle(),
+            shell().notice(fields.at(i)->window()->windowTitle(),
                    fieldCaption(fields.at(i)) + QLatin1Char('\'') + fields.at(i)->text()
                        + QStringLiteral("' Eingabe nicht korrekt.\nEingabe wiederholen!"));
             return;
@@ -203,5 +216,5 @@ void MyWidget::pH_berechnungen()
         report = chem::acidBaseReport(substanceName, conc.at(0).text, conc.at(0).value, pKS, pKB);
 
     fields.first()->window()->close();
-    showResultWindow(this, chem::resultTitle(report, substanceName), report.header, report.result);
+    showResultWindow(mainWindow(), chem::resultTitle(report, substanceName), report.header, report.result);
 }

@@ -1,6 +1,8 @@
 // Buffer pH: the buffer chooser, the own input and the concentration window.
 // The computation is the buffer branch of pH_berechnungen.
-#include "app/gui/mywidget.h"
+#include "chemistry/gui/chemistrycontroller.h"
+
+#include "app/gui/shell.h"
 
 #include "app/gui/myframe.h"
 #include "chemistry/core/substancetable.h"
@@ -12,9 +14,9 @@
 
 using namespace chemgui;
 
-void MyWidget::pH_puffer()
+void ChemistryController::pH_puffer()
 {
-    QWidget *w = newWindow(this, QStringLiteral("Pufferlösung: pH-Berechnung"), 530, 423);
+    QWidget *w = newWindow(mainWindow(), QStringLiteral("Pufferlösung: pH-Berechnung"), 530, 423);
     addLabel(w, QStringLiteral("Puffersystem-Auswahl: LMT-Klick in die entsprechende Zeile."), 5, 8, 522);
     auto *table = new QTableWidget(w);
     table->setGeometry(5, 40, 520, 330);
@@ -30,7 +32,7 @@ void MyWidget::pH_puffer()
     w->show();
 }
 
-void MyWidget::tabelle_Puffer_clicked(int row)
+void ChemistryController::tabelle_Puffer_clicked(int row)
 {
     const QStringList cells = rowTexts(bufferTable, row);
     // Without a base name there is no buffer to compute: ignore the click.
@@ -48,7 +50,7 @@ void MyWidget::tabelle_Puffer_clicked(int row)
         my_puffersystem();
         return;
     }
-    auto *f = new MyFrame(this);
+    auto *f = new MyFrame(shell());
     f->setAttribute(Qt::WA_DeleteOnClose);   // Escape discards it as well
     f->setWindowTitle(QStringLiteral("Eingaben Puffersystem"));
     f->setFixedSize(360, 230);
@@ -63,16 +65,16 @@ void MyWidget::tabelle_Puffer_clicked(int row)
     }
     QPushButton *next = addButton(f, QStringLiteral("weiter"), 60, 185);
     QPushButton *cancel = addButton(f, QStringLiteral("abbrechen"), 200, 185);
-    connect(next, &QPushButton::clicked, f, &MyFrame::myPuffer_eingabe);
+    connect(next, &QPushButton::clicked, this, [this, f]() { myPuffer_eingabe(f); });
     connect(cancel, &QPushButton::clicked, f, &MyFrame::delete_objekt);
     f->show();
 }
 
-void MyWidget::my_puffersystem()
+void ChemistryController::my_puffersystem()
 {
     if (bufferBaseName.isEmpty())
         return;
-    QWidget *w = newWindow(this, QStringLiteral("Puffersystem"), 400, 190);
+    QWidget *w = newWindow(mainWindow(), QStringLiteral("Puffersystem"), 400, 190);
     addLabel(w, QStringLiteral("<b>voreingestellte Konzentrationen:</b>"), 20, 12, 360);
     QLineEdit *base = addFieldRow(w, QStringLiteral("c(") + bufferBaseName + QStringLiteral(") mol/l: "),
                                   10, 50, 250, 110, QStringLiteral("0.1"));

@@ -1,5 +1,7 @@
 // Set-up and loading of the substance tables shown by the calculators.
-#include "app/gui/mywidget.h"
+#include "chemistry/gui/chemistrycontroller.h"
+
+#include "app/gui/shell.h"
 
 #include <QAbstractItemView>
 #include <QDir>
@@ -8,7 +10,7 @@
 #include <QMessageBox>
 #include <QTableWidget>
 
-bool MyWidget::setupSubstanceTable(QTableWidget *table, chem::TableKind kind, QWidget *window)
+bool ChemistryController::setupSubstanceTable(QTableWidget *table, chem::TableKind kind, QWidget *window)
 {
     const chem::TableLayout layout = chem::tableLayout(kind);
     const int columns = layout.captions.size();
@@ -23,12 +25,12 @@ bool MyWidget::setupSubstanceTable(QTableWidget *table, chem::TableKind kind, QW
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     // A two-channel run may have made another folder current.
-    if (QDir::currentPath() != startDirectory)
-        QDir::setCurrent(startDirectory);
+    if (QDir::currentPath() != shell().startFolder())
+        QDir::setCurrent(shell().startFolder());
     const QString path = chem::tablePath(layout.fileName);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        QMessageBox::warning(this, layout.failureTitle, chem::missingFileText(path));
+        QMessageBox::warning(mainWindow(), layout.failureTitle, chem::missingFileText(path));
         if (window)
             window->deleteLater();
         return false;
@@ -41,7 +43,7 @@ bool MyWidget::setupSubstanceTable(QTableWidget *table, chem::TableKind kind, QW
     return true;
 }
 
-bool MyWidget::setupAcidOrBaseTable(QTableWidget *table, bool base, QWidget *window)
+bool ChemistryController::setupAcidOrBaseTable(QTableWidget *table, bool base, QWidget *window)
 {
     table->setGeometry(10, 10, 390, 326);
     return setupSubstanceTable(table, base ? chem::TableKind::Base : chem::TableKind::Acid, window);

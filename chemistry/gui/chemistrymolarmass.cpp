@@ -1,6 +1,8 @@
 // Molar mass calculator: loads the element table into a hidden table,
 // asks for a sum formula and shows its molar mass.
-#include "app/gui/mywidget.h"
+#include "chemistry/gui/chemistrycontroller.h"
+
+#include "app/gui/shell.h"
 
 #include "chemistry/core/molarmass.h"
 #include "chemistry/core/substancetable.h"
@@ -13,11 +15,11 @@
 
 using namespace chemgui;
 
-void MyWidget::molareMasse()
+void ChemistryController::molareMasse()
 {
     if (elementWindow)
         elementWindow->deleteLater();
-    auto *hidden = new QWidget(this, Qt::Window);
+    auto *hidden = new QWidget(mainWindow(), Qt::Window);
     hidden->hide();
     auto *table = new QTableWidget(hidden);
     elementWindow = hidden;
@@ -37,9 +39,9 @@ void MyWidget::molareMasse()
     openFormulaWindow();
 }
 
-void MyWidget::openFormulaWindow()
+void ChemistryController::openFormulaWindow()
 {
-    QWidget *w = newWindow(this, QStringLiteral("molare Masse: Berechnung"), 420, 150);
+    QWidget *w = newWindow(mainWindow(), QStringLiteral("molare Masse: Berechnung"), 420, 150);
     addLabel(w, QStringLiteral("<b>Datenbestand: Elemente 1(H) bis 92(U)</b>"), 20, 10, 380);
     QLineEdit *field = addFieldRow(w, QStringLiteral("Formel der Verbindung: "), 5, 50, 205, 195);
     field->setToolTip(QStringLiteral("z. B. H2SO4, 2 H2O, Ca(OH)2, Al2(SO4)3, CuSO4·5H2O oder CuSO4 5H2O"));
@@ -58,7 +60,7 @@ void MyWidget::openFormulaWindow()
     field->setFocus();
 }
 
-void MyWidget::berechneMolmasse()
+void ChemistryController::berechneMolmasse()
 {
     if (!formulaField || !elementTable)
         return;
@@ -68,13 +70,13 @@ void MyWidget::berechneMolmasse()
     const chem::FormulaParts parts = chem::splitFormula(typed);
     const QString title = chem::formulaTitle(parts.displayFormula);
     if (parts.error == chem::FormulaParts::Error::Empty) {
-        QMessageBox::warning(this, QStringLiteral("leere Formeleingabe"),
+        QMessageBox::warning(mainWindow(), QStringLiteral("leere Formeleingabe"),
                              QStringLiteral("<b>Formeleingabe wiederholen!</b>"));
         openFormulaWindow();
         return;
     }
     if (parts.error != chem::FormulaParts::Error::None) {
-        QMessageBox::warning(this, title, chem::formulaErrorText(parts));
+        QMessageBox::warning(mainWindow(), title, chem::formulaErrorText(parts));
         openFormulaWindow();
         return;
     }
@@ -90,15 +92,15 @@ void MyWidget::berechneMolmasse()
     }
     const chem::MolarMass m = chem::molarMass(parts, elements);
     if (!m.ok) {
-        QMessageBox::warning(this, title, chem::unknownElementText(m.unknownSymbol));
+        QMessageBox::warning(mainWindow(), title, chem::unknownElementText(m.unknownSymbol));
         openFormulaWindow();
         return;
     }
-    QMessageBox::information(this, QStringLiteral("molare Masse: ") + parts.displayFormula,
+    QMessageBox::information(mainWindow(), QStringLiteral("molare Masse: ") + parts.displayFormula,
                              chem::molarMassText(parts.displayFormula, m.value));
 
     QMessageBox ask(QMessageBox::Question, QStringLiteral("molare Masse"),
-                    QStringLiteral("<b>neue Berechnung?</b>"), QMessageBox::NoButton, this);
+                    QStringLiteral("<b>neue Berechnung?</b>"), QMessageBox::NoButton, mainWindow());
     QPushButton *no = ask.addButton(QStringLiteral("nein"), QMessageBox::RejectRole);
     QPushButton *yes = ask.addButton(QStringLiteral("ja"), QMessageBox::AcceptRole);
     ask.setDefaultButton(no);
