@@ -4,6 +4,7 @@
 #include "app/gui/mywidget.h"
 
 #include "files/core/filenames.h"
+#include "files/core/filerefusals.h"
 #include "files/core/importextract.h"
 #include "files/core/importtable.h"
 #include "files/core/tableexport.h"
@@ -189,12 +190,15 @@ void MyWidget::copyAllCurves()
 
 void MyWidget::pasteCurve()
 {
-    if (measurementRunning)
+    switch (pasteRefusal(measurementRunning, store.curveCount)) {
+    case PasteRefusal::MeasurementRunning:
         return;
-    if (store.curveCount >= CurveStore::MaxCurves) {
+    case PasteRefusal::CurveLimit:
         notice(QStringLiteral("maximal 4 Messkurven"),
                QStringLiteral("Die maximale Anzahl von 4 Messkurven ist erreicht!"));
         return;
+    case PasteRefusal::None:
+        break;
     }
     // A range copied from a spreadsheet is tab-separated text: the import
     // reads it as it reads a file.

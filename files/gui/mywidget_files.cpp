@@ -4,6 +4,7 @@
 
 #include "app/gui/myframe.h"
 #include "files/core/filenames.h"
+#include "files/core/filerefusals.h"
 #include "files/core/foreigninfo.h"
 #include "files/core/importextract.h"
 #include "files/core/importpreview.h"
@@ -40,7 +41,7 @@ void showCurveLimit(QWidget *parent)
 
 void MyWidget::pB_einlesenClicked()
 {
-    if (store.curveCount >= CurveStore::MaxCurves) {
+    if (loadRefusal(store.curveCount) == LoadRefusal::CurveLimit) {
         showCurveLimit(this);
         return;
     }
@@ -70,12 +71,13 @@ void MyWidget::pB_einlesenClicked()
 
 void MyWidget::loadAfterDeletionQuestion()
 {
-    const QString answer = askCurveDeletion();
-    if (answer.contains(QLatin1String("nein"))) {
+    switch (loadStepForAnswer(askCurveDeletion())) {
+    case LoadStep::LoadBeside:
         open_file();
-    } else if (answer.contains(QLatin1String("Abbruch"))) {
-        return;
-    } else if (answer.contains(QLatin1String("ja"))) {
+        break;
+    case LoadStep::Cancel:
+        break;
+    case LoadStep::ReplaceCurves: {
         // The curves go only for a file that was chosen, and not unsaved
         // without asking.
         if (!askToSaveChanges())
@@ -89,8 +91,11 @@ void MyWidget::loadAfterDeletionQuestion()
             showhide_XYslider();
         }
         loadChosenFile(path);
-    } else if (answer.contains(QLatin1String("einekurve"))) {
+        break;
+    }
+    case LoadStep::DeleteOneCurve:
         kurve_verbergen(QStringLiteral("loeschen"));
+        break;
     }
 }
 
@@ -170,7 +175,7 @@ void MyWidget::loadFileOrPair(const QString &path)
         return;
     }
     // Both channels or neither: a pair must not push the store past four curves.
-    if (store.curveCount + pair.size() > CurveStore::MaxCurves) {
+    if (loadRefusal(store.curveCount, pair.size()) == LoadRefusal::CurveLimit) {
         showCurveLimit(this);
         return;
     }
@@ -254,7 +259,7 @@ void MyWidget::tabelle_dateivorschau_clicked(int row, int column)
     firstYRow = row;
     firstYColumn = column;
     // Another command may have filled the store while the preview was open.
-    if (store.curveCount >= CurveStore::MaxCurves) {
+    if (loadRefusal(store.curveCount) == LoadRefusal::CurveLimit) {
         showCurveLimit(previewDialog);
         if (previewDialog)
             previewDialog->close();
@@ -389,8 +394,15 @@ bool MyWidget::openSaveDialog()
 
 void MyWidget::Infos_Messreihe()
 {
-    if (noValuesNotice() || store.curveCount < 1)
+    switch (seriesInfoRefusal(ui.listWidget->count(), store.curveCount)) {
+    case SeriesInfoRefusal::NoValues:
+        noValuesNotice();
         return;
+    case SeriesInfoRefusal::NoCurve:
+        return;
+    case SeriesInfoRefusal::None:
+        break;
+    }
     const int count = qMin(store.curveCount, int(CurveStore::MaxCurves));
     if (count == 1 && store.infoTexts.value(0).isEmpty()) {
         QMessageBox::information(this, QStringLiteral("Informationen zur Messreihe"),
@@ -400,7 +412,7 @@ void MyWidget::Infos_Messreihe()
     QString text;
     for (int k = 1; k <= count; ++k) {
         text += CurveStore::curveCaption(k) + QStringLiteral(": ") + store.infoTexts.value(k - 1);
-        if (k == 2 && store.infoTexts.value(0).contains(QLatin1String("2-Kanalmessung"))
+        if (k == 2 && isTwoChannelSeries(store.infoTexts)
             && twoChannelInfoExists(lastDirectory))
             text += QStringLiteral("\n\nZusatzinfos: ") + lade_2kanal_Zusatzinfos();
         if (k < count)

@@ -3,6 +3,7 @@
 #include "app/gui/mywidget.h"
 
 #include "files/core/report.h"
+#include "files/core/twochannelinfo.h"
 #include "files/gui/filesdialogs.h"
 #include "files/gui/reportdocument.h"
 #include "plot/core/plotscene.h"
@@ -129,7 +130,7 @@ ReportContent MyWidget::reportContent(const QString &title, const QString &group
         const QFileInfo info(path);
         in.sourceFiles.append({info.fileName(), info.lastModified()});
     }
-    if (store.infoTexts.value(0).contains(QLatin1String("2-Kanalmessung")))
+    if (isTwoChannelSeries(store.infoTexts))
         in.twoChannelInfo = lade_2kanal_Zusatzinfos();
     for (int i = 0; i < ui.listWidget->count(); ++i)
         in.valueListRows << ui.listWidget->item(i)->text();

@@ -10,6 +10,7 @@
 
 #include "files/core/measurementfile.h"
 #include "measurement/core/runjournal.h"
+#include "measurement/core/runrefusal.h"
 #include "measurement/core/twochannel.h"
 #include "plot/core/unitcaption.h"
 
@@ -101,10 +102,10 @@ void MyWidget::loadChannelCurve(int channel, QIODevice &device)
 
 void MyWidget::messen()
 {
-    const int curves = qMax(store.curveEnds.size(), store.curveCount);
-    if (curves > 0) {
+    const MeasurementRefusal refusal = measurementRefusal(store.curveEnds.size(), store.curveCount);
+    if (refusal != MeasurementRefusal::None) {
         QMessageBox::warning(this, QStringLiteral("Messung nicht möglich!"),
-                             curves == 1
+                             refusal == MeasurementRefusal::CurveShown
                                  ? QStringLiteral("Eine Messung ist erst möglich, wenn\ndie aktuelle Messkurve gelöscht wird!")
                                  : QStringLiteral("Eine Messung ist erst möglich, wenn\nalle Messkurven gelöscht werden!"));
         return;
