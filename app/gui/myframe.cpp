@@ -9,6 +9,11 @@ MyFrame::MyFrame(MyWidget *main)
 {
 }
 
+MyFrame::MyFrame(Shell &shell)
+    : MyFrame(dynamic_cast<MyWidget *>(&shell))
+{
+}
+
 void MyFrame::centreOverMainWindow()
 {
     if (!mainWindow)

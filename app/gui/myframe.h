@@ -7,6 +7,7 @@
 #include <QString>
 
 class MyWidget;
+class Shell;
 
 class MyFrame : public QDialog
 {
@@ -14,6 +15,8 @@ class MyFrame : public QDialog
 
 public:
     explicit MyFrame(MyWidget *mainWindow = nullptr);
+    // For the controllers, which know the window only as their Shell.
+    explicit MyFrame(Shell &shell);
 
     MyWidget *mainWindow = nullptr;
     // Two strings and three flags for the use of the dialog that it is.
@@ -44,8 +47,6 @@ public slots:
     void ha_b_Eingabe();
     void ok_XY_umrechnen();
     void ok_XY_einheiten();
-    void ok_messInfos_ja_nein();
-    void ok_infos_edit();
     void ok_ph_calc();
     void HA_or_B();
     void myPuffer_eingabe();

@@ -6,6 +6,8 @@
 #include "app/gui/myframe.h"
 #include "app/gui/myonlinehelp.h"
 #include "app/gui/textfit.h"
+#include "files/core/report.h"
+#include "files/gui/filescontroller.h"
 #include "plot/gui/mylabel.h"
 #include "plot/gui/mypunkt.h"
 
@@ -95,6 +97,7 @@ void MyWidget::init(int screenWidth, int screenHeight)
     else if (layout.fx < 1.0f)
         setFont(QFont(QStringLiteral("Sans"), qMax(7, qRound(9 * layout.fx))));
 
+    createFilesController();
     buildMenus();
     buildUndoActions();
     buildDataActions();
@@ -143,14 +146,15 @@ void MyWidget::buildMenus()
         QString shortcut;
         QString statusTip;
         void (MyWidget::*slot)();
+        void (FilesController::*filesSlot)() = nullptr;
     };
     const QString ctrl = QStringLiteral("Ctrl+");
     const QList<Entry> entries = {
-        {"Datei", QStringLiteral("Datei &öffnen..."), ctrl + "O", QStringLiteral("Öffnet eine Datei mit Messwerten"), &MyWidget::pB_einlesenClicked},
-        {"Datei", QStringLiteral("Datei &speichern..."), ctrl + "S", QStringLiteral("Speichert eine Datei mit Messwerten"), &MyWidget::infos_speichern},
+        {"Datei", QStringLiteral("Datei &öffnen..."), ctrl + "O", QStringLiteral("Öffnet eine Datei mit Messwerten"), nullptr, &FilesController::pB_einlesenClicked},
+        {"Datei", QStringLiteral("Datei &speichern..."), ctrl + "S", QStringLiteral("Speichert eine Datei mit Messwerten"), nullptr, &FilesController::infos_speichern},
         {"Datei", QString(), QString(), QString(), nullptr},
         {"Datei", QStringLiteral("Beenden"), ctrl + "Q", QStringLiteral("Programm beenden"), &MyWidget::pB_beendenClicked},
-        {"Messwerte", QStringLiteral("Messwerte &laden"), ctrl + "L", QStringLiteral("neue Messwerte einlesen"), &MyWidget::pB_einlesenClicked},
+        {"Messwerte", QStringLiteral("Messwerte &laden"), ctrl + "L", QStringLiteral("neue Messwerte einlesen"), nullptr, &FilesController::pB_einlesenClicked},
         {"Messwerte", QStringLiteral("Messkurve &zeichnen"), ctrl + "Z", QStringLiteral("Messwerte grafisch darstellen"), &MyWidget::pB_zeichnenClicked},
         {"Messwerte", QStringLiteral("alle Werte &anzeigen"), ctrl + "A", QStringLiteral("alle Messwerte anzeigen"), &MyWidget::alleWerteAnzeigen},
         {"Messwerte", QStringLiteral("&keine Werte anzeigen"), ctrl + "K", QStringLiteral("sämtliche Messwerte ausblenden"), &MyWidget::alleWerteAusblenden},
@@ -169,7 +173,7 @@ void MyWidget::buildMenus()
         {"Messkurve", QStringLiteral("Messpunktgröße &ändern"), ctrl + QStringLiteral("Ä"), QStringLiteral("Messpunktgröße verändern"), &MyWidget::radius_groesse},
         {"Messkurve", QStringLiteral("&Messwerteinheiten setzen"), ctrl + "M", QStringLiteral("Einheiten der Messwerte"), &MyWidget::XYeinheit_label},
         {"Messkurve", QStringLiteral("&Flächeninhalte bestimmen"), ctrl + "F", QStringLiteral("Flächen eines GC-Spektrums ermitteln"), &MyWidget::Flaechen_Integration},
-        {"Messkurve", QStringLiteral("&Informationen zur Messreihe"), ctrl + "I", QStringLiteral("Messreihe: zusätzliche Informationen"), &MyWidget::Infos_Messreihe},
+        {"Messkurve", QStringLiteral("&Informationen zur Messreihe"), ctrl + "I", QStringLiteral("Messreihe: zusätzliche Informationen"), nullptr, &FilesController::Infos_Messreihe},
         {"Messkurve", QStringLiteral("Messkurve lösche&n"), ctrl + "N", QStringLiteral("Löschen der Messkurve"), &MyWidget::pB_loeschenClicked},
         {"Messkurve", QStringLiteral("&Geradengleichung/en anzeigen"), ctrl + "G", QStringLiteral("Anzeige der Gleichung(en) der Ausgleichsgeraden"), &MyWidget::GeradenGleichungen_anzeigen},
         {"Messkurve", QStringLiteral("Kurve verbergen"), ctrl + "7", QStringLiteral("Messkurve verbergen"), &MyWidget::kurve_verbergen_0},
@@ -222,9 +226,13 @@ void MyWidget::buildMenus()
             current->addSeparator();
             continue;
         }
-        connect(addEntry(current, e.text, e.shortcut, e.statusTip), &QAction::triggered, this, e.slot);
+        QAction *a = addEntry(current, e.text, e.shortcut, e.statusTip);
+        if (e.filesSlot)
+            connect(a, &QAction::triggered, filesController, e.filesSlot);
+        else
+            connect(a, &QAction::triggered, this, e.slot);
     }
-    buildReportMenuEntries(menu->actions().first()->menu());
+    filesController->addReportEntries(menu->actions().first()->menu());
 }
 
 void MyWidget::buildToolBar()
@@ -249,10 +257,11 @@ void MyWidget::buildToolBar()
         QString text;
         QString tip;
         void (MyWidget::*slot)();
+        void (FilesController::*filesSlot)() = nullptr;
     };
     const QList<Tool> tools = {
-        {"icons/open.png", QStringLiteral("Datei laden"), QStringLiteral("neue Datei mit Messwerten einlesen."), &MyWidget::pB_einlesenClicked},
-        {"icons/png_Icon.xpm", QStringLiteral("png-Bitmap"), QStringLiteral("Pixelgrafik der Messkurve erzeugen,\ndie dann gespeichert werden kann."), &MyWidget::Bitmap},
+        {"icons/open.png", QStringLiteral("Datei laden"), QStringLiteral("neue Datei mit Messwerten einlesen."), nullptr, &FilesController::pB_einlesenClicked},
+        {"icons/png_Icon.xpm", QStringLiteral("png-Bitmap"), QStringLiteral("Pixelgrafik der Messkurve erzeugen,\ndie dann gespeichert werden kann."), nullptr, &FilesController::Bitmap},
         {"icons/dreigm.png", QStringLiteral("Ausgleichsgeraden"), QStringLiteral("Ausgleichsgerade/n zeichnen; 3 Ausgleichsgeraden\nerlauben eine ÄP-Bestimmung (3-Geradenmethode)."), &MyWidget::dreigeraden_methode},
         {"icons/ph_sim.png", QStringLiteral("pH-Kurve simulieren"), QStringLiteral("pH-Kurve der Neutralisation einer Säure oder Base erstellen; Eingabe-\nparameter: c(Titrator), c(Titrand), V(Titrand) und dV(Titrator)."), &MyWidget::pH_simulation},
         {"icons/ph_berech.xpm", QStringLiteral("Berechnungen"), QStringLiteral("pH-, Gehalts- und Molmassen-Berechnung."), &MyWidget::pH_calc_auswahl},
@@ -265,7 +274,10 @@ void MyWidget::buildToolBar()
         b->setText(t.text);
         b->setToolTip(t.tip);
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        connect(b, &QToolButton::clicked, this, t.slot);
+        if (t.filesSlot)
+            connect(b, &QToolButton::clicked, filesController, t.filesSlot);
+        else
+            connect(b, &QToolButton::clicked, this, t.slot);
         toolBar->addWidget(b);
         toolBar->addSeparator();
         toolButtons.append(b);
@@ -354,7 +366,7 @@ void MyWidget::connectWidgets()
     connect(ui.pB_beenden, &QPushButton::clicked, this, &MyWidget::pB_beendenClicked);
     connect(ui.pB_zeichnen, &QPushButton::clicked, this, &MyWidget::pB_zeichnenClicked);
     connect(ui.pB_loeschen, &QPushButton::clicked, this, &MyWidget::pB_loeschenClicked);
-    connect(ui.pB_einlesen, &QPushButton::clicked, this, &MyWidget::pB_einlesenClicked);
+    connect(ui.pB_einlesen, &QPushButton::clicked, filesController, &FilesController::pB_einlesenClicked);
     connect(ui.listWidget, &QListView::clicked, this, &MyWidget::in_list_click);
     connect(ui.listWidget, &QListView::doubleClicked, this, &MyWidget::in_list_dclick_delete);
     connect(ui.pB_messen, &QPushButton::clicked, this, &MyWidget::frame_tastenmessung);
@@ -413,7 +425,7 @@ void MyWidget::mousePressEvent(QMouseEvent *event)
         return;
     }
     if (event->button() == Qt::LeftButton)
-        bitmapMousePress(event);
+        filesController->bitmapMousePress(event);
 }
 
 bool MyWidget::event(QEvent *event)
@@ -428,12 +440,12 @@ bool MyWidget::event(QEvent *event)
 
 void MyWidget::mouseReleaseEvent(QMouseEvent *event)
 {
-    bitmapMouseRelease(event);
+    filesController->bitmapMouseRelease(event);
 }
 
 void MyWidget::mouseMoveEvent(QMouseEvent *event)
 {
-    bitmapMouseMove(event);
+    filesController->bitmapMouseMove(event);
 }
 
 void MyWidget::keyPressEvent(QKeyEvent *event)
@@ -447,4 +459,71 @@ void MyWidget::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setClipRegion(event->region());
     paintPlot(painter);
+}
+
+// ---- files ----
+
+void MyWidget::createFilesController()
+{
+    FilesWindow window;
+    window.window = this;
+    window.valueList = ui.listWidget;
+    window.valueCount = ui.label;
+    window.styleButtons = {ui.rB_PunkteKurve, ui.rB_LinienKurve, ui.rB_PunkteLinienKurve};
+    window.sliderX = ui.slider_Xachse;
+    window.sliderY = ui.slider_Yachse;
+    window.rightAxisButton = ui.pB_rechteYachse;
+    window.captions = [this]() { return UnitCaptions{xUnitLabel, yUnitLabel, xUnitLabel2, yUnitLabel2}; };
+    window.placeCurve2Captions = [this]() { placeCurve2Labels(); };
+    filesController = new FilesController(shell(), curveHost(), std::move(window), this);
+    // What the report takes from the evaluations and the last run.
+    connect(filesController, &FilesController::completingReport, this, [this](ReportInput &input) {
+        input.run = run.seriesSettings;
+        input.equations = evaluation.state.equations;
+    });
+    // The series of the last run is on disk now: its journal may go.
+    connect(filesController, &FilesController::seriesSaved, this, [this]() {
+        if (run.journal.isWaiting())
+            run.journal.finish();
+    });
+}
+
+SaveQuestion &MyWidget::saveQuestion()
+{
+    return *filesController;
+}
+
+const SaveQuestion &MyWidget::saveQuestion() const
+{
+    return *filesController;
+}
+
+void MyWidget::resetFilesState()
+{
+    filesController->resetPreviewCells();
+}
+
+void MyWidget::buildDataActions()
+{
+    QMenu *file = nullptr;
+    QMenu *values = nullptr;
+    for (QAction *m : menu->actions()) {
+        if (m->text() == QLatin1String("Datei"))
+            file = m->menu();
+        else if (m->text() == QLatin1String("Messwerte"))
+            values = m->menu();
+    }
+    filesController->addDataEntries(file, values);
+}
+
+void MyWidget::placeCurve2Labels()
+{
+    if (!yUnitLabel2)
+        yUnitLabel2 = newCaptionLabel(this);
+    if (!xUnitLabel2)
+        xUnitLabel2 = newCaptionLabel(this);
+    const bool shortScreen = layout.fy < 1.0f;
+    // Just below the first Y caption, which stays clear of the value list.
+    yUnitLabel2->setGeometry(yUnitLabel->x(), shortScreen ? 143 : int(149 * layout.fy), 81, 21);
+    xUnitLabel2->setGeometry(int(780 * layout.fx), shortScreen ? 471 : int(477 * layout.fy), 81, 21);
 }

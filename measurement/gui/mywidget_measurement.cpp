@@ -2,7 +2,7 @@
 #include "app/gui/mywidget.h"
 #include "app/core/systemerror.h"
 
-#include "files/core/twochannelinfo.h"
+#include "files/gui/filescontroller.h"
 
 #include "measurement/gui/instrumentchoicedialog.h"
 #include "measurement/gui/mymess.h"
@@ -71,7 +71,7 @@ void MyWidget::loadChannelCurve(int channel, QIODevice &device)
     twoChannelActive = false;
     if (channel == 1)
         store.yUnits.clear();
-    readValueLines(device, true);
+    filesController->readValueLines(device, true);
     store.finishCurve();
     {
         const QSignalBlocker b1(ui.rB_PunkteKurve), b2(ui.rB_LinienKurve), b3(ui.rB_PunkteLinienKurve);
@@ -163,12 +163,6 @@ void MyWidget::speichere2Kanal(QString fileName, QString datum)
     run.channelFilesWritten = true;
 }
 
-void MyWidget::zweikanal_voreingestellte_zusatzinfos()
-{
-    // The channel files were written into the current directory.
-    writeTwoChannelInfo(QDir::currentPath(), presetTwoChannelInfo());
-}
-
 void MyWidget::resetMeasurementState()
 {
     run.channels.clear();
@@ -203,7 +197,7 @@ void MyWidget::offerLeftJournal()
         return;
     for (const QString &path : kept)
         if (store.curveCount < CurveStore::MaxCurves)
-            openSingleFile(path);
+            filesController->openSingleFile(path);
 }
 
 void MyWidget::closeEvent(QCloseEvent *event)
@@ -237,10 +231,5 @@ void MyWidget::closeEvent(QCloseEvent *event)
         if (w != this && w->isVisible())
             w->close();
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-}
-
-QString MyWidget::lade_2kanal_Zusatzinfos()
-{
-    return readTwoChannelInfo(lastDirectory);
 }
 

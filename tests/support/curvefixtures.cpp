@@ -1,6 +1,7 @@
 #include "support/curvefixtures.h"
 
 #include "app/gui/mywidget.h"
+#include "files/gui/filescontroller.h"
 #include "support/dialoghelper.h"
 #include "support/filedialoghelper.h"
 
@@ -30,7 +31,7 @@ void loadThroughDialog(MyWidget &mw, const QString &path)
         DialogHelper::answerNextModal(mw.store.curveCount >= 2 ? QStringLiteral("keine Kurve")
                                                                : QStringLiteral("nein"));
     FileDialogHelper::chooseInNextFileDialog(path);
-    mw.pB_einlesenClicked();
+    mw.filesController->pB_einlesenClicked();
 }
 
 void loadCurves(MyWidget &mw, const QVector<int> &counts)
