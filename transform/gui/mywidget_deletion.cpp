@@ -2,6 +2,7 @@
 // a double-click on a row, the question before a single deletion, and the
 // range dialog with its deletion.
 #include "app/gui/mywidget.h"
+#include "files/core/twochannelinfo.h"
 
 #include "app/gui/myframe.h"
 #include "plot/gui/mypunkt.h"
@@ -16,15 +17,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QToolButton>
-
-namespace {
-
-bool isTwoChannelSeries(const CurveStore &store)
-{
-    return store.infoTexts.value(0).contains(QLatin1String("2-Kanalmessung"));
-}
-
-} // namespace
 
 void MyWidget::meldung_mehrere_Messkurven()
 {
@@ -42,7 +34,7 @@ void MyWidget::loesche_Messwert()
         return;
     if (store.x.size() == 2)
         return;
-    if (store.curveCount > 1 && !isTwoChannelSeries(store)) {
+    if (store.curveCount > 1 && !isTwoChannelSeries(store.infoTexts)) {
         meldung_mehrere_Messkurven();
         return;
     }
@@ -93,7 +85,7 @@ void MyWidget::askAndDeleteValue(int index)
     }
     StoreSnapshot before = snapshotStore();
 
-    const bool twoChannel = isTwoChannelSeries(store);
+    const bool twoChannel = isTwoChannelSeries(store.infoTexts);
     if (ui.rB_LinienKurve->isChecked()) {
         // Quietly: the redraw below draws the points.
         const QSignalBlocker b1(ui.rB_PunkteKurve), b2(ui.rB_LinienKurve), b3(ui.rB_PunkteLinienKurve);

@@ -2,6 +2,7 @@
 // the conversion captions, swapping X and Y, restoring the raw values and
 // turning seconds of a constant-flow burette into millilitres.
 #include "app/gui/mywidget.h"
+#include "files/core/twochannelinfo.h"
 
 #include "app/gui/myframe.h"
 #include "plot/gui/mylabel.h"
@@ -20,11 +21,6 @@
 using transform::ConversionKind;
 
 namespace {
-
-bool isTwoChannelSeries(const CurveStore &store)
-{
-    return store.infoTexts.value(0).contains(QLatin1String("2-Kanalmessung"));
-}
 
 void closeDialog(QPointer<MyFrame> &dialog)
 {
@@ -159,7 +155,7 @@ void MyWidget::UrMesswerteHolen()
 {
     if (noValuesNotice())
         return;
-    const bool twoChannel = isTwoChannelSeries(store);
+    const bool twoChannel = isTwoChannelSeries(store.infoTexts);
     if (store.curveCount >= 2 && !twoChannel)
         return;
     StoreSnapshot before = snapshotStore();
@@ -212,7 +208,7 @@ void MyWidget::sec2ml()
 {
     if (noValuesNotice())
         return;
-    if (store.curveCount > 1 && !isTwoChannelSeries(store)) {
+    if (store.curveCount > 1 && !isTwoChannelSeries(store.infoTexts)) {
         QMessageBox::information(
             this, QStringLiteral("X-Werte umrechnen"),
             QStringLiteral("<b>") + QStringLiteral("Es liegen %1 Messkurven vor. ").arg(store.curveCount)
@@ -255,7 +251,7 @@ void MyWidget::xwerte2ml()
     xUnitLabel->setText(QStringLiteral("ml"));
     for (QString &unit : store.xUnits)
         unit = QStringLiteral("ml");
-    const bool twoChannel = isTwoChannelSeries(store);
+    const bool twoChannel = isTwoChannelSeries(store.infoTexts);
     if (twoChannel && store.rightAxis) {
         leaveRightAxis();
         store.rangesValid = false;
