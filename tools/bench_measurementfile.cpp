@@ -5,6 +5,7 @@
 // best of five runs.
 //   build/tools/bench_measurementfile [values]
 #include "app/gui/mywidget.h"
+#include "files/gui/filescontroller.h"
 #include "files/core/measurementfile.h"
 
 #include <QApplication>
@@ -105,7 +106,7 @@ int main(int argc, char **argv)
     if (!file.open(QIODevice::ReadOnly))
         return 1;
     timer.restart();
-    mw.readMeasurementFile(file, path);
+    mw.filesController->readMeasurementFile(file, path);
     const qint64 readMs = timer.elapsed();
     const long afterReadKiB = peakKiB();
 
@@ -116,7 +117,7 @@ int main(int argc, char **argv)
     if (!again.open(QIODevice::ReadOnly))
         return 1;
     timer.restart();
-    split.readValueLines(again, false);
+    split.filesController->readValueLines(again, false);
     const qint64 valueLinesMs = timer.elapsed();
     timer.restart();
     split.finishCurve();

@@ -7,6 +7,7 @@
 //   bench_redraw            table for the three sizes
 //   bench_redraw N          one size, one result line
 #include "app/gui/mywidget.h"
+#include "files/gui/filescontroller.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -78,7 +79,7 @@ int runOne(int n)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return 1;
-    mw.readMeasurementFile(f, path);
+    mw.filesController->readMeasurementFile(f, path);
     mw.repaint();
     const double loadMs = load.nsecsElapsed() / 1e6;
 

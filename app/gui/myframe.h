@@ -41,8 +41,6 @@ public slots:
     void Ok_geklickt();
     void delete_objekt();
     void ok_XY_einheiten();
-    void ok_messInfos_ja_nein();
-    void ok_infos_edit();
     void ok_myWandler();
     void auswahl_abbrechen();
     void schliesse_fueber();

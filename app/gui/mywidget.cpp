@@ -8,6 +8,8 @@
 #include "app/gui/textfit.h"
 #include "chemistry/gui/chemistrycontroller.h"
 #include "transform/gui/transformcontroller.h"
+#include "files/core/report.h"
+#include "files/gui/filescontroller.h"
 #include "plot/gui/mylabel.h"
 #include "plot/gui/mypunkt.h"
 #include "app/gui/eventpos.h"
@@ -111,6 +113,8 @@ void MyWidget::init(int screenWidth, int screenHeight)
     else if (layout.fx < 1.0f)
         setFont(QFont(QStringLiteral("Sans"), qMax(7, qRound(9 * layout.fx))));
 
+    createFilesController();
+
     // ---- chemistry: calculators and titration simulation ----
     ChemistryWidgets chemistryWidgets;
     chemistryWidgets.valueList = ui.listWidget;
@@ -186,11 +190,11 @@ void MyWidget::buildMenus()
     };
     const QString ctrl = QStringLiteral("Ctrl+");
     const QList<Entry> entries = {
-        {"Datei", QStringLiteral("Datei &öffnen..."), ctrl + "O", QStringLiteral("Öffnet eine Datei mit Messwerten"), &MyWidget::pB_einlesenClicked},
-        {"Datei", QStringLiteral("Datei &speichern..."), ctrl + "S", QStringLiteral("Speichert eine Datei mit Messwerten"), &MyWidget::infos_speichern},
+        {"Datei", QStringLiteral("Datei &öffnen..."), ctrl + "O", QStringLiteral("Öffnet eine Datei mit Messwerten"), nullptr, serve(filesController, &FilesController::pB_einlesenClicked)},
+        {"Datei", QStringLiteral("Datei &speichern..."), ctrl + "S", QStringLiteral("Speichert eine Datei mit Messwerten"), nullptr, serve(filesController, &FilesController::infos_speichern)},
         {"Datei", QString(), QString(), QString(), nullptr},
         {"Datei", QStringLiteral("Beenden"), ctrl + "Q", QStringLiteral("Programm beenden"), &MyWidget::pB_beendenClicked},
-        {"Messwerte", QStringLiteral("Messwerte &laden"), ctrl + "L", QStringLiteral("neue Messwerte einlesen"), &MyWidget::pB_einlesenClicked},
+        {"Messwerte", QStringLiteral("Messwerte &laden"), ctrl + "L", QStringLiteral("neue Messwerte einlesen"), nullptr, serve(filesController, &FilesController::pB_einlesenClicked)},
         {"Messwerte", QStringLiteral("Messkurve &zeichnen"), ctrl + "Z", QStringLiteral("Messwerte grafisch darstellen"), &MyWidget::pB_zeichnenClicked},
         {"Messwerte", QStringLiteral("alle Werte &anzeigen"), ctrl + "A", QStringLiteral("alle Messwerte anzeigen"), &MyWidget::alleWerteAnzeigen},
         {"Messwerte", QStringLiteral("&keine Werte anzeigen"), ctrl + "K", QStringLiteral("sämtliche Messwerte ausblenden"), &MyWidget::alleWerteAusblenden},
@@ -209,7 +213,7 @@ void MyWidget::buildMenus()
         {"Messkurve", QStringLiteral("Messpunktgröße &ändern"), ctrl + QStringLiteral("Ä"), QStringLiteral("Messpunktgröße verändern"), &MyWidget::radius_groesse},
         {"Messkurve", QStringLiteral("&Messwerteinheiten setzen"), ctrl + "M", QStringLiteral("Einheiten der Messwerte"), &MyWidget::XYeinheit_label},
         {"Messkurve", QStringLiteral("&Flächeninhalte bestimmen"), ctrl + "F", QStringLiteral("Flächen eines GC-Spektrums ermitteln"), &MyWidget::Flaechen_Integration},
-        {"Messkurve", QStringLiteral("&Informationen zur Messreihe"), ctrl + "I", QStringLiteral("Messreihe: zusätzliche Informationen"), &MyWidget::Infos_Messreihe},
+        {"Messkurve", QStringLiteral("&Informationen zur Messreihe"), ctrl + "I", QStringLiteral("Messreihe: zusätzliche Informationen"), nullptr, serve(filesController, &FilesController::Infos_Messreihe)},
         {"Messkurve", QStringLiteral("Messkurve lösche&n"), ctrl + "N", QStringLiteral("Löschen der Messkurve"), &MyWidget::pB_loeschenClicked},
         {"Messkurve", QStringLiteral("&Geradengleichung/en anzeigen"), ctrl + "G", QStringLiteral("Anzeige der Gleichung(en) der Ausgleichsgeraden"), &MyWidget::GeradenGleichungen_anzeigen},
         {"Messkurve", QStringLiteral("Kurve verbergen"), ctrl + "7", QStringLiteral("Messkurve verbergen"), &MyWidget::kurve_verbergen_0},
@@ -268,7 +272,7 @@ void MyWidget::buildMenus()
         else
             connect(a, &QAction::triggered, this, e.slot);
     }
-    buildReportMenuEntries(menu->actions().first()->menu());
+    filesController->addReportEntries(menu->actions().first()->menu());
 }
 
 void MyWidget::buildToolBar()
@@ -296,8 +300,8 @@ void MyWidget::buildToolBar()
         std::function<void(QObject *)> bind = {};   // a controller's slot instead
     };
     const QList<Tool> tools = {
-        {"icons/open.png", QStringLiteral("Datei laden"), QStringLiteral("neue Datei mit Messwerten einlesen."), &MyWidget::pB_einlesenClicked},
-        {"icons/png_Icon.xpm", QStringLiteral("png-Bitmap"), QStringLiteral("Pixelgrafik der Messkurve erzeugen,\ndie dann gespeichert werden kann."), &MyWidget::Bitmap},
+        {"icons/open.png", QStringLiteral("Datei laden"), QStringLiteral("neue Datei mit Messwerten einlesen."), nullptr, serve(filesController, &FilesController::pB_einlesenClicked)},
+        {"icons/png_Icon.xpm", QStringLiteral("png-Bitmap"), QStringLiteral("Pixelgrafik der Messkurve erzeugen,\ndie dann gespeichert werden kann."), nullptr, serve(filesController, &FilesController::Bitmap)},
         {"icons/dreigm.png", QStringLiteral("Ausgleichsgeraden"), QStringLiteral("Ausgleichsgerade/n zeichnen; 3 Ausgleichsgeraden\nerlauben eine ÄP-Bestimmung (3-Geradenmethode)."), &MyWidget::dreigeraden_methode},
         {"icons/ph_sim.png", QStringLiteral("pH-Kurve simulieren"), QStringLiteral("pH-Kurve der Neutralisation einer Säure oder Base erstellen; Eingabe-\nparameter: c(Titrator), c(Titrand), V(Titrand) und dV(Titrator)."), nullptr, serve(chemistryController, &ChemistryController::pH_simulation)},
         {"icons/ph_berech.xpm", QStringLiteral("Berechnungen"), QStringLiteral("pH-, Gehalts- und Molmassen-Berechnung."), nullptr, serve(chemistryController, &ChemistryController::pH_calc_auswahl)},
@@ -402,7 +406,7 @@ void MyWidget::connectWidgets()
     connect(ui.pB_beenden, &QPushButton::clicked, this, &MyWidget::pB_beendenClicked);
     connect(ui.pB_zeichnen, &QPushButton::clicked, this, &MyWidget::pB_zeichnenClicked);
     connect(ui.pB_loeschen, &QPushButton::clicked, this, &MyWidget::pB_loeschenClicked);
-    connect(ui.pB_einlesen, &QPushButton::clicked, this, &MyWidget::pB_einlesenClicked);
+    connect(ui.pB_einlesen, &QPushButton::clicked, filesController, &FilesController::pB_einlesenClicked);
     connect(ui.listWidget, &QListView::clicked, this, &MyWidget::in_list_click);
     connect(ui.listWidget, &QListView::doubleClicked, transformController, &TransformController::in_list_dclick_delete);
     connect(ui.pB_messen, &QPushButton::clicked, this, &MyWidget::frame_tastenmessung);
@@ -461,7 +465,7 @@ void MyWidget::mousePressEvent(QMouseEvent *event)
         return;
     }
     if (event->button() == Qt::LeftButton)
-        bitmapMousePress(event);
+        filesController->bitmapMousePress(event);
 }
 
 bool MyWidget::event(QEvent *event)
@@ -476,12 +480,12 @@ bool MyWidget::event(QEvent *event)
 
 void MyWidget::mouseReleaseEvent(QMouseEvent *event)
 {
-    bitmapMouseRelease(event);
+    filesController->bitmapMouseRelease(event);
 }
 
 void MyWidget::mouseMoveEvent(QMouseEvent *event)
 {
-    bitmapMouseMove(event);
+    filesController->bitmapMouseMove(event);
 }
 
 void MyWidget::keyPressEvent(QKeyEvent *event)
@@ -495,4 +499,71 @@ void MyWidget::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setClipRegion(event->region());
     paintPlot(painter);
+}
+
+// ---- files ----
+
+void MyWidget::createFilesController()
+{
+    FilesWindow window;
+    window.window = this;
+    window.valueList = ui.listWidget;
+    window.valueCount = ui.label;
+    window.styleButtons = {ui.rB_PunkteKurve, ui.rB_LinienKurve, ui.rB_PunkteLinienKurve};
+    window.sliderX = ui.slider_Xachse;
+    window.sliderY = ui.slider_Yachse;
+    window.rightAxisButton = ui.pB_rechteYachse;
+    window.captions = [this]() { return UnitCaptions{xUnitLabel, yUnitLabel, xUnitLabel2, yUnitLabel2}; };
+    window.placeCurve2Captions = [this]() { placeCurve2Labels(); };
+    filesController = new FilesController(shell(), curveHost(), std::move(window), this);
+    // What the report takes from the evaluations and the last run.
+    connect(filesController, &FilesController::completingReport, this, [this](ReportInput &input) {
+        input.run = run.seriesSettings;
+        input.equations = evaluation.state.equations;
+    });
+    // The series of the last run is on disk now: its journal may go.
+    connect(filesController, &FilesController::seriesSaved, this, [this]() {
+        if (run.journal.isWaiting())
+            run.journal.finish();
+    });
+}
+
+SaveQuestion &MyWidget::saveQuestion()
+{
+    return *filesController;
+}
+
+const SaveQuestion &MyWidget::saveQuestion() const
+{
+    return *filesController;
+}
+
+void MyWidget::resetFilesState()
+{
+    filesController->resetPreviewCells();
+}
+
+void MyWidget::buildDataActions()
+{
+    QMenu *file = nullptr;
+    QMenu *values = nullptr;
+    for (QAction *m : menu->actions()) {
+        if (m->text() == QLatin1String("Datei"))
+            file = m->menu();
+        else if (m->text() == QLatin1String("Messwerte"))
+            values = m->menu();
+    }
+    filesController->addDataEntries(file, values);
+}
+
+void MyWidget::placeCurve2Labels()
+{
+    if (!yUnitLabel2)
+        yUnitLabel2 = newCaptionLabel(this);
+    if (!xUnitLabel2)
+        xUnitLabel2 = newCaptionLabel(this);
+    const bool shortScreen = layout.fy < 1.0f;
+    // Just below the first Y caption, which stays clear of the value list.
+    yUnitLabel2->setGeometry(yUnitLabel->x(), shortScreen ? 143 : int(149 * layout.fy), 81, 21);
+    xUnitLabel2->setGeometry(int(780 * layout.fx), shortScreen ? 471 : int(477 * layout.fy), 81, 21);
 }

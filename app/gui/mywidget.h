@@ -9,7 +9,6 @@
 #include "files/gui/savequestion.h"
 #include "plot/gui/curvehost.h"
 #include "evaluation/gui/evaluation.h"
-#include "files/core/savestate.h"
 #include "measurement/core/runstate.h"
 #include "measurement/gui/measurementmode.h"
 #include "plot/core/curvestore.h"
@@ -39,10 +38,9 @@ class MyOnlineHelp;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
-struct ExportCurve;
-struct WriteResult;
+class FilesController;
 
-class MyWidget : public QMainWindow, public Shell, public CurveHost, public SaveQuestion
+class MyWidget : public QMainWindow, public Shell, public CurveHost
 {
     Q_OBJECT
 
@@ -54,10 +52,17 @@ public:
 
     // Whom the controllers are given at construction: the window itself
     // until a controller takes over the part (the plot controller the
-    // curves, the files controller the save question).
+    // curves).
     Shell &shell() { return *this; }
     CurveHost &curveHost() { return *this; }
-    SaveQuestion &saveQuestion() { return *this; }
+    SaveQuestion &saveQuestion();
+    const SaveQuestion &saveQuestion() const;
+
+    // ---- files: opening, import preview, saving, bitmap, exports, report ----
+    FilesController *filesController = nullptr;
+    // For the commands of the other folders: the files controller's question.
+    void noteStoreChange(StoreChange change) { saveQuestion().noteStoreChange(change); }
+    bool askToSaveChanges() { return saveQuestion().askToSaveChanges(); }
 
     // ---- what the controllers ask of the window (see Shell) ----
     QWidget *dialogParent() override { return this; }
@@ -109,11 +114,7 @@ public:
     void paintPlot(QPainter &painter);
     // What the plot shows now, for the paint handler and the exports
     // (`withCaptions`: the unit and conversion captions as text too).
-    struct PlotScene plotScene(bool withCaptions);
-    // Rubber-band selection of the bitmap export.
-    void bitmapMousePress(QMouseEvent *event);
-    void bitmapMouseMove(QMouseEvent *event);
-    void bitmapMouseRelease(QMouseEvent *event);
+    struct PlotScene plotScene(bool withCaptions) override;
     // Keys during a measurement: Escape ends it, Return logs a value in a
     // key-press mode (the large display passes its keys on to here).
     void measurementKeyPress(QKeyEvent *event);
@@ -214,65 +215,10 @@ public:
     void showSlopeEvaluation(int curve);
     void finishPeakAreas();
 
-    // ---- files: measurement file reading ----
-    // Reads an opened file at `path` as a measurement file (or takes the
-    // companion files of an imported table) and adds its curve.
-    void readMeasurementFile(QIODevice &file, const QString &path);
-    // Reads information, unit and value lines from a stream into the store.
-    // `twoChannelReload`: captions go to the unit lists, not the labels.
-    void readValueLines(QIODevice &device, bool twoChannelReload);
-    // Shows the units just appended to the unit lists: in the curve-2
-    // captions when this load adds the second curve, else curve 1's units.
-    void showLoadedUnits(bool secondCurve);
     // Creates the curve-2 captions if needed and places them for a file load.
     void placeCurve2Labels();
 
-    // ---- files: opening, import preview, saving, bitmap ----
-    QString fileType;                   // upper-case extension of the last opened file
-    QString shownFileName;              // as shown in the status bar
-    class QFile *openFile = nullptr;    // the last opened file, read again by the import
-    bool headerFlag = false;            // the preview text looked like it has a header
-    int columnCount = 0;                // columns of the preview table
-    QStringList previewCaptions;        // unit captions of the preview's columns ("" if none)
-    bool previewDelimited = false;      // the preview shows a delimited table
-    int firstXRow = -1, firstXColumn = -1;  // cells clicked in the preview
-    int firstYRow = -1, firstYColumn = -1;
-    QPointer<MyFrame> previewDialog;    // "Dateivorschau" with its table
-    QString xUnitFound, yUnitFound;     // units of foreign files, kept between imports
-    QStringList loadedFiles;            // files loaded since the store was last emptied (report)
-    class BitmapSelection *bitmapSelection = nullptr;  // rubber band of the bitmap export
-    // Loads one file: a measurement file directly, any other through the preview.
-    void openSingleFile(const QString &path);
-    // The file dialog of "Datei laden"; empty if cancelled.
-    QString chooseFileToOpen();
-    // The deletion question of "Datei laden" with a store that holds values.
-    void loadAfterDeletionQuestion();
-    // True if the file would be refused (unreadable, no values, too many columns).
-    bool loadWouldBeRefused(const QString &path) const;
-    // Loads a chosen file: one curve, or both curves of a two-channel run.
-    void loadChosenFile(const QString &path);
-    void loadFileOrPair(const QString &path);
-    // Information question before saving; the two-channel variant after a
-    // two-channel run asks for the text of the two-channel information file.
-    void openInfoQuestion(bool twoChannel);
-    void openInfoInput(bool twoChannel);
-    // Returns true if the series was written.
-    bool openSaveDialog();
-    // Whether the curves hold changes that are in no file; the title's [*].
-    SaveState saveState;
-    bool lastSaveWritten = false;       // the last speichereDatei wrote its file
-    void noteStoreChange(StoreChange change) override;
-    // With unsaved changes asks "Änderungen speichern?"; returns true if the
-    // caller may replace or drop the curves (saved or discarded).
-    bool askToSaveChanges() override;
-    // The information text of the saved curve into the current info text.
-    void proposeInfoText();
-    // Writes the area of the window as PNG after asking for a name.
-    void captureBitmap(const QRect &area);
-    // The report of the curves as the window shows them.
-    struct ReportContent reportContent(const QString &title, const QString &group);
-    // "Protokoll erstellen ...", "Drucken ..." and the vector exports of the plot.
-    void buildReportMenuEntries(class QMenu *fileMenu);
+    QString shownFileName;              // as shown in the status bar (simulation, two-channel run)
 
     // ---- value conversions, time to volume, deleting values ----
     class TransformController *transformController = nullptr;
@@ -289,7 +235,7 @@ public:
     QString curveSummaryText() const;
     // Asks whether to delete all curves, none or one; returns "nein", "ja",
     // "einekurve", "Abbruch" or an empty text.
-    QString askCurveDeletion();
+    QString askCurveDeletion() override;
     // ---- what the chemistry controller asks of the curves (see CurveHost) ----
     QString askNewCurveDeletion() override { return askCurveDeletion(); }
     void updateCurveSummary() override;
@@ -340,12 +286,8 @@ public slots:
     void pB_beendenClicked();
     void pB_zeichnenClicked() override;
     void pB_loeschenClicked();
-    void pB_einlesenClicked();
-    void open_file();
     void in_list_click();
     void lade_2Kanal();
-    void tabelle_dateivorschau_clicked(int row, int column);
-    void infos_speichern();
     void alleWerteAnzeigen();
     void alleWerteAusblenden();
     void KoorSystemVeraendern();
@@ -354,21 +296,19 @@ public slots:
     void new_Yug_Koorsys();
     void new_Yog_Koorsys();
     void alteKoorSysGrenzen();
-    void Bitmap();
     void Flaechen_Integration();
     void GC_repaint();
     void dreigeraden_methode();
     void GeradenGleichungen_anzeigen();
     void kurven_infos();
     void kurve_verbergen_0();
-    void kurve_verbergen(QString hide_del);
+    void kurve_verbergen(QString hide_del) override;
     void kurve_anzeigen();
     void hideWerte_inListWidget_einausblenden();
     void skaliere_Xachse(int wert);
     void skaliere_Yachse(int wert);
-    void showhide_XYslider();
+    void showhide_XYslider() override;
     void XYeinheit_label();
-    void Infos_Messreihe();
     void daten_rechteY_Achse();
     void hide_rechteYachse();
     void onlinehilfe();
@@ -378,37 +318,18 @@ public slots:
     void aep_steigung();
     void messen();
     void ok_100mlzeit();
-    void speichereDatei(QString fileName);
     void speichere2Kanal(QString fileName, QString datum);
-    void zweikanal_voreingestellte_zusatzinfos();
-    QString lade_2kanal_Zusatzinfos();
     void get_werte_taste_1_kanal();
     void get_werte_taste_2_kanal();
     void frame_tastenmessung();
     void frame_gleichlaufbuer_sec2ml();
-    // Tables for spreadsheets and the clipboard.
-    void exportCsv();
-    void exportTabText();
-    void exportWorkbook();
-    void copyValueList();
-    void copyAllCurves();
-    void pasteCurve();
-    void protokoll_erstellen();
-    void protokoll_drucken();
-    void grafik_als_svg();
-    void grafik_als_pdf();
 
 private:
     void init(int screenWidth, int screenHeight);
     void buildMenus();
     void buildUndoActions();
     void buildDataActions();
-    // The curves with their units as the export writes them.
-    QVector<ExportCurve> curvesForExport() const;
-    // The save dialog of an export; "" if cancelled. `chosenFilter` gets the
-    // file type chosen among `filters`.
-    QString chooseExportFile(const QStringList &filters, const QString &suffix, QString *chosenFilter);
-    void reportExport(const QString &path, const WriteResult &result);
+    void createFilesController();
     void buildToolBar();
     void createCaptionLabels();
     void scaleWidgets();

@@ -50,7 +50,7 @@ void MyWidget::about_pro()
 void MyWidget::pB_beendenClicked()
 {
     // Unsaved values: the save question takes the place of the quit question.
-    if (saveState.unsaved()) {
+    if (saveQuestion().unsavedChanges()) {
         // exit(), not quit(): the question is answered, and Qt 6's quit()
         // would close the windows and so ask once more.
         if (askToSaveChanges())

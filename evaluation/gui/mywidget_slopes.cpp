@@ -5,6 +5,7 @@
 #include "chemistry/gui/chemistrycontroller.h"
 
 #include "evaluation/core/slopes.h"
+#include "files/core/twochannelinfo.h"
 #include "plot/gui/mypunkt.h"
 
 #include <QListWidget>
@@ -27,7 +28,7 @@ void MyWidget::aep_steigung()
         ui.rB_PunkteKurve->setChecked(true);
     }
     if (store.curveCount == 2) {
-        if (store.infoTexts.value(0).contains(QLatin1String("2-Kanalmessung"))) {
+        if (isTwoChannelSeries(store.infoTexts)) {
             kurve_verbergen(QStringLiteral("auswahl"));
         } else {
             QMessageBox::information(this, QStringLiteral("ÄP-Bestimmung: Steigungsmethode"),

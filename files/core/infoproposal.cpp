@@ -1,11 +1,11 @@
 #include "files/core/infoproposal.h"
 
+#include "files/core/twochannelinfo.h"
 #include "plot/core/curvestore.h"
 
 QString proposedInfoText(const CurveStore &store)
 {
-    const QString first = store.infoTexts.value(0);
-    if (first.contains(QLatin1String("2-Kanalmessung")) && store.curveEnds.size() >= 2)
+    if (isTwoChannelSeries(store.infoTexts) && store.curveEnds.size() >= 2)
         return store.currentInfo;
-    return first.left(80);
+    return store.infoTexts.value(0).left(80);
 }

@@ -20,6 +20,11 @@ QString twoChannelInfoFileName()
     return QStringLiteral("zweiKanal-Zusatzinfos.mwx");
 }
 
+bool isTwoChannelSeries(const QStringList &infoTexts)
+{
+    return infoTexts.value(0).contains(QLatin1String("2-Kanalmessung"));
+}
+
 QString presetTwoChannelInfo()
 {
     return QStringLiteral("keine Zusatzinfos zur 2-Kanalmessung");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // "zweiKanal-Zusatzinfos.mwx"
 QString twoChannelInfoFileName();
@@ -20,3 +21,8 @@ bool twoChannelInfoExists(const QString &directory);
 // Reads the file line by line, at most 81 characters a read, and returns
 // the last piece read; an empty text if it is missing or unreadable.
 QString readTwoChannelInfo(const QString &directory);
+
+// Whether the curves are the two channels of one two-channel run: the first
+// curve's information text (`infoTexts` holds one per curve) names such a
+// run. The callers add what they need of the curve count.
+bool isTwoChannelSeries(const QStringList &infoTexts);

@@ -3,15 +3,6 @@
 #include <QPainter>
 #include <QtMath>
 
-BitmapSelection::BitmapSelection(QWidget *mainWindow)
-    : QWidget(mainWindow)
-{
-    // Only draws: the presses and moves belong to the main window.
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    hide();
-}
-
 void BitmapSelection::begin(bool colourKind)
 {
     colour = colourKind;
@@ -36,11 +27,6 @@ bool BitmapSelection::move(const QPoint &pos)
         return false;
     rectangleShown = true;
     end = pos;
-    if (QWidget *p = parentWidget())
-        setGeometry(p->rect());
-    show();
-    raise();
-    update();
     return true;
 }
 
@@ -58,14 +44,15 @@ void BitmapSelection::finish()
     pressed = false;
     rectangleShown = false;
     selecting = false;
-    hide();
 }
 
-void BitmapSelection::paintEvent(QPaintEvent *)
+void BitmapSelection::paint(QPainter &painter) const
 {
     if (!pressed || !selecting || !rectangleShown)
         return;
-    QPainter painter(this);
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Qt::gray, 0));
     painter.drawRect(QRect(start - QPoint(1, 1), end - QPoint(1, 1)).normalized());
+    painter.restore();
 }

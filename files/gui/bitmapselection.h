@@ -1,18 +1,16 @@
 // The rubber band of the bitmap export: the state of the drag over the main
-// window and a transparent overlay that draws the rectangle in thin gray.
+// window and the rectangle in thin gray that the plot paints over itself.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QPoint>
 #include <QRect>
-#include <QWidget>
 
-class BitmapSelection : public QWidget
+class QPainter;
+
+class BitmapSelection
 {
-    Q_OBJECT
-
 public:
-    explicit BitmapSelection(QWidget *mainWindow);
 
     bool selecting = false;      // a kind was chosen; the next release captures
     bool pressed = false;        // a left press has started a drag
@@ -36,8 +34,8 @@ public:
     static constexpr int SettleMs = 300;
     static constexpr int SettlePixels = 20;
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
+    // Draws the rectangle while it is dragged (in window coordinates).
+    void paint(QPainter &painter) const;
 
 private:
     QElapsedTimer timer;

@@ -2,7 +2,8 @@
 
 #include "app/gui/dialogwidgets.h"
 #include "app/gui/myframe.h"
-#include "app/gui/mywidget.h"
+#include "app/gui/shell.h"
+#include "files/gui/filescontroller.h"
 #include "files/core/importpreview.h"
 
 #include <QDir>
@@ -12,14 +13,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <memory>
 
-MyFrame *buildPreviewDialog(MyWidget *mainWindow, const QVector<QStringList> &rows, int columnCount)
+MyFrame *buildPreviewDialog(Shell &shell, FilesController *files, const QVector<QStringList> &rows,
+                            int columnCount)
 {
-    auto *frame = new MyFrame(mainWindow);
+    auto *frame = new MyFrame(shell);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setWindowTitle(QStringLiteral("Dateivorschau"));
     frame->setWindowFlags(frame->windowFlags() | Qt::WindowStaysOnTopHint);
@@ -40,19 +41,19 @@ MyFrame *buildPreviewDialog(MyWidget *mainWindow, const QVector<QStringList> &ro
     }
     // A file full of tabs would ask for a table wider than any screen;
     // the table scrolls instead.
+    QWidget *mainWindow = shell.dialogParent();
     const int widest = mainWindow ? qMax(300, mainWindow->width()) : 1200;
     const int width = qMin(previewTableWidth(columnCount), widest);
     table->setGeometry(40, 65, width, 330);
     frame->resize(width + 95, 415);
     frame->centreOverMainWindow();
-    QObject::connect(table, &QTableWidget::cellClicked, mainWindow,
-                     &MyWidget::tabelle_dateivorschau_clicked);
+    QObject::connect(table, &QTableWidget::cellClicked, files, &FilesController::tabelle_dateivorschau_clicked);
     return frame;
 }
 
-MyFrame *buildInstructionBox(MyWidget *mainWindow)
+MyFrame *buildInstructionBox(Shell &shell)
 {
-    auto *frame = new MyFrame(mainWindow);
+    auto *frame = new MyFrame(shell);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setWindowTitle(QStringLiteral("Ersten X-Wert auswählen"));
     frame->resize(320, 140);
@@ -82,11 +83,10 @@ QVector<QStringList> previewTableRows(const QTableWidget *table)
     return rows;
 }
 
-MyFrame *buildInfoQuestion(MyWidget *mainWindow, bool twoChannel)
+MyFrame *buildInfoQuestion(Shell &shell, FilesController *files, bool twoChannel)
 {
-    auto *frame = new MyFrame(mainWindow);
+    auto *frame = new MyFrame(shell);
     frame->setAttribute(Qt::WA_DeleteOnClose);
-    frame->flag1 = twoChannel;
     frame->setWindowTitle(QStringLiteral("Speicherung der Messreihe"));
     frame->setWindowFlags(frame->windowFlags() | Qt::WindowStaysOnTopHint);
     frame->resize(500, 170);
@@ -104,33 +104,33 @@ MyFrame *buildInfoQuestion(MyWidget *mainWindow, bool twoChannel)
     QPushButton *next = addButton(frame, QStringLiteral("weiter"), QRect(350, 125, 120, 28));
     next->setDefault(true);
     auto goesOn = std::make_shared<bool>(false);
-    QObject::connect(next, &QPushButton::clicked, frame, [frame, goesOn]() {
+    QObject::connect(next, &QPushButton::clicked, frame, [frame, files, goesOn, yes, twoChannel]() {
         *goesOn = true;
         frame->close();
-        frame->ok_messInfos_ja_nein();
+        files->ok_messInfos_ja_nein(yes->isChecked(), twoChannel);
     });
-    QObject::connect(cancel, &QPushButton::clicked, frame, [frame, mainWindow, twoChannel]() {
+    QObject::connect(cancel, &QPushButton::clicked, frame, [frame, files, twoChannel]() {
         frame->close();
-        if (twoChannel && mainWindow)
-            mainWindow->zweikanal_voreingestellte_zusatzinfos();
+        if (twoChannel)
+            files->zweikanal_voreingestellte_zusatzinfos();
     });
     // Closed without "weiter" (also by Escape): the series stays unsaved,
     // and the window says so.
-    if (mainWindow && !twoChannel) {
-        QObject::connect(frame, &QObject::destroyed, mainWindow, [mainWindow, goesOn]() {
-            if (!*goesOn && mainWindow->saveState.unsaved())
-                mainWindow->statusBar()->showMessage(QStringLiteral("Die Messwerte wurden nicht gespeichert!"));
+    if (!twoChannel) {
+        Shell *window = &shell;
+        QObject::connect(frame, &QObject::destroyed, files, [files, window, goesOn]() {
+            if (!*goesOn && files->unsavedChanges())
+                window->showStatus(QStringLiteral("Die Messwerte wurden nicht gespeichert!"));
         });
     }
     frame->centreOverMainWindow();
     return frame;
 }
 
-MyFrame *buildInfoInput(MyWidget *mainWindow, bool twoChannel)
+MyFrame *buildInfoInput(Shell &shell, FilesController *files, const QString &text, bool twoChannel)
 {
-    auto *frame = new MyFrame(mainWindow);
+    auto *frame = new MyFrame(shell);
     frame->setAttribute(Qt::WA_DeleteOnClose);
-    frame->flag1 = twoChannel;
     frame->setWindowTitle(QStringLiteral("Messreihen-Infos"));
     frame->resize(455, 160);
     addLabel(frame, QStringLiteral("Infos übernehmen/eingeben (max. 80 Zeichen)"), QRect(20, 10, 415, 25));
@@ -138,14 +138,13 @@ MyFrame *buildInfoInput(MyWidget *mainWindow, bool twoChannel)
     edit->setObjectName(QLatin1String(FilesDialogNames::infoEdit));
     edit->setFrame(true);
     edit->setGeometry(20, 45, 415, 30);
-    if (mainWindow)
-        edit->setText(mainWindow->store.currentInfo);
+    edit->setText(text);
     QPushButton *cancel = addButton(frame, QStringLiteral("abbrechen"), QRect(30, 115, 120, 28));
     QPushButton *next = addButton(frame, QStringLiteral("weiter"), QRect(305, 115, 120, 28));
     next->setDefault(true);
-    QObject::connect(next, &QPushButton::clicked, frame, [frame]() {
+    QObject::connect(next, &QPushButton::clicked, frame, [frame, files, edit, twoChannel]() {
         frame->close();
-        frame->ok_infos_edit();
+        files->ok_infos_edit(edit->text(), twoChannel);
     });
     QObject::connect(cancel, &QPushButton::clicked, frame, &QWidget::close);
     frame->centreOverMainWindow();

@@ -7,8 +7,9 @@
 #include <QStringList>
 #include <QVector>
 
+class FilesController;
 class MyFrame;
-class MyWidget;
+class Shell;
 class QFileDialog;
 class QTableWidget;
 
@@ -20,14 +21,16 @@ inline const char *infoNo = "rB_infos_nein";
 inline const char *infoEdit = "lE_infos";
 }
 
-MyFrame *buildPreviewDialog(MyWidget *mainWindow, const QVector<QStringList> &rows, int columnCount);
-MyFrame *buildInstructionBox(MyWidget *mainWindow);
+MyFrame *buildPreviewDialog(Shell &shell, FilesController *files, const QVector<QStringList> &rows,
+                            int columnCount);
+MyFrame *buildInstructionBox(Shell &shell);
 // The rows of the preview table as cell texts (an empty cell gives "").
 QVector<QStringList> previewTableRows(const QTableWidget *table);
 
 // Information question ("Speicherung der Messreihe") and input ("Messreihen-Infos").
-MyFrame *buildInfoQuestion(MyWidget *mainWindow, bool twoChannel);
-MyFrame *buildInfoInput(MyWidget *mainWindow, bool twoChannel);
+// "weiter" calls the controller's ok_messInfos_ja_nein or ok_infos_edit.
+MyFrame *buildInfoQuestion(Shell &shell, FilesController *files, bool twoChannel);
+MyFrame *buildInfoInput(Shell &shell, FilesController *files, const QString &text, bool twoChannel);
 
 void setUpOpenDialog(QFileDialog &dialog);
 void setUpSaveDialog(QFileDialog &dialog, const QString &presetName);

@@ -13,4 +13,9 @@ public:
     // With unsaved changes asks "Änderungen speichern?"; true if the caller
     // may replace or drop the curves (saved or discarded).
     virtual bool askToSaveChanges() = 0;
+
+    // ---- undo steps keep the state with the curves they give back ----
+    virtual int savedState() const = 0;
+    virtual void restoreSavedState(int state, bool storeEmpty) = 0;
+    virtual bool unsavedChanges() const = 0;
 };

@@ -6,6 +6,7 @@
 #include "app/gui/dialogwidgets.h"
 #include "app/gui/mywidget.h"
 #include "files/core/measurementfile.h"
+#include "files/gui/filescontroller.h"
 #include "measurement/core/runlog.h"
 #include "measurement/core/twochannel.h"
 #include "measurement/gui/largedisplay.h"
@@ -150,7 +151,7 @@ void MyMess::beende_Messung()
     // The journal stays until the series is saved.
     run.journal.close();
     aktiviere_verborgenes();
-    mw->infos_speichern();
+    mw->filesController->infos_speichern();
     // Last: the message boxes above run event loops, which would delete a
     // controller scheduled for deletion before them in the middle of its end.
     deleteLater();
@@ -196,7 +197,7 @@ void MyMess::endTwoChannelRun(const QDateTime &end)
             run.journal.finish();
             QMessageBox::information(mw, QStringLiteral("Ende der Messung"),
                                      QStringLiteral("<b>Ende der 2-Kanalmessung und Anzeige der Messdaten!</b>"));
-            mw->openInfoQuestion(true);
+            mw->filesController->openInfoQuestion(true);
         } else {
             // The values stay: as two curves in the program and in the
             // journal, kept as files beside it where the disk allows.

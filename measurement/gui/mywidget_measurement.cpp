@@ -2,7 +2,7 @@
 #include "app/gui/mywidget.h"
 #include "app/core/systemerror.h"
 
-#include "files/core/twochannelinfo.h"
+#include "files/gui/filescontroller.h"
 
 #include "measurement/gui/instrumentchoicedialog.h"
 #include "measurement/gui/mymess.h"
@@ -10,6 +10,7 @@
 
 #include "files/core/measurementfile.h"
 #include "measurement/core/runjournal.h"
+#include "measurement/core/runrefusal.h"
 #include "measurement/core/twochannel.h"
 #include "plot/core/unitcaption.h"
 
@@ -70,7 +71,7 @@ void MyWidget::loadChannelCurve(int channel, QIODevice &device)
     twoChannelActive = false;
     if (channel == 1)
         store.yUnits.clear();
-    readValueLines(device, true);
+    filesController->readValueLines(device, true);
     store.finishCurve();
     {
         const QSignalBlocker b1(ui.rB_PunkteKurve), b2(ui.rB_LinienKurve), b3(ui.rB_PunkteLinienKurve);
@@ -101,10 +102,10 @@ void MyWidget::loadChannelCurve(int channel, QIODevice &device)
 
 void MyWidget::messen()
 {
-    const int curves = qMax(int(store.curveEnds.size()), store.curveCount);
-    if (curves > 0) {
+    const MeasurementRefusal refusal = measurementRefusal(int(store.curveEnds.size()), store.curveCount);
+    if (refusal != MeasurementRefusal::None) {
         QMessageBox::warning(this, QStringLiteral("Messung nicht möglich!"),
-                             curves == 1
+                             refusal == MeasurementRefusal::CurveShown
                                  ? QStringLiteral("Eine Messung ist erst möglich, wenn\ndie aktuelle Messkurve gelöscht wird!")
                                  : QStringLiteral("Eine Messung ist erst möglich, wenn\nalle Messkurven gelöscht werden!"));
         return;
@@ -162,12 +163,6 @@ void MyWidget::speichere2Kanal(QString fileName, QString datum)
     run.channelFilesWritten = true;
 }
 
-void MyWidget::zweikanal_voreingestellte_zusatzinfos()
-{
-    // The channel files were written into the current directory.
-    writeTwoChannelInfo(QDir::currentPath(), presetTwoChannelInfo());
-}
-
 void MyWidget::resetMeasurementState()
 {
     run.channels.clear();
@@ -202,7 +197,7 @@ void MyWidget::offerLeftJournal()
         return;
     for (const QString &path : kept)
         if (store.curveCount < CurveStore::MaxCurves)
-            openSingleFile(path);
+            filesController->openSingleFile(path);
 }
 
 void MyWidget::closeEvent(QCloseEvent *event)
@@ -236,10 +231,5 @@ void MyWidget::closeEvent(QCloseEvent *event)
         if (w != this && w->isVisible())
             w->close();
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-}
-
-QString MyWidget::lade_2kanal_Zusatzinfos()
-{
-    return readTwoChannelInfo(lastDirectory);
 }
 

@@ -10,6 +10,7 @@
 #include <utility>
 
 class CurveStore;
+struct PlotScene;
 
 class CurveHost
 {
@@ -77,4 +78,14 @@ public:
         curveUndoStack()->push(new Command([this](const StoreSnapshot &s) { restoreStore(s); }, std::move(before),
                                            snapshotStore(), std::forward<Args>(args)...));
     }
+
+    // ---- files: loading beside shown curves, the exports and the report ----
+    // The curve-deletion question: "nein", "ja", "einekurve", "Abbruch", or
+    // an empty text when it was closed.
+    virtual QString askCurveDeletion() = 0;
+    // The curve choice: "verbergen", "loeschen" or "auswahl".
+    virtual void kurve_verbergen(QString hide_del) = 0;
+    virtual void showhide_XYslider() = 0;
+    // What the plot shows now (`withCaptions`: the captions as text too).
+    virtual PlotScene plotScene(bool withCaptions) = 0;
 };

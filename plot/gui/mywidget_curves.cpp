@@ -2,6 +2,7 @@
 #include "app/gui/mywidget.h"
 
 #include "app/gui/myframe.h"
+#include "files/core/twochannelinfo.h"
 #include "plot/core/curveremoval.h"
 #include "plot/core/numberformat.h"
 #include "plot/core/unitcaption.h"
@@ -19,7 +20,7 @@
 QString MyWidget::askCurveDeletion()
 {
     const bool several = store.curveCount >= 2;
-    const bool twoChannel = several && store.infoTexts.value(0).contains(QLatin1String("2-Kanalmessung"));
+    const bool twoChannel = several && isTwoChannelSeries(store.infoTexts);
     if (twoChannel) {
         ui.pB_rechteYachse->hide();
         if (xUnitLabel2)

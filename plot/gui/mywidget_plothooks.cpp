@@ -1,9 +1,11 @@
-// Where the bitmap export joins the plot: what the paint handler draws for
-// it. In this version it has nothing to do. (The evaluations, conversions
-// and deletions define their hooks in their own folders.)
+// Where the bitmap export joins the plot: the rubber band over the plot.
+// (The evaluations, conversions and deletions define their hooks in their
+// own folders.)
 #include "app/gui/mywidget.h"
+
+#include "files/gui/filescontroller.h"
 
 void MyWidget::paintBitmapSelectionHook(QPainter &painter)
 {
-    Q_UNUSED(painter);
+    filesController->paintBitmapSelection(painter);
 }

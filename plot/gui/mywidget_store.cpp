@@ -3,6 +3,7 @@
 // values and clearing everything.
 #include "app/gui/mywidget.h"
 #include "app/core/placement.h"
+#include "files/gui/filescontroller.h"
 
 #include "plot/gui/mylabel.h"
 
@@ -88,8 +89,7 @@ void MyWidget::clearStore()
 void MyWidget::clearStoreExtras()
 {
     resetPlotState();
-    resetFilesState();
-    loadedFiles.clear();
+    filesController->storeCleared();
     resetEvaluationState();
     resetTransformState();
     resetMeasurementState();

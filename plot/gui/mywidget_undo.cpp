@@ -101,7 +101,7 @@ StoreSnapshot MyWidget::snapshotStore() const
         s.listRows << ui.listWidget->item(i)->text();
     s.listShown = !ui.listWidget->isHidden();
     s.countShown = !ui.label->isHidden();
-    s.saveState = saveState.state();
+    s.saveState = saveQuestion().savedState();
     return s;
 }
 
@@ -163,8 +163,7 @@ void MyWidget::restoreStore(const StoreSnapshot &s)
     ui.label->setVisible(s.countShown);
     resetSliders(false);
 
-    saveState.restore(s.saveState, empty);
-    setWindowModified(saveState.unsaved());
+    saveQuestion().restoreSavedState(s.saveState, empty);
     if (!empty)
         pB_zeichnenClicked();
     update();

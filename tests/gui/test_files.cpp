@@ -4,6 +4,7 @@
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
 #include "transform/gui/transformcontroller.h"
+#include "files/gui/filescontroller.h"
 #include "files/core/importpreview.h"
 #include "plot/gui/mylabel.h"
 #include "plot/gui/mypunkt.h"
@@ -61,7 +62,7 @@ namespace {
 
 QTableWidget *previewTable(MyWidget &mw)
 {
-    return mw.previewDialog ? mw.previewDialog->findChild<QTableWidget *>() : nullptr;
+    return mw.filesController->previewDialog ? mw.filesController->previewDialog->findChild<QTableWidget *>() : nullptr;
 }
 
 void clickCell(QTableWidget *table, int row, int column)
@@ -124,7 +125,7 @@ void TestFiles::openDialogLooksAsItShould()
         filter = d->nameFilters().join(';');
         accept = d->labelText(QFileDialog::Accept);
     });
-    mw.pB_einlesenClicked();
+    mw.filesController->pB_einlesenClicked();
     QCOMPARE(title, QStringLiteral("Datei auswählen und laden"));
     QCOMPARE(filter, QStringLiteral("Alle Dateien (*)"));
     QCOMPARE(accept, QStringLiteral("öffnen"));
@@ -210,15 +211,15 @@ void TestFiles::importThroughPreview()
     MyWidget mw(1280, 800);
     CurveFixtures::loadThroughDialog(mw, path);
 
-    QVERIFY(mw.previewDialog);
-    QCOMPARE(mw.previewDialog->windowTitle(), QStringLiteral("Dateivorschau"));
-    QVERIFY(mw.previewDialog->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(mw.filesController->previewDialog);
+    QCOMPARE(mw.filesController->previewDialog->windowTitle(), QStringLiteral("Dateivorschau"));
+    QVERIFY(mw.filesController->previewDialog->windowFlags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(previewTable(mw)->columnCount(), columns);
     QCOMPARE(mw.statusBar()->currentMessage(), QStringLiteral("geladene Datei:  ") + path);
     QCOMPARE(mw.lastDirectory, dir->path() + QLatin1Char('/'));
 
     chooseCells(mw, xCell, yCell);
-    QTRY_VERIFY(!mw.previewDialog);
+    QTRY_VERIFY(!mw.filesController->previewDialog);
     QCOMPARE(mw.store.x.size(), count);
     QCOMPARE(mw.store.rawX.size(), count);
     QCOMPARE(mw.store.curveEnds, QVector<int>{count});
@@ -241,7 +242,7 @@ void TestFiles::secondImportedCurveGetsGreenCaptions()
 
     CurveFixtures::loadThroughDialog(mw, copyFixture("probe.GCG"));
     chooseCells(mw, {1, 5}, {0, 6});
-    QTRY_VERIFY(!mw.previewDialog);
+    QTRY_VERIFY(!mw.filesController->previewDialog);
     QCOMPARE(mw.store.curveCount, 2);
     QCOMPARE(mw.store.curveEnds, QVector<int>({6, 11}));
     QCOMPARE(mw.ui.listWidget->item(6)->text(), QStringLiteral("7. 0.0/0.12"));
@@ -272,7 +273,7 @@ void TestFiles::badFilesOpenInThePreview()
     QFETCH(QPoint, yCell);
     MyWidget mw(1280, 800);
     CurveFixtures::loadThroughDialog(mw, copyFixture(file));
-    QVERIFY(mw.previewDialog);
+    QVERIFY(mw.filesController->previewDialog);
     QTableWidget *table = previewTable(mw);
     QVERIFY(table);
     if (rows >= 0)
@@ -280,7 +281,7 @@ void TestFiles::badFilesOpenInThePreview()
     else
         QVERIFY(table->rowCount() > 0);
     // The preview never grows wider than the main window allows.
-    QVERIFY(mw.previewDialog->width() <= mw.width() + 95);
+    QVERIFY(mw.filesController->previewDialog->width() <= mw.width() + 95);
     if (xCell.y() >= 0) {
         DialogHelper::answerNextModal(QStringLiteral("OK"));
         clickCell(table, xCell.y(), xCell.x());
@@ -292,8 +293,8 @@ void TestFiles::badFilesOpenInThePreview()
         QVERIFY(mw.store.curveEnds.isEmpty());
         QVERIFY(mw.store.infoTexts.isEmpty());
     }
-    if (mw.previewDialog)
-        mw.previewDialog->close();
+    if (mw.filesController->previewDialog)
+        mw.filesController->previewDialog->close();
 }
 
 void TestFiles::measurementFileWithoutValues()
@@ -309,7 +310,7 @@ void TestFiles::measurementFileWithoutValues()
     // The file dialog is answered first, then the notice after it.
     FileDialogHelper::chooseInNextFileDialog(path);
     DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) { notice = d->windowTitle(); });
-    mw.pB_einlesenClicked();
+    mw.filesController->pB_einlesenClicked();
     QCOMPARE(notice, QStringLiteral("Keine Messwerte übernommen"));
     QVERIFY(mw.store.curveEnds.isEmpty());
     QCOMPARE(mw.statusBar()->currentMessage(), QStringLiteral("Es sind keine Messwerte geladen"));
@@ -345,19 +346,19 @@ void TestFiles::tooManyColumnsAreRefused()
             title = d->windowTitle();
             text = DialogHelper::messageText(d);
         });
-    mw.pB_einlesenClicked();
+    mw.filesController->pB_einlesenClicked();
     if (refused) {
         QCOMPARE(title, QStringLiteral("Zu viele Spalten"));
         QVERIFY(text.contains(QStringLiteral("Die Datei hat %1 Spalten").arg(columns)));
         QVERIFY(text.contains(QStringLiteral("höchstens %1 Spalten").arg(maxPreviewColumns)));
-        QVERIFY(!mw.previewDialog);
+        QVERIFY(!mw.filesController->previewDialog);
         QVERIFY(mw.store.curveEnds.isEmpty());
         return;
     }
-    QVERIFY(mw.previewDialog);
+    QVERIFY(mw.filesController->previewDialog);
     QCOMPARE(previewTable(mw)->columnCount(), columns);
-    QVERIFY(mw.previewDialog->width() <= mw.width() + 95);
-    mw.previewDialog->close();
+    QVERIFY(mw.filesController->previewDialog->width() <= mw.width() + 95);
+    mw.filesController->previewDialog->close();
 }
 
 void TestFiles::unreadableFile()
@@ -371,11 +372,11 @@ void TestFiles::unreadableFile()
         title = d->windowTitle();
         text = DialogHelper::messageText(d);
     });
-    mw.pB_einlesenClicked();
+    mw.filesController->pB_einlesenClicked();
     QCOMPARE(title, QStringLiteral("Recent Files"));
     // The system's reason in German.
     QCOMPARE(text, QStringLiteral("Cannot read file %1:\nDatei oder Gerät nicht vorhanden.").arg(missing));
-    QVERIFY(!mw.previewDialog);
+    QVERIFY(!mw.filesController->previewDialog);
     QVERIFY(mw.store.isEmpty());
 }
 
@@ -412,7 +413,7 @@ void TestFiles::twoChannelNames()
     // The information file beside the pair is read for the information box.
     QString text;
     DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) { text = DialogHelper::messageText(d); });
-    mw.Infos_Messreihe();
+    mw.filesController->Infos_Messreihe();
     QCOMPARE(text, QStringLiteral("Kurve 1 (blau): 2-Kanalmessung: Kanal 1\n"
                                   "Kurve 2 (grün): 2-Kanalmessung: Kanal 2\n\nZusatzinfos: Zusatz"));
 }
@@ -427,7 +428,7 @@ void TestFiles::fifthCurveIsRefused()
         title = d->windowTitle();
         text = DialogHelper::messageText(d);
     });
-    mw.pB_einlesenClicked();
+    mw.filesController->pB_einlesenClicked();
     QCOMPARE(title, QStringLiteral("maximal 4 Messkurven"));
     QCOMPARE(text, QStringLiteral("Die maximale Anzahl von 4 Messkurven ist erreicht!"));
     QVERIFY(!FileDialogHelper::visibleFileDialog());
@@ -445,7 +446,7 @@ void TestFiles::twoChannelPairKeepsTheLimit()
     DialogHelper::answerNextModal(QStringLiteral("keine Kurve"));
     FileDialogHelper::chooseInNextFileDialog(dir->filePath("zweiKanal-1.mwx"));
     DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) { title = d->windowTitle(); }, 8000);
-    mw.pB_einlesenClicked();
+    mw.filesController->pB_einlesenClicked();
     QCOMPARE(title, QStringLiteral("maximal 4 Messkurven"));
     QCOMPARE(mw.store.curveCount, 3);
     QCOMPARE(mw.store.x.size(), 9);
@@ -475,7 +476,7 @@ void TestFiles::openPreviewAddsNoFifthCurve()
     // A preview left open is closed by the next load: its cells belong to
     // the file it shows.
     CurveFixtures::loadThroughDialog(mw, table);
-    QPointer<MyFrame> forgotten = mw.previewDialog;
+    QPointer<MyFrame> forgotten = mw.filesController->previewDialog;
     QVERIFY(forgotten);
     CurveFixtures::writeMeasurementFile(dir->filePath("dritte.mwx"), "drei", "s", "pH", 4);
     CurveFixtures::loadThroughDialog(mw, dir->filePath("dritte.mwx"));
@@ -484,9 +485,9 @@ void TestFiles::openPreviewAddsNoFifthCurve()
 
     // The store filled up while the preview was open: no fifth curve.
     CurveFixtures::loadThroughDialog(mw, table);
-    QVERIFY(mw.previewDialog);
+    QVERIFY(mw.filesController->previewDialog);
     CurveFixtures::writeMeasurementFile(dir->filePath("vierte.mwx"), "vier", "s", "pH", 4);
-    mw.openSingleFile(dir->filePath("vierte.mwx"));
+    mw.filesController->openSingleFile(dir->filePath("vierte.mwx"));
     QCOMPARE(mw.store.curveCount, 4);
     DialogHelper::answerNextModal(QStringLiteral("OK"));
     clickCell(previewTable(mw), 0, 0);
@@ -496,16 +497,16 @@ void TestFiles::openPreviewAddsNoFifthCurve()
     QCOMPARE(title, QStringLiteral("maximal 4 Messkurven"));
     QCOMPARE(mw.store.curveCount, 4);
     QCOMPARE(mw.store.x.size(), 14);
-    QTRY_VERIFY(!mw.previewDialog);
+    QTRY_VERIFY(!mw.filesController->previewDialog);
 }
 
 void TestFiles::cancelledDialogLoadsNothing()
 {
     MyWidget mw(1280, 800);
     FileDialogHelper::cancelNextFileDialog();
-    mw.pB_einlesenClicked();
+    mw.filesController->pB_einlesenClicked();
     QVERIFY(mw.store.isEmpty());
-    QVERIFY(!mw.previewDialog);
+    QVERIFY(!mw.filesController->previewDialog);
 }
 
 void TestFiles::dialogsAreDeletedAfterUse()
@@ -527,21 +528,21 @@ void TestFiles::dialogsAreDeletedAfterUse()
         // A preview left open is replaced by the next one; that one is closed
         // by its window; the third completes an import.
         FileDialogHelper::chooseInNextFileDialog(table);
-        mw.open_file();
+        mw.filesController->open_file();
         QTest::keyClick(visible(QStringLiteral("Ersten X-Wert auswählen")), Qt::Key_Escape);
         FileDialogHelper::chooseInNextFileDialog(table);
-        mw.open_file();
+        mw.filesController->open_file();
         closeInstructionBoxes();
-        mw.previewDialog->close();
+        mw.filesController->previewDialog->close();
         FileDialogHelper::chooseInNextFileDialog(table);
-        mw.open_file();
+        mw.filesController->open_file();
         closeInstructionBoxes();
         chooseCells(mw, {0, 0}, {1, 0});
         // Information question and input, both cancelled.
-        mw.infos_speichern();
+        mw.filesController->infos_speichern();
         QVERIFY(DialogHelper::pressButton(visible(QStringLiteral("Speicherung der Messreihe")),
                                           QStringLiteral("abbrechen")));
-        mw.infos_speichern();
+        mw.filesController->infos_speichern();
         QVERIFY(DialogHelper::pressButton(visible(QStringLiteral("Speicherung der Messreihe")),
                                           QStringLiteral("weiter")));
         QVERIFY(DialogHelper::pressButton(visible(QStringLiteral("Messreihen-Infos")),
@@ -559,7 +560,7 @@ void TestFiles::nonFiniteValuesImportAsZero()
     MyWidget mw(1280, 800);
     CurveFixtures::loadThroughDialog(mw, copyFixture(QStringLiteral("unendlich.txt")));
     chooseCells(mw, QPoint(0, 0), QPoint(1, 0));
-    QTRY_VERIFY(!mw.previewDialog);
+    QTRY_VERIFY(!mw.filesController->previewDialog);
     QCOMPARE(mw.store.x, (QVector<double>{1, 2, 3, 4}));
     QCOMPARE(mw.store.y, (QVector<double>{0, 0, 0, 5}));
     QCOMPARE(mw.store.bounds.yMin, 0.0);

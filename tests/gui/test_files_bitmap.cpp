@@ -2,6 +2,7 @@
 // mouse over the main window, the PNG written in colour or black and white,
 // and the reports of success and failure.
 #include "app/gui/mywidget.h"
+#include "files/gui/filescontroller.h"
 #include "files/gui/bitmapselection.h"
 #include "support/curvefixtures.h"
 #include "support/dialoghelper.h"
@@ -67,7 +68,7 @@ void drag(MyWidget &mw, const QPoint &from, const QPoint &to)
 void chooseKind(MyWidget &mw, const QString &kind)
 {
     DialogHelper::answerNextModal(kind);
-    mw.Bitmap();
+    mw.filesController->Bitmap();
 }
 
 } // namespace
@@ -125,7 +126,7 @@ void TestFilesBitmap::exportPng()
     mw.ui.listWidget->show();
 
     chooseKind(mw, kind);
-    QVERIFY(mw.bitmapSelection && mw.bitmapSelection->selecting);
+    QVERIFY(mw.filesController->bitmapSelection && mw.filesController->bitmapSelection->selecting);
     QString title, preset;
     FileDialogHelper::chooseInNextFileDialog(typed, [&](QFileDialog *d) {
         title = d->windowTitle();
@@ -152,7 +153,7 @@ void TestFilesBitmap::exportPng()
     QCOMPARE(image.size(), dragged.intersected(mw.rect()).size());
     QCOMPARE(image.depth(), depth);
     // The selection ends with the release; the value list stays hidden.
-    QVERIFY(!mw.bitmapSelection->selecting);
+    QVERIFY(!mw.filesController->bitmapSelection->selecting);
     QVERIFY(mw.ui.listWidget->isHidden());
     QVERIFY(!mw.ui.rB_PunkteKurve->isHidden());
 }
@@ -169,7 +170,7 @@ void TestFilesBitmap::plainClickCapturesNothing()
     QTest::mouseClick(&mw, Qt::LeftButton, {}, QPoint(400, 200));
     QTest::qWait(400);
     QVERIFY(!dialogSeen);
-    QVERIFY(!mw.bitmapSelection->selecting);
+    QVERIFY(!mw.filesController->bitmapSelection->selecting);
     QVERIFY(QDir::current().entryList({"*.png"}).isEmpty());
 }
 
@@ -182,17 +183,16 @@ void TestFilesBitmap::twitchShowsNoRectangle()
     QMouseEvent twitch(QEvent::MouseMove, QPoint(410, 215), mw.mapToGlobal(QPoint(410, 215)), Qt::NoButton,
                        Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&mw, &twitch);
-    QVERIFY(!mw.bitmapSelection->rectangleShown);
-    QVERIFY(mw.bitmapSelection->area().isEmpty());
-    QMouseEvent far(QEvent::MouseMove, QPoint(430, 200), mw.mapToGlobal(QPoint(430, 200)), Qt::NoButton,
-                    Qt::LeftButton, Qt::NoModifier);
+    QVERIFY(!mw.filesController->bitmapSelection->rectangleShown);
+    QVERIFY(mw.filesController->bitmapSelection->area().isEmpty());
+    QMouseEvent far(QEvent::MouseMove, QPoint(430, 200), mw.mapToGlobal(QPoint(430, 200)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&mw, &far);
-    QVERIFY(mw.bitmapSelection->rectangleShown);
-    QCOMPARE(mw.bitmapSelection->area(), QRect(400, 200, 30, 0));
+    QVERIFY(mw.filesController->bitmapSelection->rectangleShown);
+    QCOMPARE(mw.filesController->bitmapSelection->area(), QRect(400, 200, 30, 0));
     // A rectangle without height captures nothing either.
     QTest::mouseRelease(&mw, Qt::LeftButton, {}, QPoint(430, 200));
     QVERIFY(!FileDialogHelper::visibleFileDialog());
-    QVERIFY(!mw.bitmapSelection->selecting);
+    QVERIFY(!mw.filesController->bitmapSelection->selecting);
 }
 
 void TestFilesBitmap::cancelLeavesSelectionMode()
@@ -204,10 +204,10 @@ void TestFilesBitmap::cancelLeavesSelectionMode()
         QCOMPARE(d->windowTitle(), QStringLiteral("Auswahlbereich der Bitmap"));
         text = DialogHelper::messageText(d);
     });
-    mw.Bitmap();
+    mw.filesController->Bitmap();
     QCOMPARE(text, QStringLiteral("<b>Den Bereich der Bitmap mit der Maus\nbei gedrückter linker Maustaste (LMT) aufziehen!</b>"));
-    QVERIFY(!mw.bitmapSelection->selecting);
-    QVERIFY(!mw.bitmapSelection->blackWhite);
+    QVERIFY(!mw.filesController->bitmapSelection->selecting);
+    QVERIFY(!mw.filesController->bitmapSelection->blackWhite);
 }
 
 void TestFilesBitmap::failedWriteIsReported()

@@ -2,6 +2,7 @@
 // save dialog and file types, the clipboard text, and a copied range pasted
 // as a new curve.
 #include "app/gui/mywidget.h"
+#include "files/gui/filescontroller.h"
 #include "files/core/importtable.h"
 #include "plot/gui/mylabel.h"
 #include "support/curvefixtures.h"
@@ -139,7 +140,7 @@ void TestFilesExport::exportWithoutValues()
     MyWidget mw(1280, 800);
     QString title;
     DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) { title = d->windowTitle(); });
-    mw.exportWorkbook();
+    mw.filesController->exportWorkbook();
     QCOMPARE(title, QStringLiteral("Es liegen keine Messwerte vor!"));
     QVERIFY(QDir(dir->path()).entryList(QDir::Files).isEmpty());
 }
@@ -202,7 +203,7 @@ void TestFilesExport::pasteSomethingElse()
     QApplication::clipboard()->setText(QStringLiteral("Hallo Welt"));
     QString text;
     DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) { text = DialogHelper::messageText(d); });
-    mw.pasteCurve();
+    mw.filesController->pasteCurve();
     QVERIFY2(text.contains(QStringLiteral("keine zwei Spalten mit Zahlen")), qPrintable(text));
     QVERIFY(mw.store.isEmpty());
     QCOMPARE(mw.ui.listWidget->count(), 0);

@@ -6,6 +6,7 @@
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
 #include "files/core/textfile.h"
+#include "files/gui/filescontroller.h"
 #include "files/gui/bitmapselection.h"
 #include "plot/gui/mylabel.h"
 #include "support/curvefixtures.h"
@@ -100,7 +101,7 @@ void dragOver(MyWidget &mw, const QPoint &from, const QPoint &to)
 QImage exportPlot(MyWidget &mw, const QString &kind, const QString &name)
 {
     DialogHelper::answerNextModal(kind);
-    mw.Bitmap();
+    mw.filesController->Bitmap();
     FileDialogHelper::chooseInNextFileDialog(name);
     QString report;
     DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) { report = DialogHelper::messageText(d); });

@@ -2,6 +2,7 @@
 // its preset name, and the information texts of the loaded curves.
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "files/gui/filescontroller.h"
 #include "support/curvefixtures.h"
 #include "support/dialoghelper.h"
 #include "support/filedialoghelper.h"
@@ -98,7 +99,7 @@ void TestFilesSaving::answerNoSavesWithoutInformation()
     CurveFixtures::loadThroughDialog(mw, dir->filePath("quelle.mwx"));
     QCOMPARE(mw.store.currentInfo, QStringLiteral("Titration HCl"));
 
-    mw.infos_speichern();
+    mw.filesController->infos_speichern();
     MyFrame *question = visibleFrame(QStringLiteral("Speicherung der Messreihe"));
     QVERIFY(question);
     QCOMPARE(question->size(), QSize(500, 170));
@@ -115,7 +116,7 @@ void TestFilesSaving::informationIsCutTo80Characters()
 {
     MyWidget mw(1280, 800);
     CurveFixtures::loadCurves(mw, {3});
-    mw.infos_speichern();
+    mw.filesController->infos_speichern();
     answerQuestion(QStringLiteral("ja  "), false, QString());
 
     MyFrame *input = visibleFrame(QStringLiteral("Messreihen-Infos"));
@@ -136,7 +137,7 @@ void TestFilesSaving::saveDialog()
 {
     MyWidget mw(1280, 800);
     CurveFixtures::loadCurves(mw, {3});
-    mw.infos_speichern();
+    mw.filesController->infos_speichern();
     QString title, preset, filter, accept, suffix, tip, directory;
     FileDialogHelper::chooseInNextFileDialog(QStringLiteral("ohneendung"), [&](QFileDialog *d) {
         title = d->windowTitle();
@@ -166,7 +167,7 @@ void TestFilesSaving::cancelledInputSavesNothing()
     MyWidget mw(1280, 800);
     CurveFixtures::loadCurves(mw, {3});
     const int filesBefore = QDir::current().entryList(QDir::Files).size();
-    mw.infos_speichern();
+    mw.filesController->infos_speichern();
     answerQuestion(QStringLiteral("ja  "), false, QString());
     MyFrame *input = visibleFrame(QStringLiteral("Messreihen-Infos"));
     QVERIFY(input);
@@ -187,7 +188,7 @@ void TestFilesSaving::informationOfTwoCurves()
         title = d->windowTitle();
         text = DialogHelper::messageText(d);
     });
-    mw.Infos_Messreihe();
+    mw.filesController->Infos_Messreihe();
     QCOMPARE(title, QStringLiteral("Informationen zu den Messreihen"));
     QCOMPARE(text, QStringLiteral("Kurve 1 (blau): A\nKurve 2 (grün): B"));
 }
@@ -202,7 +203,7 @@ void TestFilesSaving::informationOfOneCurveWithoutText()
         title = d->windowTitle();
         text = DialogHelper::messageText(d);
     });
-    mw.Infos_Messreihe();
+    mw.filesController->Infos_Messreihe();
     QCOMPARE(title, QStringLiteral("Informationen zur Messreihe"));
     QCOMPARE(text, QStringLiteral("Es liegen keine Informationen\nzur Messreihe vor!"));
 }
@@ -212,7 +213,7 @@ void TestFilesSaving::savingWithoutValues()
     MyWidget mw(1280, 800);
     QString title;
     DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) { title = d->windowTitle(); });
-    mw.infos_speichern();
+    mw.filesController->infos_speichern();
     QCOMPARE(title, QStringLiteral("Es liegen keine Messwerte vor!"));
     QVERIFY(!visibleFrame(QStringLiteral("Speicherung der Messreihe")));
 }
@@ -222,7 +223,7 @@ void TestFilesSaving::twoChannelInformationFile()
     MyWidget mw(1280, 800);
     QString saved;
     DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) { saved = DialogHelper::messageText(d); });
-    mw.openInfoQuestion(true);
+    mw.filesController->openInfoQuestion(true);
     QCOMPARE(saved, QStringLiteral("<b>Die Daten der Zweikanalmessung wurden im \nVerzeichnis '")
                         + QDir::current().dirName() + QStringLiteral("' gespeichert.</b>"));
     MyFrame *question = visibleFrame(QStringLiteral("Speicherung der Messreihe"));
@@ -258,7 +259,7 @@ void TestFilesSaving::twoChannelWithoutTextWritesThePreset()
     QFETCH(QString, button);
     MyWidget mw(1280, 800);
     DialogHelper::answerNextModal(QStringLiteral("OK"));
-    mw.openInfoQuestion(true);
+    mw.filesController->openInfoQuestion(true);
     MyFrame *question = visibleFrame(QStringLiteral("Speicherung der Messreihe"));
     QVERIFY(question);
     for (QRadioButton *r : question->findChildren<QRadioButton *>())

@@ -4,6 +4,7 @@
 #include "app/core/placement.h"
 #include "app/gui/mywidget.h"
 #include "transform/gui/transformcontroller.h"
+#include "files/gui/filescontroller.h"
 #include "plot/gui/mylabel.h"
 #include "support/dialoghelper.h"
 
@@ -156,8 +157,6 @@ using Slot = void (MyWidget::*)();
 static Slot menuSlot(const QString &name)
 {
     static const QHash<QString, Slot> byName = {
-        {"pB_einlesenClicked", &MyWidget::pB_einlesenClicked},
-        {"infos_speichern", &MyWidget::infos_speichern},
         {"pB_beendenClicked", &MyWidget::pB_beendenClicked},
         {"pB_zeichnenClicked", &MyWidget::pB_zeichnenClicked},
         {"alleWerteAnzeigen", &MyWidget::alleWerteAnzeigen},
@@ -171,19 +170,31 @@ static Slot menuSlot(const QString &name)
         {"radius_groesse", &MyWidget::radius_groesse},
         {"XYeinheit_label", &MyWidget::XYeinheit_label},
         {"Flaechen_Integration", &MyWidget::Flaechen_Integration},
-        {"Infos_Messreihe", &MyWidget::Infos_Messreihe},
         {"pB_loeschenClicked", &MyWidget::pB_loeschenClicked},
         {"GeradenGleichungen_anzeigen", &MyWidget::GeradenGleichungen_anzeigen},
         {"kurve_verbergen_0", &MyWidget::kurve_verbergen_0},
         {"kurve_anzeigen", &MyWidget::kurve_anzeigen},
         {"onlinehilfe", &MyWidget::onlinehilfe},
         {"about_pro", &MyWidget::about_pro},
-        {"exportCsv", &MyWidget::exportCsv},
-        {"exportTabText", &MyWidget::exportTabText},
-        {"exportWorkbook", &MyWidget::exportWorkbook},
-        {"copyValueList", &MyWidget::copyValueList},
-        {"copyAllCurves", &MyWidget::copyAllCurves},
-        {"pasteCurve", &MyWidget::pasteCurve},
+    };
+    return byName.value(name, nullptr);
+}
+
+using FilesSlot = void (FilesController::*)();
+
+// The entries served by the files controller.
+static FilesSlot filesMenuSlot(const QString &name)
+{
+    static const QHash<QString, FilesSlot> byName = {
+        {"pB_einlesenClicked", &FilesController::pB_einlesenClicked},
+        {"infos_speichern", &FilesController::infos_speichern},
+        {"Infos_Messreihe", &FilesController::Infos_Messreihe},
+        {"exportCsv", &FilesController::exportCsv},
+        {"exportTabText", &FilesController::exportTabText},
+        {"exportWorkbook", &FilesController::exportWorkbook},
+        {"copyValueList", &FilesController::copyValueList},
+        {"copyAllCurves", &FilesController::copyAllCurves},
+        {"pasteCurve", &FilesController::pasteCurve},
     };
     return byName.value(name, nullptr);
 }
@@ -277,6 +288,13 @@ void TestMainWindow::menuEntry()
     QCOMPARE(action->shortcut(), QKeySequence(shortcut));
     QCOMPARE(action->statusTip(), statusTip);
     QCOMPARE(action->isEnabled(), true);
+    // Triggering it reaches the slot of the controller that serves it:
+    // exactly that connection exists.
+    if (const FilesSlot files = filesMenuSlot(slot)) {
+        QVERIFY(QObject::disconnect(action, &QAction::triggered, mw.filesController, files));
+        QVERIFY(!QObject::disconnect(action, &QAction::triggered, mw.filesController, files));
+        return;
+    }
     // Triggering it reaches the slot: exactly that connection exists.
     if (const TransformSlot served = transformSlot(slot)) {
         QVERIFY(QObject::disconnect(action, &QAction::triggered, mw.transformController, served));

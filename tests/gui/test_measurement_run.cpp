@@ -6,6 +6,7 @@
 // whose values come back from the journal at the next start.
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "files/gui/filescontroller.h"
 #include "files/core/measurementfile.h"
 #include "files/core/report.h"
 #include "measurement/core/controllerstate.h"
@@ -131,7 +132,7 @@ void TestMeasurementRun::cleanup()
 // A fact of the report the window would write now.
 static QString reportFact(MyWidget &mw, const QString &label)
 {
-    for (const auto &f : mw.reportContent(QString(), QString()).facts) {
+    for (const auto &f : mw.filesController->reportContent(QString(), QString()).facts) {
         if (f.first == label)
             return f.second;
     }
@@ -231,7 +232,7 @@ void TestMeasurementRun::oneChannelRunIsLoggedEndedAndSaved()
     // Loaded again, the file holds the same values.
     emulator.stop();
     MyWidget again(1280, 800);
-    again.openSingleFile(saved);
+    again.filesController->openSingleFile(saved);
     QCOMPARE(again.store.x, loggedX);
     QCOMPARE(again.store.y, QVector<double>(n, 3.25));
     QVERIFY(again.store.infoTexts.value(0).startsWith(QLatin1String("Messreihe vom ")));

@@ -1,6 +1,7 @@
 // Measurement files through the main window: reading fills the value list,
 // the store and the unit captions; saving reports success or failure.
 #include "app/gui/mywidget.h"
+#include "files/gui/filescontroller.h"
 #include "plot/gui/mylabel.h"
 #include "support/dialoghelper.h"
 
@@ -22,7 +23,7 @@ static void readInto(MyWidget &mw, const QString &path)
 {
     QFile file(path);
     QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(path));
-    mw.readMeasurementFile(file, path);
+    mw.filesController->readMeasurementFile(file, path);
 }
 
 static QStringList rowTexts(const MyWidget &mw)
@@ -225,7 +226,7 @@ void TestMeasurementFileGui::saveSucceeds()
         title = d->windowTitle();
         text = DialogHelper::messageText(d);
     });
-    mw.speichereDatei(path);
+    mw.filesController->speichereDatei(path);
     QCOMPARE(title, QStringLiteral("Datei wurde gespeichert"));
     QCOMPARE(text, QStringLiteral("<b>Die Daten wurden als 'gespeichert.mwx'\nim aktuellen Pfad gespeichert.</b>"));
     QCOMPARE(mw.statusBar()->currentMessage(), QStringLiteral("Die Messwerte wurden gespeichert!"));
@@ -253,7 +254,7 @@ void TestMeasurementFileGui::saveTwoCurvesAsOneSeries()
 
     const QString path = dir.filePath(QStringLiteral("beide.mwx"));
     DialogHelper::answerNextModal(QStringLiteral("OK"));
-    mw.speichereDatei(path);
+    mw.filesController->speichereDatei(path);
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = f.readAll().split('\n');
@@ -291,7 +292,7 @@ void TestMeasurementFileGui::saveFailureWarns()
         if (auto *box = qobject_cast<QMessageBox *>(d))
             icon = box->icon();
     });
-    mw.speichereDatei(path);
+    mw.filesController->speichereDatei(path);
     QCOMPARE(title, QStringLiteral("Datei wurde nicht gespeichert"));
     QCOMPARE(icon, QMessageBox::Warning);
     QVERIFY2(text.contains(path), qPrintable(text));

@@ -3,6 +3,7 @@
 // sliders, right-axis mode, the point size dialog and the empty plot.
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "files/gui/filescontroller.h"
 #include "plot/core/numberformat.h"
 #include "plot/gui/mylabel.h"
 #include "plot/gui/mypunkt.h"
@@ -621,7 +622,7 @@ void TestPlotWindow::loadTwoFilesAndRender()
         const QString path = QStringLiteral(TEST_DATA_DIR "/plot/") + QLatin1String(name);
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        mw.readMeasurementFile(f, path);
+        mw.filesController->readMeasurementFile(f, path);
     }
     QCOMPARE(mw.store.curveCount, 2);
     QCOMPARE(mw.punkte.size(), 42);

@@ -6,6 +6,7 @@
 #include "app/gui/mywidget.h"
 #include "files/core/textfile.h"
 #include "transform/gui/transformcontroller.h"
+#include "files/gui/filescontroller.h"
 #include "plot/gui/mylabel.h"
 #include "plot/gui/mypunkt.h"
 #include "support/curvefixtures.h"
@@ -630,7 +631,7 @@ void TestTransform::restoreGivesBackCaptions()
     const QString saved = QDir::current().absoluteFilePath(QStringLiteral("gespeichert.mwx"));
     Answer written;
     answer(written, QStringLiteral("OK"));
-    mw.speichereDatei(saved);
+    mw.filesController->speichereDatei(saved);
     QVERIFY(written.seen);
     QFile f(saved);
     QVERIFY(f.open(QIODevice::ReadOnly));

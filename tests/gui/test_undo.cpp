@@ -5,6 +5,7 @@
 #include "app/gui/mywidget.h"
 #include "transform/gui/transformcontroller.h"
 #include "chemistry/gui/chemistrycontroller.h"
+#include "files/gui/filescontroller.h"
 #include "chemistry/core/titration.h"
 #include "evaluation/gui/titrationevaluator.h"
 #include "plot/core/storecompare.h"
@@ -158,7 +159,7 @@ void change(MyWidget &mw, const QString &kind)
         CurveFixtures::writeMeasurementFile(path, QStringLiteral("Neu"), QStringLiteral("ml"), QStringLiteral("mV"), 6, 200);
         DialogHelper::answerNextModal(mw.store.curveCount >= 2 ? QStringLiteral("alle Kurven") : QStringLiteral("ja"));
         FileDialogHelper::chooseInNextFileDialog(path);
-        mw.pB_einlesenClicked();
+        mw.filesController->pB_einlesenClicked();
     } else if (kind == QLatin1String("titration")) {
         CurveFixtures::loadThroughDialog(mw, QStringLiteral(TEST_DATA_DIR "/evaluation/essigsaeure_naoh.mwx"));
     } else if (kind == QLatin1String("derivative")) {

@@ -5,6 +5,7 @@
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
 #include "transform/gui/transformcontroller.h"
+#include "files/gui/filescontroller.h"
 #include "chemistry/core/titration.h"
 #include "chemistry/gui/chemistrycontroller.h"
 #include "evaluation/gui/titrationevaluator.h"
@@ -278,7 +279,7 @@ void TestUnsavedChanges::loadChoosesTheFileFirst()
         FileDialogHelper::chooseInNextFileDialog(other, [&](QFileDialog *) { fileDialogShown = true; });
     else if (dialogExpected)
         FileDialogHelper::cancelNextFileDialog([&](QFileDialog *) { fileDialogShown = true; });
-    mw.pB_einlesenClicked();
+    mw.filesController->pB_einlesenClicked();
 
     if (!saveAnswer.isEmpty())
         QCOMPARE(saveTitle, QStringLiteral("Änderungen speichern?"));
@@ -345,7 +346,7 @@ void TestUnsavedChanges::savedTextIsTheSavedCurvesOwn()
     mw.deleteCurve(2);
     QCOMPARE(mw.store.curveCount, 1);
 
-    mw.infos_speichern();
+    mw.filesController->infos_speichern();
     QWidget *question = WindowDriver::topLevel(QStringLiteral("Speicherung der Messreihe"));
     QVERIFY(question);
     QVERIFY(DialogHelper::pressButton(question, QStringLiteral("weiter")));
@@ -361,7 +362,7 @@ void TestUnsavedChanges::savedTextIsTheSavedCurvesOwn()
     QVERIFY(DialogHelper::pressButton(input, QStringLiteral("weiter")));
     QTRY_VERIFY(QFile::exists(path));
     QVERIFY(!mw.isWindowModified());
-    mw.infos_speichern();
+    mw.filesController->infos_speichern();
     question = WindowDriver::topLevel(QStringLiteral("Speicherung der Messreihe"));
     QVERIFY(question);
     QVERIFY(DialogHelper::pressButton(question, QStringLiteral("weiter")));
@@ -400,10 +401,10 @@ void TestUnsavedChanges::filesWithoutValuesAreRefused()
             text = DialogHelper::messageText(d);
         });
     });
-    mw.pB_einlesenClicked();
+    mw.filesController->pB_einlesenClicked();
     QCOMPARE(title, QStringLiteral("Keine Messwerte übernommen"));
     QVERIFY2(text.contains(file), qPrintable(text));
-    QVERIFY(!mw.previewDialog);
+    QVERIFY(!mw.filesController->previewDialog);
     QCOMPARE(mw.store.x, before);
     QCOMPARE(mw.store.curveEnds.size(), curveBefore ? 1 : 0);
 }
@@ -418,9 +419,9 @@ void TestUnsavedChanges::unitsComeFromTheOwnFile()
     const QString path = fixture(QStringLiteral("zweispalten.txt"));
     DialogHelper::answerNextModal(QStringLiteral("ja"));
     FileDialogHelper::chooseInNextFileDialog(path);
-    mw.pB_einlesenClicked();
-    QVERIFY(mw.previewDialog);
-    auto *table = mw.previewDialog->findChild<QTableWidget *>();
+    mw.filesController->pB_einlesenClicked();
+    QVERIFY(mw.filesController->previewDialog);
+    auto *table = mw.filesController->previewDialog->findChild<QTableWidget *>();
     QVERIFY(table);
     DialogHelper::answerNextModal(QStringLiteral("OK"));
     clickCell(table, 0, 0);

@@ -2,6 +2,7 @@
 
 #include "app/gui/mywidget.h"
 #include "files/core/textfile.h"
+#include "files/gui/filescontroller.h"
 #include "support/dialoghelper.h"
 #include "support/filedialoghelper.h"
 
@@ -33,7 +34,7 @@ void loadThroughDialog(MyWidget &mw, const QString &path)
         DialogHelper::answerNextModal(mw.store.curveCount >= 2 ? QStringLiteral("keine Kurve")
                                                                : QStringLiteral("nein"));
     FileDialogHelper::chooseInNextFileDialog(path);
-    mw.pB_einlesenClicked();
+    mw.filesController->pB_einlesenClicked();
 }
 
 void loadCurves(MyWidget &mw, const QVector<int> &counts)

@@ -1,7 +1,12 @@
 // The bitmap export of the plot: the question for colour or black and
 // white, the rubber band drawn with the mouse and saving the area as PNG.
-#include "app/gui/mywidget.h"
+#include "files/gui/filescontroller.h"
+
 #include "app/core/systemerror.h"
+#include "app/gui/shell.h"
+#include "plot/core/curvestore.h"
+#include "plot/gui/curvehost.h"
+#include "plot/gui/valuelist.h"
 
 #include "files/core/filenames.h"
 #include "files/gui/bitmapselection.h"
@@ -20,19 +25,20 @@
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QSlider>
+#include <QWidget>
 
-void MyWidget::Bitmap()
+void FilesController::Bitmap()
 {
-    if (noValuesNotice())
+    if (curves.noValuesNotice())
         return;
     if (!bitmapSelection)
-        bitmapSelection = new BitmapSelection(this);
+        bitmapSelection = new BitmapSelection;
 
     QMessageBox box(QMessageBox::Question, QStringLiteral("Auswahlbereich der Bitmap"),
                     QStringLiteral("<b>") + QStringLiteral("Den Bereich der Bitmap mit der Maus\n")
                         + QStringLiteral("bei gedrückter linker Maustaste (LMT) aufziehen!")
                         + QStringLiteral("</b>"),
-                    QMessageBox::NoButton, this);
+                    QMessageBox::NoButton, shell.dialogParent());
     QPushButton *cancel = box.addButton(QStringLiteral("abbrechen"), QMessageBox::RejectRole);
     QPushButton *colourButton = box.addButton(QStringLiteral("Color-Grafik"), QMessageBox::AcceptRole);
     QPushButton *blackWhiteButton = box.addButton(QStringLiteral("SW-Grafik"), QMessageBox::AcceptRole);
@@ -52,21 +58,21 @@ void MyWidget::Bitmap()
     bitmapSelection->press(QPoint(0, 0));
 }
 
-void MyWidget::bitmapMousePress(QMouseEvent *event)
+void FilesController::bitmapMousePress(QMouseEvent *event)
 {
-    if (!bitmapSelection || !bitmapSelection->selecting || store.isEmpty()
+    if (!bitmapSelection || !bitmapSelection->selecting || store().isEmpty()
         || event->button() != Qt::LeftButton)
         return;
     bitmapSelection->press(eventPos(event));
 }
 
-void MyWidget::bitmapMouseMove(QMouseEvent *event)
+void FilesController::bitmapMouseMove(QMouseEvent *event)
 {
     if (bitmapSelection && bitmapSelection->move(eventPos(event)))
-        update();
+        w.window->update();
 }
 
-void MyWidget::bitmapMouseRelease(QMouseEvent *event)
+void FilesController::bitmapMouseRelease(QMouseEvent *event)
 {
     Q_UNUSED(event);
     if (!bitmapSelection)
@@ -76,27 +82,26 @@ void MyWidget::bitmapMouseRelease(QMouseEvent *event)
     bitmapSelection->finish();
     // A plain click drags no rectangle: nothing to capture.
     if (selecting && !area.isEmpty()) {
-        repaint();
+        w.window->repaint();
         captureBitmap(area);
     }
 }
 
-void MyWidget::captureBitmap(const QRect &area)
+void FilesController::captureBitmap(const QRect &area)
 {
-    ui.listWidget->hide();
-    ui.label->hide();
-    const QList<QWidget *> styleButtons = {ui.rB_PunkteKurve, ui.rB_LinienKurve, ui.rB_PunkteLinienKurve};
-    for (QWidget *w : styleButtons)
-        w->hide();
-    if (store.curveCount == 1) {
-        ui.slider_Xachse->hide();
-        ui.slider_Yachse->hide();
+    w.valueList->hide();
+    w.valueCount->hide();
+    for (QWidget *b : qAsConst(w.styleButtons))
+        b->hide();
+    if (store().curveCount == 1) {
+        w.sliderX->hide();
+        w.sliderY->hide();
     }
 
     const bool blackWhite = bitmapSelection && bitmapSelection->blackWhite;
     // The whole window is rendered and then cut: a partial render hands the
     // paint handler an exposed region in pixmap coordinates, not window ones.
-    const QPixmap window = grab();
+    const QPixmap window = w.window->grab();
     const qreal ratio = window.devicePixelRatio();
     QPixmap pixmap = window.copy(QRect(area.topLeft() * ratio, area.size() * ratio));
     pixmap.setDevicePixelRatio(ratio);
@@ -104,15 +109,15 @@ void MyWidget::captureBitmap(const QRect &area)
     if (blackWhite)
         image = image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
 
-    QFileDialog dialog(this, QStringLiteral("Dateinamen übernehmen oder überschreiben"));
+    QFileDialog dialog(shell.dialogParent(), QStringLiteral("Dateinamen übernehmen oder überschreiben"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.selectFile(defaultBitmapName(QDateTime::currentDateTime(), blackWhite, QLocale::system()));
     const bool accepted = dialog.exec() == QDialog::Accepted;
     const QStringList chosen = dialog.selectedFiles();
 
-    for (QWidget *w : styleButtons)
-        w->show();
+    for (QWidget *b : qAsConst(w.styleButtons))
+        b->show();
     if (!accepted || chosen.isEmpty() || chosen.first().isEmpty())
         return;
 
@@ -122,12 +127,12 @@ void MyWidget::captureBitmap(const QRect &area)
     const bool written = file.open(QIODevice::WriteOnly)
         && (blackWhite ? image.save(&file, "PNG") : pixmap.save(&file, "PNG")) && file.commit();
     if (written) {
-        QMessageBox::information(this, QStringLiteral("Speichern der PNG-Bitmap"),
+        QMessageBox::information(shell.dialogParent(), QStringLiteral("Speichern der PNG-Bitmap"),
                                  QStringLiteral("Die PNG-Bitmap wurde im aktuellen Pfad gespeichert!")
                                      + QStringLiteral("\n\nDateiname: ") + shortName);
     } else {
         // A bitmap that was not written must not be reported as saved.
-        QMessageBox::warning(this, QStringLiteral("Speichern der PNG-Bitmap"),
+        QMessageBox::warning(shell.dialogParent(), QStringLiteral("Speichern der PNG-Bitmap"),
                              QStringLiteral("Die PNG-Bitmap konnte nicht gespeichert werden!")
                                  + QStringLiteral("\n\nDateiname: ") + shortName + QStringLiteral("\n")
                                  + germanFileReason(file.error(), file.errorString()));
@@ -136,4 +141,10 @@ void MyWidget::captureBitmap(const QRect &area)
         bitmapSelection->colour = false;
         bitmapSelection->blackWhite = false;
     }
+}
+
+void FilesController::paintBitmapSelection(QPainter &painter)
+{
+    if (bitmapSelection)
+        bitmapSelection->paint(painter);
 }

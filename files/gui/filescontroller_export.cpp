@@ -1,9 +1,15 @@
 // The curves to spreadsheets and back: export as CSV, tab-separated text
 // and .xlsx workbook, copying values to the clipboard and pasting a copied
 // range of two columns as a new curve.
-#include "app/gui/mywidget.h"
+#include "files/gui/filescontroller.h"
+
+#include "app/gui/shell.h"
+#include "plot/core/curvestore.h"
+#include "plot/gui/curvehost.h"
+#include "plot/gui/valuelist.h"
 
 #include "files/core/filenames.h"
+#include "files/core/filerefusals.h"
 #include "files/core/importextract.h"
 #include "files/core/importtable.h"
 #include "files/core/tableexport.h"
@@ -20,9 +26,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMimeData>
-#include <QStatusBar>
 
 namespace {
 
@@ -30,21 +34,12 @@ struct ExportEntry {
     QString text;
     QString shortcut;
     QString statusTip;
-    void (MyWidget::*slot)();
+    void (FilesController::*slot)();
 };
-
-QMenu *menuNamed(QMenuBar *bar, const QString &title)
-{
-    for (QAction *m : bar->actions()) {
-        if (m->text() == title && m->menu())
-            return m->menu();
-    }
-    return nullptr;
-}
 
 // Inserts the entries after the entry with the text `after` (at the end if
 // there is none).
-void insertEntries(MyWidget *w, QMenu *menu, const QString &after, const QList<ExportEntry> &entries)
+void insertEntries(FilesController *files, QMenu *menu, const QString &after, const QList<ExportEntry> &entries)
 {
     QAction *before = nullptr;
     const QList<QAction *> actions = menu->actions();
@@ -53,55 +48,55 @@ void insertEntries(MyWidget *w, QMenu *menu, const QString &after, const QList<E
             before = actions.value(i + 1);
     }
     for (const ExportEntry &e : entries) {
-        auto *a = new QAction(e.text, w);
+        auto *a = new QAction(e.text, menu);
         a->setShortcut(QKeySequence(e.shortcut));
         a->setStatusTip(e.statusTip);
-        QObject::connect(a, &QAction::triggered, w, e.slot);
+        QObject::connect(a, &QAction::triggered, files, e.slot);
         menu->insertAction(before, a);
     }
 }
 
 } // namespace
 
-void MyWidget::buildDataActions()
+void FilesController::addDataEntries(QMenu *fileMenu, QMenu *valuesMenu)
 {
     // Exporting and copying only read the curves; they stay usable during
     // a run. Pasting checks for a run itself.
-    if (QMenu *file = menuNamed(menu, QStringLiteral("Datei"))) {
+    if (QMenu *file = fileMenu) {
         insertEntries(this, file, QStringLiteral("Datei &speichern..."),
                       {{QStringLiteral("Als &CSV-Tabelle exportieren..."), QStringLiteral("Ctrl+Shift+E"),
                         QStringLiteral("Speichert die Messkurven als CSV-Tabelle für Tabellenkalkulationen"),
-                        &MyWidget::exportCsv},
+                        &FilesController::exportCsv},
                        {QStringLiteral("Als &Text mit Tabulatoren exportieren..."), QStringLiteral("Ctrl+Shift+T"),
                         QStringLiteral("Speichert die Messkurven als Text, die Spalten durch Tabulatoren getrennt"),
-                        &MyWidget::exportTabText},
+                        &FilesController::exportTabText},
                        {QStringLiteral("Als &Excel-Arbeitsmappe exportieren..."), QStringLiteral("Ctrl+Shift+X"),
                         QStringLiteral("Speichert die Messkurven als Arbeitsmappe (.xlsx)"),
-                        &MyWidget::exportWorkbook}});
+                        &FilesController::exportWorkbook}});
     }
-    if (QMenu *values = menuNamed(menu, QStringLiteral("Messwerte"))) {
+    if (QMenu *values = valuesMenu) {
         insertEntries(this, values, QStringLiteral("Messwerte &laden"),
                       {{QStringLiteral("Messwerte k&opieren"), QStringLiteral("Ctrl+C"),
                         QStringLiteral("Kopiert die Messwerte für eine Tabellenkalkulation"),
-                        &MyWidget::copyValueList},
+                        &FilesController::copyValueList},
                        {QStringLiteral("alle Kurven kop&ieren"), QStringLiteral("Ctrl+Shift+C"),
                         QStringLiteral("Kopiert alle Messkurven nebeneinander, mit Kopfzeile"),
-                        &MyWidget::copyAllCurves},
+                        &FilesController::copyAllCurves},
                        {QStringLiteral("Messwerte &einfügen"), QStringLiteral("Ctrl+Shift+V"),
                         QStringLiteral("Fügt zwei kopierte Spalten einer Tabelle als neue Messkurve ein"),
-                        &MyWidget::pasteCurve}});
+                        &FilesController::pasteCurve}});
     }
 }
 
-QVector<ExportCurve> MyWidget::curvesForExport() const
+QVector<ExportCurve> FilesController::curvesForExport()
 {
-    return exportCurves(store, xUnitLabel ? xUnitLabel->text() : QString(),
-                        yUnitLabel ? yUnitLabel->text() : QString());
+    const UnitCaptions c = captions();
+    return exportCurves(store(), c.x ? c.x->text() : QString(), c.y ? c.y->text() : QString());
 }
 
-QString MyWidget::chooseExportFile(const QStringList &filters, const QString &suffix, QString *chosenFilter)
+QString FilesController::chooseExportFile(const QStringList &filters, const QString &suffix, QString *chosenFilter)
 {
-    QFileDialog dialog(this);
+    QFileDialog dialog(shell.dialogParent());
     setUpSaveTarget(dialog, QStringLiteral("Messkurven exportieren"), filters, suffix,
                     QFileInfo(presetMeasurementName(QDate::currentDate())).completeBaseName() + QLatin1Char('.')
                         + suffix);
@@ -115,22 +110,22 @@ QString MyWidget::chooseExportFile(const QStringList &filters, const QString &su
     return dialog.selectedFiles().first();
 }
 
-void MyWidget::reportExport(const QString &path, const WriteResult &result)
+void FilesController::reportExport(const QString &path, const WriteResult &result)
 {
     const QString name = QFileInfo(path).fileName();
     if (!result.ok) {
-        notice(QStringLiteral("Export fehlgeschlagen"),
+        shell.notice(QStringLiteral("Export fehlgeschlagen"),
                QStringLiteral("Die Messwerte konnten nicht als '") + name.toHtmlEscaped()
                    + QStringLiteral("' exportiert werden.<br>") + result.error.toHtmlEscaped());
-        statusBar()->showMessage(QStringLiteral("Die Messwerte wurden nicht exportiert!"));
+        shell.showStatus(QStringLiteral("Die Messwerte wurden nicht exportiert!"));
         return;
     }
-    statusBar()->showMessage(QStringLiteral("Die Messwerte wurden als '") + name + QStringLiteral("' exportiert."));
+    shell.showStatus(QStringLiteral("Die Messwerte wurden als '") + name + QStringLiteral("' exportiert."));
 }
 
-void MyWidget::exportCsv()
+void FilesController::exportCsv()
 {
-    if (noValuesNotice())
+    if (curves.noValuesNotice())
         return;
     // Semicolon and decimal comma, or comma and decimal point.
     const QString german = QStringLiteral("CSV deutsch (*.csv)");
@@ -143,9 +138,9 @@ void MyWidget::exportCsv()
     reportExport(path, writeTableFile(path, curvesForExport(), style));
 }
 
-void MyWidget::exportTabText()
+void FilesController::exportTabText()
 {
-    if (noValuesNotice())
+    if (curves.noValuesNotice())
         return;
     const QString path = chooseExportFile({QStringLiteral("Tabulator-Text (*.tsv *.txt)")},
                                           QStringLiteral("tsv"), nullptr);
@@ -154,9 +149,9 @@ void MyWidget::exportTabText()
     reportExport(path, writeTableFile(path, curvesForExport(), TableStyle::Tabs));
 }
 
-void MyWidget::exportWorkbook()
+void FilesController::exportWorkbook()
 {
-    if (noValuesNotice())
+    if (curves.noValuesNotice())
         return;
     const QString path = chooseExportFile({QStringLiteral("Arbeitsmappe (*.xlsx)")},
                                           QStringLiteral("xlsx"), nullptr);
@@ -165,68 +160,71 @@ void MyWidget::exportWorkbook()
     reportExport(path, writeXlsxFile(path, curvesForExport(), QDateTime::currentDateTime()));
 }
 
-void MyWidget::copyValueList()
+void FilesController::copyValueList()
 {
-    if (noValuesNotice())
+    if (curves.noValuesNotice())
         return;
     // All values in one column pair, as the value list numbers them.
     ExportCurve all;
-    all.x = store.x;
-    all.y = store.y;
+    all.x = store().x;
+    all.y = store().y;
     QApplication::clipboard()->setText(tableText({all}, TableStyle::Tabs, false));
-    statusBar()->showMessage(QStringLiteral("%1 Messwerte kopiert").arg(qMin(store.x.size(), store.y.size())));
+    shell.showStatus(QStringLiteral("%1 Messwerte kopiert").arg(qMin(store().x.size(), store().y.size())));
 }
 
-void MyWidget::copyAllCurves()
+void FilesController::copyAllCurves()
 {
-    if (noValuesNotice())
+    if (curves.noValuesNotice())
         return;
     const QVector<ExportCurve> curves = curvesForExport();
     QApplication::clipboard()->setText(tableText(curves, TableStyle::Tabs, true));
-    statusBar()->showMessage(curves.size() == 1 ? QStringLiteral("1 Messkurve kopiert")
+    shell.showStatus(curves.size() == 1 ? QStringLiteral("1 Messkurve kopiert")
                                                 : QStringLiteral("%1 Messkurven kopiert").arg(curves.size()));
 }
 
-void MyWidget::pasteCurve()
+void FilesController::pasteCurve()
 {
-    if (measurementRunning)
+    switch (pasteRefusal(shell.measurementIsRunning(), store().curveCount)) {
+    case PasteRefusal::MeasurementRunning:
         return;
-    if (store.curveCount >= CurveStore::MaxCurves) {
-        notice(QStringLiteral("maximal 4 Messkurven"),
+    case PasteRefusal::CurveLimit:
+        shell.notice(QStringLiteral("maximal 4 Messkurven"),
                QStringLiteral("Die maximale Anzahl von 4 Messkurven ist erreicht!"));
         return;
+    case PasteRefusal::None:
+        break;
     }
     // A range copied from a spreadsheet is tab-separated text: the import
     // reads it as it reads a file.
     const TableCurve pasted = curveFromTable(importTable(QApplication::clipboard()->text().toUtf8()));
     if (!pasted.error.isEmpty()) {
-        notice(QStringLiteral("Keine Messwerte eingefügt"), pasted.error.toHtmlEscaped());
+        shell.notice(QStringLiteral("Keine Messwerte eingefügt"), pasted.error.toHtmlEscaped());
         return;
     }
 
-    settlePendingChange();
-    StoreSnapshot before = snapshotStore();
-    const bool secondCurve = store.curveEnds.size() == 1 || store.rightAxis;
-    if (store.curveCount == 1)
-        placeCurve2Labels();
-    store.currentInfo.clear();
-    store.infoTexts.append(QString());
-    store.xUnits.append(pasted.xUnit);
-    store.yUnits.append(pasted.yUnit);
+    curves.settlePendingChange();
+    StoreSnapshot before = curves.snapshotStore();
+    const bool secondCurve = store().curveEnds.size() == 1 || store().rightAxis;
+    if (store().curveCount == 1)
+        w.placeCurve2Captions();
+    store().currentInfo.clear();
+    store().infoTexts.append(QString());
+    store().xUnits.append(pasted.xUnit);
+    store().yUnits.append(pasted.yUnit);
     showLoadedUnits(secondCurve);
-    xUnitLabel->show();
-    yUnitLabel->show();
+    captions().x->show();
+    captions().y->show();
     QStringList rows;
     rows.reserve(pasted.values.size());
-    const int firstNumber = store.x.size() + 1;
+    const int firstNumber = store().x.size() + 1;
     for (const ImportedValue &v : pasted.values) {
-        store.appendValue(v.x, v.y);
+        store().appendValue(v.x, v.y);
         rows.append(QString::number(firstNumber + rows.size()) + QStringLiteral(". ") + v.xText
                     + QLatin1Char('/') + v.yText);
     }
-    ui.listWidget->addItems(rows);
-    finishCurve();
+    w.valueList->addItems(rows);
+    curves.finishCurve();
     noteStoreChange(StoreChange::FileLoaded);
-    recordChange<LoadFileCommand>(std::move(before), QStringLiteral("Zwischenablage"));
-    statusBar()->showMessage(QStringLiteral("%1 Messwerte aus der Zwischenablage eingefügt").arg(pasted.values.size()));
+    curves.recordChange<LoadFileCommand>(std::move(before), QStringLiteral("Zwischenablage"));
+    shell.showStatus(QStringLiteral("%1 Messwerte aus der Zwischenablage eingefügt").arg(pasted.values.size()));
 }

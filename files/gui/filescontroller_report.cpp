@@ -1,8 +1,14 @@
 // The lab report ("Protokoll") as a PDF file or on the printer, and the
 // plot as SVG or PDF: menu entries of "Datei".
-#include "app/gui/mywidget.h"
+#include "files/gui/filescontroller.h"
+
+#include "app/gui/shell.h"
+#include "plot/core/curvestore.h"
+#include "plot/gui/curvehost.h"
+#include "plot/gui/valuelist.h"
 
 #include "files/core/report.h"
+#include "files/core/twochannelinfo.h"
 #include "files/gui/filesdialogs.h"
 #include "files/gui/reportdocument.h"
 #include "plot/core/plotscene.h"
@@ -24,7 +30,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QStatusBar>
 
 #include <optional>
 
@@ -83,21 +88,21 @@ QString datedName(const QString &stem, const QString &suffix)
 
 } // namespace
 
-void MyWidget::buildReportMenuEntries(QMenu *fileMenu)
+void FilesController::addReportEntries(QMenu *fileMenu)
 {
     struct Entry {
         QString text, shortcut, statusTip;
-        void (MyWidget::*slot)();
+        void (FilesController::*slot)();
     };
     const QList<Entry> entries = {
         {QStringLiteral("Protokoll erstellen ..."), QStringLiteral("Ctrl+Shift+R"),
-         QStringLiteral("Protokoll der Messreihe als PDF-Datei (A4) speichern"), &MyWidget::protokoll_erstellen},
+         QStringLiteral("Protokoll der Messreihe als PDF-Datei (A4) speichern"), &FilesController::protokoll_erstellen},
         {QStringLiteral("Drucken ..."), QStringLiteral("Ctrl+Shift+P"),
-         QStringLiteral("Protokoll der Messreihe drucken"), &MyWidget::protokoll_drucken},
+         QStringLiteral("Protokoll der Messreihe drucken"), &FilesController::protokoll_drucken},
         {QStringLiteral("Grafik als SVG speichern ..."), QStringLiteral("Ctrl+Shift+G"),
-         QStringLiteral("Messkurve als Vektorgrafik (SVG) speichern"), &MyWidget::grafik_als_svg},
+         QStringLiteral("Messkurve als Vektorgrafik (SVG) speichern"), &FilesController::grafik_als_svg},
         {QStringLiteral("Grafik als PDF speichern ..."), QStringLiteral("Ctrl+Shift+F"),
-         QStringLiteral("Messkurve als Vektorgrafik (PDF) speichern"), &MyWidget::grafik_als_pdf},
+         QStringLiteral("Messkurve als Vektorgrafik (PDF) speichern"), &FilesController::grafik_als_pdf},
     };
     // Between saving and "Beenden", in a group of their own.
     QAction *before = nullptr;
@@ -109,7 +114,7 @@ void MyWidget::buildReportMenuEntries(QMenu *fileMenu)
     }
     fileMenu->insertSeparator(before);
     for (const Entry &e : entries) {
-        auto *a = new QAction(e.text, this);
+        auto *a = new QAction(e.text, fileMenu);
         a->setShortcut(QKeySequence(e.shortcut));
         a->setStatusTip(e.statusTip);
         fileMenu->insertAction(before, a);
@@ -117,106 +122,107 @@ void MyWidget::buildReportMenuEntries(QMenu *fileMenu)
     }
 }
 
-ReportContent MyWidget::reportContent(const QString &title, const QString &group)
+ReportContent FilesController::reportContent(const QString &title, const QString &group)
 {
     ReportInput in;
-    in.store = &store;
+    in.store = &store();
     in.title = title;
     in.group = group;
     in.created = QDateTime::currentDateTime();
-    in.run = run.seriesSettings;
     for (const QString &path : qAsConst(loadedFiles)) {
         const QFileInfo info(path);
         in.sourceFiles.append({info.fileName(), info.lastModified()});
     }
-    if (store.infoTexts.value(0).contains(QLatin1String("2-Kanalmessung")))
+    if (isTwoChannelSeries(store().infoTexts))
         in.twoChannelInfo = lade_2kanal_Zusatzinfos();
-    for (int i = 0; i < ui.listWidget->count(); ++i)
-        in.valueListRows << ui.listWidget->item(i)->text();
-    in.equations = evaluation.state.equations;
+    for (int i = 0; i < w.valueList->count(); ++i)
+        in.valueListRows << w.valueList->item(i)->text();
     // Curve 1's captions (and curve 2's) name the units as the window shows them.
-    in.xUnits << unitWithoutMarkup(xUnitLabel->text());
-    in.yUnits << unitWithoutMarkup(yUnitLabel->text());
-    if (store.curveCount == 2 && xUnitLabel2 && yUnitLabel2) {
-        in.xUnits << unitWithoutMarkup(xUnitLabel2->text());
-        in.yUnits << unitWithoutMarkup(yUnitLabel2->text());
+    const UnitCaptions c = captions();
+    in.xUnits << unitWithoutMarkup(c.x->text());
+    in.yUnits << unitWithoutMarkup(c.y->text());
+    if (store().curveCount == 2 && c.x2 && c.y2) {
+        in.xUnits << unitWithoutMarkup(c.x2->text());
+        in.yUnits << unitWithoutMarkup(c.y2->text());
     }
+    // The evaluations' equations and the settings of the run.
+    emit completingReport(in);
     return buildReport(in);
 }
 
-void MyWidget::protokoll_erstellen()
+void FilesController::protokoll_erstellen()
 {
-    if (noValuesNotice())
+    if (curves.noValuesNotice())
         return;
-    const auto heading = askReportHeading(this, QStringLiteral("Protokoll erstellen"), defaultReportTitle(store));
+    const auto heading = askReportHeading(shell.dialogParent(), QStringLiteral("Protokoll erstellen"), defaultReportTitle(store()));
     if (!heading)
         return;
-    const QString path = askTargetFile(this, QStringLiteral("Protokoll speichern"),
+    const QString path = askTargetFile(shell.dialogParent(), QStringLiteral("Protokoll speichern"),
                                        QStringLiteral("PDF-Dokument (*.pdf)"), QStringLiteral("pdf"),
                                        datedName(QStringLiteral("Protokoll_"), QStringLiteral("pdf")));
     if (path.isEmpty())
         return;
     QString error;
-    if (!writeReportPdf(path, reportContent(heading->title, heading->group), plotScene(true), &error)) {
-        notice(QStringLiteral("Protokoll nicht gespeichert"), error);
+    if (!writeReportPdf(path, reportContent(heading->title, heading->group), curves.plotScene(true), &error)) {
+        shell.notice(QStringLiteral("Protokoll nicht gespeichert"), error);
         return;
     }
-    statusBar()->showMessage(QStringLiteral("Protokoll gespeichert: ") + QFileInfo(path).fileName());
+    shell.showStatus(QStringLiteral("Protokoll gespeichert: ") + QFileInfo(path).fileName());
 }
 
-void MyWidget::protokoll_drucken()
+void FilesController::protokoll_drucken()
 {
-    if (noValuesNotice())
+    if (curves.noValuesNotice())
         return;
-    const auto heading = askReportHeading(this, QStringLiteral("Protokoll drucken"), defaultReportTitle(store));
+    const auto heading = askReportHeading(shell.dialogParent(), QStringLiteral("Protokoll drucken"), defaultReportTitle(store()));
     if (!heading)
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageMargins(QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter);
     printer.setDocName(heading->title);
-    QPrintDialog dialog(&printer, this);
+    QPrintDialog dialog(&printer, shell.dialogParent());
     dialog.setWindowTitle(QStringLiteral("Protokoll drucken"));
     if (dialog.exec() != QDialog::Accepted)
         return;
     QPainter painter;
     if (!painter.begin(&printer)) {
-        notice(QStringLiteral("Drucken nicht möglich"), QStringLiteral("Der Drucker kann nicht benutzt werden."));
+        shell.notice(QStringLiteral("Drucken nicht möglich"), QStringLiteral("Der Drucker kann nicht benutzt werden."));
         return;
     }
-    paintReport(painter, printer, reportContent(heading->title, heading->group), plotScene(true));
+    paintReport(painter, printer, reportContent(heading->title, heading->group), curves.plotScene(true));
     painter.end();
-    statusBar()->showMessage(QStringLiteral("Das Protokoll wurde gedruckt"));
+    shell.showStatus(QStringLiteral("Das Protokoll wurde gedruckt"));
 }
 
-static void exportPlot(MyWidget *w, bool svg)
+void FilesController::exportPlot(bool svg)
 {
-    if (w->noValuesNotice())
+    if (curves.noValuesNotice())
         return;
     const QString suffix = svg ? QStringLiteral("svg") : QStringLiteral("pdf");
     const QString path = askTargetFile(
-        w, svg ? QStringLiteral("Grafik als SVG speichern") : QStringLiteral("Grafik als PDF speichern"),
+        shell.dialogParent(), svg ? QStringLiteral("Grafik als SVG speichern") : QStringLiteral("Grafik als PDF speichern"),
         svg ? QStringLiteral("SVG-Grafik (*.svg)") : QStringLiteral("PDF-Dokument (*.pdf)"), suffix,
         datedName(QStringLiteral("Messkurve_"), suffix));
     if (path.isEmpty())
         return;
-    const QString title = defaultReportTitle(w->store);
-    const PlotScene scene = w->plotScene(true);
+    const QString title = defaultReportTitle(store());
+    const PlotScene scene = curves.plotScene(true);
     QString error;
     const bool ok = svg ? writePlotSvg(path, scene, title, &error) : writePlotPdf(path, scene, title, &error);
     if (!ok) {
-        w->notice(QStringLiteral("Grafik nicht gespeichert"), error);
+        shell.notice(QStringLiteral("Grafik nicht gespeichert"), error);
         return;
     }
-    w->statusBar()->showMessage(QStringLiteral("Grafik gespeichert: ") + QFileInfo(path).fileName());
+    shell.showStatus(QStringLiteral("Grafik gespeichert: ") + QFileInfo(path).fileName());
 }
 
-void MyWidget::grafik_als_svg()
+void FilesController::grafik_als_svg()
 {
-    exportPlot(this, true);
+    exportPlot(true);
 }
 
-void MyWidget::grafik_als_pdf()
+void FilesController::grafik_als_pdf()
 {
-    exportPlot(this, false);
+    exportPlot(false);
 }

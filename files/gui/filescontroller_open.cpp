@@ -1,9 +1,14 @@
 // Opening files with the import preview and saving with series information.
-#include "app/gui/mywidget.h"
+#include "files/gui/filescontroller.h"
+
 #include "app/core/systemerror.h"
+#include "app/gui/shell.h"
+#include "plot/gui/curvehost.h"
+#include "plot/gui/valuelist.h"
 
 #include "app/gui/myframe.h"
 #include "files/core/filenames.h"
+#include "files/core/filerefusals.h"
 #include "files/core/foreigninfo.h"
 #include "files/core/importextract.h"
 #include "files/core/importpreview.h"
@@ -13,6 +18,7 @@
 #include "files/core/twochannelinfo.h"
 #include "files/gui/filesdialogs.h"
 #include "plot/core/storecompare.h"
+#include "plot/core/curvestore.h"
 #include "plot/gui/mylabel.h"
 
 #include <QDir>
@@ -23,7 +29,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStatusBar>
 #include <QTableWidget>
 
 // ---- opening ----
@@ -38,44 +43,46 @@ void showCurveLimit(QWidget *parent)
 
 } // namespace
 
-void MyWidget::pB_einlesenClicked()
+void FilesController::pB_einlesenClicked()
 {
-    if (store.curveCount >= CurveStore::MaxCurves) {
-        showCurveLimit(this);
+    if (loadRefusal(store().curveCount) == LoadRefusal::CurveLimit) {
+        showCurveLimit(shell.dialogParent());
         return;
     }
-    if (store.curveCount > 1) {
-        if (xUnitLabel2)
-            xUnitLabel2->hide();
-        if (yUnitLabel2)
-            yUnitLabel2->hide();
-        ui.pB_rechteYachse->hide();
+    if (store().curveCount > 1) {
+        const UnitCaptions c = captions();
+        if (c.x2)
+            c.x2->hide();
+        if (c.y2)
+            c.y2->hide();
+        w.rightAxisButton->hide();
     }
-    store.splitEnd = 0;
-    store.splitStart = 0;
+    store().splitEnd = 0;
+    store().splitStart = 0;
 
     // Undoing the load gives back the curves as they are now, also those
-    // deleted for it. The step is recorded once the curve is in the store.
-    beginPendingChange();
-    if (ui.listWidget->count() == 0) {
-        store.currentInfo.clear();
+    // deleted for it. The step is recorded once the curve is in the store().
+    curves.beginPendingChange();
+    if (w.valueList->count() == 0) {
+        store().currentInfo.clear();
         open_file();
     } else {
         loadAfterDeletionQuestion();
     }
     // Nothing loaded and no preview open: no step to record.
     if (!previewDialog || !previewDialog->isVisible())
-        pendingBefore.reset();
+        curves.dropPendingChange();
 }
 
-void MyWidget::loadAfterDeletionQuestion()
+void FilesController::loadAfterDeletionQuestion()
 {
-    const QString answer = askCurveDeletion();
-    if (answer.contains(QLatin1String("nein"))) {
+    switch (loadStepForAnswer(curves.askCurveDeletion())) {
+    case LoadStep::LoadBeside:
         open_file();
-    } else if (answer.contains(QLatin1String("Abbruch"))) {
-        return;
-    } else if (answer.contains(QLatin1String("ja"))) {
+        break;
+    case LoadStep::Cancel:
+        break;
+    case LoadStep::ReplaceCurves: {
         // The curves go only for a file that was chosen, and not unsaved
         // without asking.
         if (!askToSaveChanges())
@@ -85,16 +92,19 @@ void MyWidget::loadAfterDeletionQuestion()
             return;
         // A file that gives no curve is refused with the curves still there.
         if (!loadWouldBeRefused(path)) {
-            clearStore();
-            showhide_XYslider();
+            curves.clearStore();
+            curves.showhide_XYslider();
         }
         loadChosenFile(path);
-    } else if (answer.contains(QLatin1String("einekurve"))) {
-        kurve_verbergen(QStringLiteral("loeschen"));
+        break;
+    }
+    case LoadStep::DeleteOneCurve:
+        curves.kurve_verbergen(QStringLiteral("loeschen"));
+        break;
     }
 }
 
-bool MyWidget::loadWouldBeRefused(const QString &path) const
+bool FilesController::loadWouldBeRefused(const QString &path) const
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -106,7 +116,7 @@ bool MyWidget::loadWouldBeRefused(const QString &path) const
     return !previewRefusal(table.columnCount).isEmpty() || !previewHoldsNumberPair(bytes, table.rows);
 }
 
-void MyWidget::open_file()
+void FilesController::open_file()
 {
     const QString path = chooseFileToOpen();
     if (path.isEmpty())
@@ -114,9 +124,9 @@ void MyWidget::open_file()
     loadChosenFile(path);
 }
 
-QString MyWidget::chooseFileToOpen()
+QString FilesController::chooseFileToOpen()
 {
-    auto *dialog = new QFileDialog(this);
+    auto *dialog = new QFileDialog(shell.dialogParent());
     setUpOpenDialog(*dialog);
     const bool accepted = dialog->exec() == QDialog::Accepted;
     const QStringList chosen = dialog->selectedFiles();
@@ -126,7 +136,7 @@ QString MyWidget::chooseFileToOpen()
     return chosen.first();
 }
 
-void MyWidget::loadChosenFile(const QString &path)
+void FilesController::loadChosenFile(const QString &path)
 {
     firstXRow = firstXColumn = firstYRow = firstYColumn = -1;
     headerFlag = false;
@@ -145,13 +155,13 @@ void MyWidget::loadChosenFile(const QString &path)
     // A measurement file is in the store now; an imported table waits for
     // its cells in the preview.
     if (!previewDialog || !previewDialog->isVisible()) {
-        StoreSnapshot before = takeBefore();
-        if (!storesIdentical(before.store, store))
-            recordChange<LoadFileCommand>(std::move(before), QFileInfo(path).fileName());
+        StoreSnapshot before = curves.takeBefore();
+        if (!storesIdentical(before.store, store()))
+            curves.recordChange<LoadFileCommand>(std::move(before), QFileInfo(path).fileName());
     }
 }
 
-void MyWidget::loadFileOrPair(const QString &path)
+void FilesController::loadFileOrPair(const QString &path)
 {
     // The file's own name tells, not its folder: the folder of a two-channel
     // run is named "zweiKanal_..." and holds other series as well.
@@ -163,22 +173,22 @@ void MyWidget::loadFileOrPair(const QString &path)
     // is the chosen file's, which differs from the dialog's when the name
     // was typed with a folder.
     const QString directory = directoryOfPath(path);
-    lastDirectory = directory;
+    shell.setFileDialogFolder(directory);
     const QStringList pair = twoChannelPair(directory, path);
     if (pair.isEmpty()) {
         openSingleFile(path);
         return;
     }
     // Both channels or neither: a pair must not push the store past four curves.
-    if (store.curveCount + pair.size() > CurveStore::MaxCurves) {
-        showCurveLimit(this);
+    if (loadRefusal(store().curveCount, pair.size()) == LoadRefusal::CurveLimit) {
+        showCurveLimit(shell.dialogParent());
         return;
     }
     for (const QString &channelFile : pair)
         openSingleFile(channelFile);
 }
 
-void MyWidget::openSingleFile(const QString &path)
+void FilesController::openSingleFile(const QString &path)
 {
     if (!openFile)
         openFile = new QFile(this);
@@ -186,22 +196,22 @@ void MyWidget::openSingleFile(const QString &path)
     openFile->setFileName(path);
     // In binary: text mode would drop the CRs that end lines in some files.
     if (!openFile->open(QIODevice::ReadOnly)) {
-        QMessageBox::warning(this, QStringLiteral("Recent Files"),
+        QMessageBox::warning(shell.dialogParent(), QStringLiteral("Recent Files"),
                              QStringLiteral("Cannot read file %1:\n%2.")
                                  .arg(path, germanFileReason(openFile->error(), openFile->errorString())));
         return;
     }
-    lastDirectory = directoryOfPath(path);
+    shell.setFileDialogFolder(directoryOfPath(path));
     fileType = QFileInfo(path).suffix().toUpper();
 
-    if (store.curveCount == 1)
-        placeCurve2Labels();
+    if (store().curveCount == 1)
+        w.placeCurve2Captions();
 
     if (fileType.contains(QLatin1String("MWX"))) {
-        const int curvesBefore = store.curveEnds.size();
+        const int curvesBefore = store().curveEnds.size();
         readMeasurementFile(*openFile, path);
         // A file without values adds no curve; the status keeps what it said.
-        if (store.curveEnds.size() == curvesBefore)
+        if (store().curveEnds.size() == curvesBefore)
             return;
         noteStoreChange(StoreChange::FileLoaded);
     } else {
@@ -216,7 +226,7 @@ void MyWidget::openSingleFile(const QString &path)
         previewDelimited = table.delimited;
         const QString refusal = previewRefusal(columnCount);
         if (!refusal.isEmpty()) {
-            QMessageBox::warning(this, QStringLiteral("Zu viele Spalten"), refusal);
+            QMessageBox::warning(shell.dialogParent(), QStringLiteral("Zu viele Spalten"), refusal);
             return;
         }
         const QVector<QStringList> &rows = table.rows;
@@ -224,24 +234,24 @@ void MyWidget::openSingleFile(const QString &path)
         // a curve of zeros.
         if (!previewHoldsNumberPair(bytes, rows)) {
             openFile->close();
-            notice(QStringLiteral("Keine Messwerte übernommen"),
+            shell.notice(QStringLiteral("Keine Messwerte übernommen"),
                    QStringLiteral("In der Datei '") + QFileInfo(path).fileName().toHtmlEscaped()
                        + QStringLiteral("' stehen keine Messwerte!"));
             return;
         }
         if (previewDialog)
             previewDialog->close();
-        previewDialog = buildPreviewDialog(this, rows, columnCount);
+        previewDialog = buildPreviewDialog(shell, this, rows, columnCount);
         previewDialog->show();
-        MyFrame *instructions = buildInstructionBox(this);
+        MyFrame *instructions = buildInstructionBox(shell);
         instructions->show();
     }
 
     shownFileName = shownNameOfPath(path);
-    statusBar()->showMessage(QStringLiteral("geladene Datei:  ") + shownFileName);
+    shell.showStatus(QStringLiteral("geladene Datei:  ") + shownFileName);
 }
 
-void MyWidget::tabelle_dateivorschau_clicked(int row, int column)
+void FilesController::tabelle_dateivorschau_clicked(int row, int column)
 {
     if (firstXRow < 0) {
         firstXRow = row;
@@ -254,7 +264,7 @@ void MyWidget::tabelle_dateivorschau_clicked(int row, int column)
     firstYRow = row;
     firstYColumn = column;
     // Another command may have filled the store while the preview was open.
-    if (store.curveCount >= CurveStore::MaxCurves) {
+    if (loadRefusal(store().curveCount) == LoadRefusal::CurveLimit) {
         showCurveLimit(previewDialog);
         if (previewDialog)
             previewDialog->close();
@@ -264,20 +274,20 @@ void MyWidget::tabelle_dateivorschau_clicked(int row, int column)
     const QVector<QStringList> rows = previewTableRows(
         previewDialog ? previewDialog->findChild<QTableWidget *>(QLatin1String(FilesDialogNames::previewTable))
                       : nullptr);
-    const bool secondCurve = store.curveEnds.size() == 1 || store.rightAxis;
+    const bool secondCurve = store().curveEnds.size() == 1 || store().rightAxis;
     const QVector<ImportedValue> values = extractValues(
         rows, ImportCell{firstXRow, firstXColumn}, ImportCell{firstYRow, firstYColumn});
     if (values.isEmpty()) {
         // A curve without values would only confuse the curve counts. The
         // preview closes after the box: it is still inside its table's click.
-        notice(QStringLiteral("Keine Messwerte übernommen"),
+        shell.notice(QStringLiteral("Keine Messwerte übernommen"),
                QStringLiteral("In den gewählten Spalten stehen keine Messwerte!"));
         if (previewDialog)
             previewDialog->close();
         return;
     }
 
-    StoreSnapshot before = takeBefore();
+    StoreSnapshot before = curves.takeBefore();
     // The column names of a table give units where they hold them; a .par
     // file read below still has the last word.
     if (xUnitFound.isEmpty())
@@ -300,83 +310,78 @@ void MyWidget::tabelle_dateivorschau_clicked(int row, int column)
             : readLineRuleInfo(bytes, xUnitFound, yUnitFound);
         xUnitFound = found.xUnit;
         yUnitFound = found.yUnit;
-        store.currentInfo = found.info;
-        store.infoTexts.append(found.info);
-        store.xUnits.append(xUnitFound);
-        store.yUnits.append(yUnitFound);
+        store().currentInfo = found.info;
+        store().infoTexts.append(found.info);
+        store().xUnits.append(xUnitFound);
+        store().yUnits.append(yUnitFound);
         showLoadedUnits(secondCurve);
-        xUnitLabel->show();
-        yUnitLabel->show();
+        captions().x->show();
+        captions().y->show();
         break;
     }
     case ForeignInfoSource::None:
         // Keeps one entry per curve, so that later curves keep their own texts.
-        store.infoTexts.append(QString());
-        store.xUnits.append(xUnitFound);
-        store.yUnits.append(yUnitFound);
+        store().infoTexts.append(QString());
+        store().xUnits.append(xUnitFound);
+        store().yUnits.append(yUnitFound);
         // Only the units of its own columns: the captions of an earlier
         // curve must not pass for its own.
         showLoadedUnits(secondCurve);
-        xUnitLabel->show();
-        yUnitLabel->show();
+        captions().x->show();
+        captions().y->show();
         break;
     }
 
     QStringList rowTexts;
     rowTexts.reserve(values.size());
     // Rows are numbered by value, whatever evaluation rows the list holds.
-    const int firstNumber = store.x.size() + 1;
+    const int firstNumber = store().x.size() + 1;
     for (const ImportedValue &v : values) {
-        store.appendValue(v.x, v.y);
+        store().appendValue(v.x, v.y);
         rowTexts.append(QString::number(firstNumber + rowTexts.size()) + QStringLiteral(". ")
                         + v.xText + QLatin1Char('/') + v.yText);
     }
-    ui.listWidget->addItems(rowTexts);
+    w.valueList->addItems(rowTexts);
     if (previewDialog)
         previewDialog->close();
-    finishCurve();
+    curves.finishCurve();
     noteStoreChange(StoreChange::FileLoaded);
-    recordChange<LoadFileCommand>(std::move(before), QFileInfo(shownFileName).fileName());
-}
-
-void MyWidget::resetFilesState()
-{
-    firstXRow = firstXColumn = firstYRow = firstYColumn = -1;
+    curves.recordChange<LoadFileCommand>(std::move(before), QFileInfo(shownFileName).fileName());
 }
 
 // ---- saving ----
 
-void MyWidget::infos_speichern()
+void FilesController::infos_speichern()
 {
-    if (noValuesNotice())
+    if (curves.noValuesNotice())
         return;
     // The text of the curve being saved, not of one added or deleted since.
     proposeInfoText();
     openInfoQuestion(false);
 }
 
-void MyWidget::openInfoQuestion(bool twoChannel)
+void FilesController::openInfoQuestion(bool twoChannel)
 {
     if (twoChannel) {
-        QMessageBox::information(this, QStringLiteral("Die Messung wurde gespeichert"),
+        QMessageBox::information(shell.dialogParent(), QStringLiteral("Die Messung wurde gespeichert"),
                                  QStringLiteral("<b>Die Daten der Zweikanalmessung wurden im \nVerzeichnis '")
                                      + QDir::current().dirName() + QStringLiteral("' gespeichert.</b>"));
     }
-    MyFrame *question = buildInfoQuestion(this, twoChannel);
+    MyFrame *question = buildInfoQuestion(shell, this, twoChannel);
     question->show();
     question->activateWindow();
 }
 
-void MyWidget::openInfoInput(bool twoChannel)
+void FilesController::openInfoInput(bool twoChannel)
 {
-    MyFrame *input = buildInfoInput(this, twoChannel);
+    MyFrame *input = buildInfoInput(shell, this, store().currentInfo, twoChannel);
     input->show();
     input->activateWindow();
 }
 
-bool MyWidget::openSaveDialog()
+bool FilesController::openSaveDialog()
 {
-    QFileDialog dialog(this);
+    QFileDialog dialog(shell.dialogParent());
     setUpSaveDialog(dialog, presetMeasurementName(QDate::currentDate()));
     if (dialog.exec() != QDialog::Accepted)
         return false;
@@ -387,27 +392,61 @@ bool MyWidget::openSaveDialog()
     return lastSaveWritten;
 }
 
-void MyWidget::Infos_Messreihe()
+void FilesController::Infos_Messreihe()
 {
-    if (noValuesNotice() || store.curveCount < 1)
+    switch (seriesInfoRefusal(w.valueList->count(), store().curveCount)) {
+    case SeriesInfoRefusal::NoValues:
+        curves.noValuesNotice();
         return;
-    const int count = qMin(store.curveCount, int(CurveStore::MaxCurves));
-    if (count == 1 && store.infoTexts.value(0).isEmpty()) {
-        QMessageBox::information(this, QStringLiteral("Informationen zur Messreihe"),
+    case SeriesInfoRefusal::NoCurve:
+        return;
+    case SeriesInfoRefusal::None:
+        break;
+    }
+    const int count = qMin(store().curveCount, int(CurveStore::MaxCurves));
+    if (count == 1 && store().infoTexts.value(0).isEmpty()) {
+        QMessageBox::information(shell.dialogParent(), QStringLiteral("Informationen zur Messreihe"),
                                  QStringLiteral("Es liegen keine Informationen\nzur Messreihe vor!"));
         return;
     }
     QString text;
     for (int k = 1; k <= count; ++k) {
-        text += CurveStore::curveCaption(k) + QStringLiteral(": ") + store.infoTexts.value(k - 1);
-        if (k == 2 && store.infoTexts.value(0).contains(QLatin1String("2-Kanalmessung"))
-            && twoChannelInfoExists(lastDirectory))
+        text += CurveStore::curveCaption(k) + QStringLiteral(": ") + store().infoTexts.value(k - 1);
+        if (k == 2 && isTwoChannelSeries(store().infoTexts)
+            && twoChannelInfoExists(shell.fileDialogFolder()))
             text += QStringLiteral("\n\nZusatzinfos: ") + lade_2kanal_Zusatzinfos();
         if (k < count)
             text += QLatin1Char('\n');
     }
-    QMessageBox::information(this,
+    QMessageBox::information(shell.dialogParent(),
                              count == 1 ? QStringLiteral("Informationen zur Messreihe")
                                         : QStringLiteral("Informationen zu den Messreihen"),
                              text);
+}
+
+// ---- dialog slots of the information question and input ----
+
+void FilesController::ok_messInfos_ja_nein(bool withInfo, bool twoChannel)
+{
+    if (withInfo) {
+        openInfoInput(twoChannel);
+    } else if (twoChannel) {
+        zweikanal_voreingestellte_zusatzinfos();
+        Infos_Messreihe();
+    } else {
+        store().currentInfo.clear();
+        openSaveDialog();
+    }
+}
+
+void FilesController::ok_infos_edit(const QString &text, bool twoChannel)
+{
+    store().currentInfo = text.left(80);
+    if (!twoChannel) {
+        openSaveDialog();
+        return;
+    }
+    // After a two-channel run the channel files are written already; the
+    // text goes into the information file beside them (a failure is skipped).
+    writeTwoChannelInfo(QDir::currentPath(), store().currentInfo);
 }
