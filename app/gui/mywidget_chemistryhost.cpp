@@ -2,6 +2,7 @@
 // before a simulated curve, the curve summary, and the captions of the
 // simulated curve.
 #include "app/gui/mywidget.h"
+#include "files/gui/filescontroller.h"
 
 #include "plot/gui/mylabel.h"
 
@@ -27,7 +28,7 @@ void MyWidget::prepareNewCurve()
 void MyWidget::showSimulatedCurve(const QString &name, bool secondCurve)
 {
     shownFileName = name;
-    showLoadedUnits(secondCurve);
+    filesController->showLoadedUnits(secondCurve);
     if (secondCurve) {
         // Below curve 1's captions.
         const bool shortScreen = layout.fy < 1.0f;

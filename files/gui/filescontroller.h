@@ -124,6 +124,10 @@ public:
     void addDataEntries(QMenu *fileMenu, QMenu *valuesMenu);
     void addReportEntries(QMenu *fileMenu);
 
+    // Shows the units just appended to the unit lists: in the curve-2
+    // captions when a second curve came, else curve 1's units.
+    void showLoadedUnits(bool secondCurve);
+
 signals:
     // The report is being put together: the evaluations add their
     // equations, the measurement the settings of its run.
@@ -169,7 +173,6 @@ private:
 
     CurveStore &store();
     UnitCaptions captions() const { return w.captions(); }
-    void showLoadedUnits(bool secondCurve);
     QString chooseFileToOpen();
     void loadAfterDeletionQuestion();
     bool loadWouldBeRefused(const QString &path) const;
