@@ -9,6 +9,11 @@ MyFrame::MyFrame(MyWidget *main)
 {
 }
 
+MyFrame::MyFrame(Shell &shell)
+    : MyFrame(qobject_cast<MyWidget *>(shell.dialogParent()))
+{
+}
+
 void MyFrame::centreOverMainWindow()
 {
     if (!mainWindow)

@@ -7,6 +7,7 @@
 #include <QString>
 
 class MyWidget;
+class Shell;
 
 class MyFrame : public QDialog
 {
@@ -14,6 +15,8 @@ class MyFrame : public QDialog
 
 public:
     explicit MyFrame(MyWidget *mainWindow = nullptr);
+    // A dialog of a controller, which knows the window only as its shell.
+    explicit MyFrame(Shell &shell);
 
     MyWidget *mainWindow = nullptr;
     // Two strings and three flags for the use of the dialog that it is.
@@ -39,7 +42,6 @@ private:
     void takeSimulationOwnInput();
 
 public slots:
-    void Ok_geklickt();
     void delete_objekt();
     void ha_b_Eingabe();
     void ok_XY_umrechnen();
@@ -60,6 +62,5 @@ public slots:
     void pB_buer_ohne_clicked();
     void ok_loeschBereich();
     void ok_kurvehide();
-    void ok_aep_kurve();
     void ok_loeschKurve();
 };

@@ -1,5 +1,7 @@
 #include "app/gui/mywidget.h"
+#include "evaluation/gui/evaluationcontroller.h"
 #include "evaluation/gui/titrationevaluator.h"
+#include "chemistry/core/titration.h"
 
 #include "app/core/shareddata.h"
 #include "app/core/placement.h"
@@ -95,6 +97,20 @@ void MyWidget::init(int screenWidth, int screenHeight)
     else if (layout.fx < 1.0f)
         setFont(QFont(QStringLiteral("Sans"), qMax(7, qRound(9 * layout.fx))));
 
+    // ---- evaluation ----
+    EvaluationWidgets evaluationWidgets;
+    evaluationWidgets.valueList = ui.listWidget;
+    evaluationWidgets.pointsStyle = ui.rB_PunkteKurve;
+    evaluationWidgets.linesStyle = ui.rB_LinienKurve;
+    evaluationWidgets.pointsAndLinesStyle = ui.rB_PunkteLinienKurve;
+    ChemistryReadings chemistryReadings;
+    chemistryReadings.selectedPkS = [this]() { return pKS; };
+    chemistryReadings.simulationSteps = [this]() {
+        return chem::protolysisSteps(simulation.pK1, simulation.pK2, simulation.pK3);
+    };
+    evaluationController = new EvaluationController(shell(), curveHost(), saveQuestion(), plotCanvas(),
+                                                    evaluationWidgets, std::move(chemistryReadings), this);
+
     buildMenus();
     buildUndoActions();
     buildDataActions();
@@ -143,8 +159,12 @@ void MyWidget::buildMenus()
         QString shortcut;
         QString statusTip;
         void (MyWidget::*slot)();
+        std::function<void(QAction *)> bind = {};  // for a slot of a controller
     };
     const QString ctrl = QStringLiteral("Ctrl+");
+    auto evaluationSlot = [this](void (EvaluationController::*slot)()) {
+        return [this, slot](QAction *a) { connect(a, &QAction::triggered, evaluationController, slot); };
+    };
     const QList<Entry> entries = {
         {"Datei", QStringLiteral("Datei &öffnen..."), ctrl + "O", QStringLiteral("Öffnet eine Datei mit Messwerten"), &MyWidget::pB_einlesenClicked},
         {"Datei", QStringLiteral("Datei &speichern..."), ctrl + "S", QStringLiteral("Speichert eine Datei mit Messwerten"), &MyWidget::infos_speichern},
@@ -164,14 +184,14 @@ void MyWidget::buildMenus()
         {"Koordinatensystem", QStringLiteral("ursprüngliche Koordinaten&werte"), ctrl + "W", QStringLiteral("ursprüngliche Grenzen des Koordinatensystems zurückholen"), &MyWidget::alteKoorSysGrenzen},
         {"Koordinatensystem", QStringLiteral("rechte &Y-Achse einblenden"), ctrl + "Y", QStringLiteral("es werden zwei y-Achsen angezeigt"), &MyWidget::daten_rechteY_Achse},
         {"Koordinatensystem", QStringLiteral("rechte Y-Achse ausblenden"), ctrl + "X", QStringLiteral("es wird nur die linke y-Achse angezeigt"), &MyWidget::hide_rechteYachse},
-        {"Messkurve", QStringLiteral("Äquivalenzpunkt: &3-Geradenmethode"), ctrl + "3", QStringLiteral("Bestimmung des Äquivalenzpunktes mittels 3 Ausgleichsgeraden"), &MyWidget::dreigeraden_methode},
-        {"Messkurve", QStringLiteral("Äquival&enzpunkt: Steigung"), ctrl + "E", QStringLiteral("Bestimmung des Äquivalenzpunktes über Messwertsteigung"), &MyWidget::aep_steigung},
+        {"Messkurve", QStringLiteral("Äquivalenzpunkt: &3-Geradenmethode"), ctrl + "3", QStringLiteral("Bestimmung des Äquivalenzpunktes mittels 3 Ausgleichsgeraden"), nullptr, evaluationSlot(&EvaluationController::dreigeraden_methode)},
+        {"Messkurve", QStringLiteral("Äquival&enzpunkt: Steigung"), ctrl + "E", QStringLiteral("Bestimmung des Äquivalenzpunktes über Messwertsteigung"), nullptr, evaluationSlot(&EvaluationController::aep_steigung)},
         {"Messkurve", QStringLiteral("Messpunktgröße &ändern"), ctrl + QStringLiteral("Ä"), QStringLiteral("Messpunktgröße verändern"), &MyWidget::radius_groesse},
         {"Messkurve", QStringLiteral("&Messwerteinheiten setzen"), ctrl + "M", QStringLiteral("Einheiten der Messwerte"), &MyWidget::XYeinheit_label},
-        {"Messkurve", QStringLiteral("&Flächeninhalte bestimmen"), ctrl + "F", QStringLiteral("Flächen eines GC-Spektrums ermitteln"), &MyWidget::Flaechen_Integration},
+        {"Messkurve", QStringLiteral("&Flächeninhalte bestimmen"), ctrl + "F", QStringLiteral("Flächen eines GC-Spektrums ermitteln"), nullptr, evaluationSlot(&EvaluationController::Flaechen_Integration)},
         {"Messkurve", QStringLiteral("&Informationen zur Messreihe"), ctrl + "I", QStringLiteral("Messreihe: zusätzliche Informationen"), &MyWidget::Infos_Messreihe},
         {"Messkurve", QStringLiteral("Messkurve lösche&n"), ctrl + "N", QStringLiteral("Löschen der Messkurve"), &MyWidget::pB_loeschenClicked},
-        {"Messkurve", QStringLiteral("&Geradengleichung/en anzeigen"), ctrl + "G", QStringLiteral("Anzeige der Gleichung(en) der Ausgleichsgeraden"), &MyWidget::GeradenGleichungen_anzeigen},
+        {"Messkurve", QStringLiteral("&Geradengleichung/en anzeigen"), ctrl + "G", QStringLiteral("Anzeige der Gleichung(en) der Ausgleichsgeraden"), nullptr, evaluationSlot(&EvaluationController::GeradenGleichungen_anzeigen)},
         {"Messkurve", QStringLiteral("Kurve verbergen"), ctrl + "7", QStringLiteral("Messkurve verbergen"), &MyWidget::kurve_verbergen_0},
         {"Messkurve", QStringLiteral("verborgene Kurven anzeigen"), ctrl + "8", QStringLiteral("verborgene Messkurven anzeigen"), &MyWidget::kurve_anzeigen},
         {"Hilfe", QStringLiteral("&Hilfe"), ctrl + "H", QStringLiteral("Lumetra - Online-Hilfe"), &MyWidget::onlinehilfe},
@@ -185,7 +205,7 @@ void MyWidget::buildMenus()
         QString statusTip;
         void (TitrationEvaluator::*command)();
     };
-    auto *evaluator = new TitrationEvaluator(this);
+    TitrationEvaluator *evaluator = evaluationController->titrationEvaluator();
     const QList<EvaluatorEntry> evaluatorEntries = {
         {QStringLiteral("&Ableitungen der Messkurve..."), ctrl + "J", QStringLiteral("1. oder 2. Ableitung der Titrationskurve als neue Kurve, Äquivalenzpunkte aus den Ableitungen"), &TitrationEvaluator::derivatives},
         {QStringLiteral("&Gran-Auswertung..."), ctrl + "4", QStringLiteral("Äquivalenzvolumen aus der Gran-Funktion vor dem Äquivalenzpunkt"), &TitrationEvaluator::gran},
@@ -222,7 +242,11 @@ void MyWidget::buildMenus()
             current->addSeparator();
             continue;
         }
-        connect(addEntry(current, e.text, e.shortcut, e.statusTip), &QAction::triggered, this, e.slot);
+        QAction *a = addEntry(current, e.text, e.shortcut, e.statusTip);
+        if (e.bind)
+            e.bind(a);
+        else
+            connect(a, &QAction::triggered, this, e.slot);
     }
     buildReportMenuEntries(menu->actions().first()->menu());
 }
@@ -249,14 +273,15 @@ void MyWidget::buildToolBar()
         QString text;
         QString tip;
         void (MyWidget::*slot)();
+        void (EvaluationController::*evaluationSlot)() = nullptr;
     };
     const QList<Tool> tools = {
         {"icons/open.png", QStringLiteral("Datei laden"), QStringLiteral("neue Datei mit Messwerten einlesen."), &MyWidget::pB_einlesenClicked},
         {"icons/png_Icon.xpm", QStringLiteral("png-Bitmap"), QStringLiteral("Pixelgrafik der Messkurve erzeugen,\ndie dann gespeichert werden kann."), &MyWidget::Bitmap},
-        {"icons/dreigm.png", QStringLiteral("Ausgleichsgeraden"), QStringLiteral("Ausgleichsgerade/n zeichnen; 3 Ausgleichsgeraden\nerlauben eine ÄP-Bestimmung (3-Geradenmethode)."), &MyWidget::dreigeraden_methode},
+        {"icons/dreigm.png", QStringLiteral("Ausgleichsgeraden"), QStringLiteral("Ausgleichsgerade/n zeichnen; 3 Ausgleichsgeraden\nerlauben eine ÄP-Bestimmung (3-Geradenmethode)."), nullptr, &EvaluationController::dreigeraden_methode},
         {"icons/ph_sim.png", QStringLiteral("pH-Kurve simulieren"), QStringLiteral("pH-Kurve der Neutralisation einer Säure oder Base erstellen; Eingabe-\nparameter: c(Titrator), c(Titrand), V(Titrand) und dV(Titrator)."), &MyWidget::pH_simulation},
         {"icons/ph_berech.xpm", QStringLiteral("Berechnungen"), QStringLiteral("pH-, Gehalts- und Molmassen-Berechnung."), &MyWidget::pH_calc_auswahl},
-        {"icons/integral.xpm", QStringLiteral("GC-Flächen"), QStringLiteral("Bestimmung der Flächeninhalte in GC-Spektren\n(maximal 5 Flächen in relativen Flächeneinheiten)."), &MyWidget::Flaechen_Integration},
+        {"icons/integral.xpm", QStringLiteral("GC-Flächen"), QStringLiteral("Bestimmung der Flächeninhalte in GC-Spektren\n(maximal 5 Flächen in relativen Flächeneinheiten)."), nullptr, &EvaluationController::Flaechen_Integration},
         {"icons/info.png", QStringLiteral("Infos"), QStringLiteral("Informationen über Anzahl der Messkurven und Messwerte."), &MyWidget::kurven_infos},
     };
     for (const Tool &t : tools) {
@@ -265,7 +290,10 @@ void MyWidget::buildToolBar()
         b->setText(t.text);
         b->setToolTip(t.tip);
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        connect(b, &QToolButton::clicked, this, t.slot);
+        if (t.evaluationSlot)
+            connect(b, &QToolButton::clicked, evaluationController, t.evaluationSlot);
+        else
+            connect(b, &QToolButton::clicked, this, t.slot);
         toolBar->addWidget(b);
         toolBar->addSeparator();
         toolButtons.append(b);

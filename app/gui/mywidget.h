@@ -8,9 +8,9 @@
 #include "app/gui/shell.h"
 #include "files/gui/savequestion.h"
 #include "plot/gui/curvehost.h"
+#include "plot/gui/plotcanvas.h"
 #include "chemistry/core/substancetable.h"
 #include "chemistry/gui/simulationstate.h"
-#include "evaluation/gui/evaluation.h"
 #include "files/core/savestate.h"
 #include "measurement/core/runstate.h"
 #include "measurement/gui/measurementmode.h"
@@ -47,7 +47,9 @@ struct ExportCurve;
 struct WriteResult;
 namespace transform { enum class ConversionKind; }
 
-class MyWidget : public QMainWindow, public Shell, public CurveHost, public SaveQuestion
+class EvaluationController;
+
+class MyWidget : public QMainWindow, public Shell, public CurveHost, public SaveQuestion, public PlotCanvas
 {
     Q_OBJECT
 
@@ -63,6 +65,10 @@ public:
     Shell &shell() { return *this; }
     CurveHost &curveHost() { return *this; }
     SaveQuestion &saveQuestion() { return *this; }
+    PlotCanvas &plotCanvas() { return *this; }
+
+    // ---- evaluation ----
+    EvaluationController *evaluationController = nullptr;
 
     // ---- what the controllers ask of the window (see Shell) ----
     QWidget *dialogParent() override { return this; }
@@ -141,7 +147,6 @@ public:
     QPointer<MyFrame> limitsDialog;            // "Änderung der Koordinaten-Grenzen"
     QPointer<MyFrame> pointSizeDialog;         // "Messpunktgröße"
 
-    struct PlotArea plotArea() const;
     class PunktLayer &punktLayer();
     // New point object on top of all others, shown at once; owned by the layer.
     class MyPunkt *createPunkt(double diameter, const class QColor &colour);
@@ -166,7 +171,7 @@ public:
     void restoreRawValues() override;
     void rebuildCurveRanges();
     void leaveRightAxis() override;
-    // Where the evaluations and conversion windows join the plot (empty in this version):
+    // Where the evaluations and conversion windows join the plot:
     void punktBoundClickedHook(int valueIndex);   // regression or area mode click
     void punktDeleteClickedHook(int valueIndex);  // delete mode click
     void plotRedrawStartingHook();                // slope display, area window, bound log
@@ -177,8 +182,21 @@ public:
     void keepRawCaptions() override;
     void closePeakAreaWindowHook();
     void paintBitmapSelectionHook(QPainter &painter);
-    // Slope curve, bound discs, area hatching and the fitted model.
-    void evaluationSceneHook(struct PlotScene &scene);
+
+    // ---- what the evaluations do on the plot (see PlotCanvas) ----
+    PlotArea plotArea() const override;
+    double plotPointDiameter() const override { return pointDiameter; }
+    bool hasDrawnPoints() const override { return pointsDrawn; }
+    QList<MyPunkt *> curvePoints() const override { return punkte; }
+    void setBoundClickMode(BoundKind kind, bool on) override;
+    MyPunkt *createMarker(double diameter, const QColor &colour) override;
+    void addRegressionLine(const QLineF &line) override;
+    void clearEvaluationGraphics() override;
+    void repaintPlot() override { update(); }
+    QString shownXUnit() const override;
+    void showSecondCurveUnits(const QString &xUnit, const QString &yUnit) override;
+    void showRightAxis() override { daten_rechteY_Achse(); }
+    void chooseCurve(std::function<void(int curve)> chosen) override;
 
     // ---- undo and redo of changes of the curves ----
     QUndoStack *undoStack = nullptr;
@@ -202,22 +220,6 @@ public:
     void settlePendingChange() override;
     void undoChange();
     void redoChange();
-
-    // ---- curve evaluation: three-line method, slope method, peak areas ----
-    Evaluation evaluation;
-    // Sets or clears the click mode of the line or area bounds on every curve point.
-    void setBoundClickMode(BoundKind kind, bool on);
-    // The count dialog's answer: shows the bound hint.
-    void evaluationCountAccepted(int count, bool showEquivalencePoint, bool showEquations);
-    // The count dialog was closed without an answer.
-    void evaluationDialogCancelled(BoundKind kind);
-    void addEvaluationBound(int valueIndex);
-    void finishThreeLineEvaluation();
-    // Deletes the regression lines and the evaluation markers.
-    void clearLineEvaluation();
-    // Slope method on curve 1 or 2 (1 for a single curve).
-    void showSlopeEvaluation(int curve);
-    void finishPeakAreas();
 
     // ---- files: measurement file reading ----
     // Reads an opened file at `path` as a measurement file (or takes the
@@ -307,6 +309,8 @@ public:
     // True if `dialog` is the open curve choice dialog and the store still
     // lets it hide or delete curve k (see curveRequestAllowed).
     bool curveChoiceAllows(const MyFrame *dialog, CurveRequestKind kind, int k) const;
+    // The curve choice dialog of `mode`; a Choose answer goes to `chosen`.
+    void openCurveChoice(CurveChoiceMode mode, std::function<void(int curve)> chosen);
     // Sets the captions of curve 1 or 2 from the units dialog's fields.
     void setCurveUnits(int curve, const QString &xUnit, const QString &yUnit);
 
@@ -405,10 +409,6 @@ public slots:
     void new_Yog_Koorsys();
     void alteKoorSysGrenzen();
     void Bitmap();
-    void Flaechen_Integration();
-    void GC_repaint();
-    void dreigeraden_methode();
-    void GeradenGleichungen_anzeigen();
     void pH_simulation();
     void Acid_Clicked(int row);
     void ph_simul_Vorgabe();
@@ -448,7 +448,6 @@ public slots:
     void about_pro();
     void radius_groesse();
     void ok_radius();
-    void aep_steigung();
     void messen();
     void ok_100mlzeit();
     void delete_messwerte();

@@ -1,6 +1,7 @@
 // The lab report ("Protokoll") as a PDF file or on the printer, and the
 // plot as SVG or PDF: menu entries of "Datei".
 #include "app/gui/mywidget.h"
+#include "evaluation/gui/evaluationcontroller.h"
 
 #include "files/core/report.h"
 #include "files/gui/filesdialogs.h"
@@ -133,7 +134,7 @@ ReportContent MyWidget::reportContent(const QString &title, const QString &group
         in.twoChannelInfo = lade_2kanal_Zusatzinfos();
     for (int i = 0; i < ui.listWidget->count(); ++i)
         in.valueListRows << ui.listWidget->item(i)->text();
-    in.equations = evaluation.state.equations;
+    in.equations = evaluationController->evaluation.state.equations;
     // Curve 1's captions (and curve 2's) name the units as the window shows them.
     in.xUnits << unitWithoutMarkup(xUnitLabel->text());
     in.yUnits << unitWithoutMarkup(yUnitLabel->text());

@@ -1,5 +1,6 @@
 // Unit captions, hiding and deleting curves.
 #include "app/gui/mywidget.h"
+#include "evaluation/gui/evaluationcontroller.h"
 
 #include "app/gui/myframe.h"
 #include "plot/core/curveremoval.h"
@@ -116,9 +117,39 @@ void MyWidget::kurve_verbergen(QString hide_del)
         mode = CurveChoiceMode::Choose;
     else
         return;
+    openCurveChoice(mode, [this](int curve) { evaluationController->ok_aep_kurve(curve); });
+}
+
+void MyWidget::chooseCurve(std::function<void(int curve)> chosen)
+{
+    if (store.x.isEmpty())
+        return;
+    openCurveChoice(CurveChoiceMode::Choose, std::move(chosen));
+}
+
+QString MyWidget::shownXUnit() const
+{
+    return xUnitLabel->text();
+}
+
+void MyWidget::showSecondCurveUnits(const QString &xUnit, const QString &yUnit)
+{
+    placeCurve2Labels();
+    const bool shortScreen = layout.fy < 1.0f;
+    yUnitLabel2->move(yUnitLabel->x(), yUnitLabel->y() + 22);
+    xUnitLabel2->move(xUnitLabel->x(), xUnitLabel->y() + (shortScreen ? 16 : 22));
+    const QString green = QStringLiteral("darkGreen");
+    xUnitLabel2->setText(colouredUnit(xUnit, green));
+    yUnitLabel2->setText(colouredUnit(yUnit, green));
+    xUnitLabel2->show();
+    yUnitLabel2->show();
+}
+
+void MyWidget::openCurveChoice(CurveChoiceMode mode, std::function<void(int curve)> chosen)
+{
     if (curveDialogs.choice)
         curveDialogs.choice->close();
-    curveDialogs.choice = buildCurveChoiceDialog(this, mode);
+    curveDialogs.choice = buildCurveChoiceDialog(this, mode, std::move(chosen));
     curveDialogs.choiceOpened = curveLayoutStamp(store);
     curveDialogs.choice->show();
     curveDialogs.choice->activateWindow();

@@ -1,7 +1,7 @@
 // The redraw, the point objects and the paint handler of the plot.
 #include "app/gui/mywidget.h"
 
-#include "evaluation/gui/boundclicks.h"
+#include "evaluation/gui/evaluationcontroller.h"
 #include "plot/core/axislayout.h"
 #include "plot/core/linesegments.h"
 #include "plot/core/plotmapping.h"
@@ -57,6 +57,39 @@ void MyWidget::deleteLines()
     regressionLines.clear();
     qDeleteAll(lineWidgets);
     lineWidgets.clear();
+    update();
+}
+
+void MyWidget::setBoundClickMode(BoundKind kind, bool on)
+{
+    for (MyPunkt *p : qAsConst(punkte)) {
+        if (kind == BoundKind::Lines)
+            p->regressionMode = on;
+        else
+            p->areaMode = on;
+    }
+}
+
+MyPunkt *MyWidget::createMarker(double diameter, const QColor &colour)
+{
+    MyPunkt *p = createPunkt(diameter, colour);
+    evaluationMarkers << p;
+    return p;
+}
+
+void MyWidget::addRegressionLine(const QLineF &line)
+{
+    regressionLines << new MyLinie(line.x1(), line.y1(), line.x2(), line.y2(), this, this);
+}
+
+void MyWidget::clearEvaluationGraphics()
+{
+    qDeleteAll(regressionLines);
+    regressionLines.clear();
+    // A marker leaves the list when it is deleted: take the list first.
+    const QList<MyPunkt *> markers = evaluationMarkers;
+    evaluationMarkers.clear();
+    qDeleteAll(markers);
     update();
 }
 
@@ -148,7 +181,7 @@ void MyWidget::pB_zeichnenClicked()
             p->placeAt(place.corner);
             punkte.append(p);
         }
-        rejoinBoundSelection(this);
+        evaluationController->pointsPlaced();
     }
     pointsDrawn = true;
     simulationWantsPoints = false;
@@ -186,7 +219,7 @@ PlotScene MyWidget::plotScene(bool withCaptions)
         scene.lineClip = QRectF(area.x0, area.y0 - d / 2, area.width + d / 2, area.height + d / 2);
         scene.curveLines = curvePolylines(lineSegments(store, alternatingChannels), pixels.x, pixels.y, area);
     }
-    evaluationSceneHook(scene);
+    evaluationController->addToScene(scene);
     scene.regressionClip = QRectF(area.x0, area.y0, area.width + pointDiameter / 2, area.height);
     for (const MyLinie *l : qAsConst(regressionLines))
         scene.regressionLines.append(QLineF(l->x1, l->y1, l->x2, l->y2));
@@ -222,5 +255,5 @@ void MyWidget::paintPlot(QPainter &painter)
     paintBitmapSelectionHook(painter);
     punktLayer().clearPaintedHighlights(exposed);
     // The discs show the chosen bounds once, right after the evaluation.
-    evaluation.state.boundDiscs.clear();
+    evaluationController->scenePainted();
 }

@@ -3,6 +3,7 @@
 #include "app/gui/myframe.h"
 #include "app/core/placement.h"
 #include "app/gui/mywidget.h"
+#include "evaluation/gui/evaluationcontroller.h"
 #include "plot/gui/mylabel.h"
 #include "support/dialoghelper.h"
 
@@ -171,14 +172,10 @@ static Slot menuSlot(const QString &name)
         {"alteKoorSysGrenzen", &MyWidget::alteKoorSysGrenzen},
         {"daten_rechteY_Achse", &MyWidget::daten_rechteY_Achse},
         {"hide_rechteYachse", &MyWidget::hide_rechteYachse},
-        {"dreigeraden_methode", &MyWidget::dreigeraden_methode},
-        {"aep_steigung", &MyWidget::aep_steigung},
         {"radius_groesse", &MyWidget::radius_groesse},
         {"XYeinheit_label", &MyWidget::XYeinheit_label},
-        {"Flaechen_Integration", &MyWidget::Flaechen_Integration},
         {"Infos_Messreihe", &MyWidget::Infos_Messreihe},
         {"pB_loeschenClicked", &MyWidget::pB_loeschenClicked},
-        {"GeradenGleichungen_anzeigen", &MyWidget::GeradenGleichungen_anzeigen},
         {"kurve_verbergen_0", &MyWidget::kurve_verbergen_0},
         {"kurve_anzeigen", &MyWidget::kurve_anzeigen},
         {"onlinehilfe", &MyWidget::onlinehilfe},
@@ -189,6 +186,20 @@ static Slot menuSlot(const QString &name)
         {"copyValueList", &MyWidget::copyValueList},
         {"copyAllCurves", &MyWidget::copyAllCurves},
         {"pasteCurve", &MyWidget::pasteCurve},
+    };
+    return byName.value(name, nullptr);
+}
+
+using EvaluationSlot = void (EvaluationController::*)();
+
+// The slots of the evaluation controller's menu entries by name.
+static EvaluationSlot evaluationMenuSlot(const QString &name)
+{
+    static const QHash<QString, EvaluationSlot> byName = {
+        {"dreigeraden_methode", &EvaluationController::dreigeraden_methode},
+        {"aep_steigung", &EvaluationController::aep_steigung},
+        {"Flaechen_Integration", &EvaluationController::Flaechen_Integration},
+        {"GeradenGleichungen_anzeigen", &EvaluationController::GeradenGleichungen_anzeigen},
     };
     return byName.value(name, nullptr);
 }
@@ -267,6 +278,11 @@ void TestMainWindow::menuEntry()
     QCOMPARE(action->statusTip(), statusTip);
     QCOMPARE(action->isEnabled(), true);
     // Triggering it reaches the slot: exactly that connection exists.
+    if (const EvaluationSlot evaluationTarget = evaluationMenuSlot(slot)) {
+        QVERIFY(QObject::disconnect(action, &QAction::triggered, mw.evaluationController, evaluationTarget));
+        QVERIFY(!QObject::disconnect(action, &QAction::triggered, mw.evaluationController, evaluationTarget));
+        return;
+    }
     const Slot target = menuSlot(slot);
     QVERIFY2(target, qPrintable(slot));
     QVERIFY(QObject::disconnect(action, &QAction::triggered, &mw, target));
