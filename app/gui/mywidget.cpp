@@ -1,5 +1,6 @@
 #include "app/gui/mywidget.h"
 #include "evaluation/gui/evaluationcontroller.h"
+#include "plot/gui/plotcontroller.h"
 #include "evaluation/gui/titrationevaluator.h"
 #include "chemistry/core/titration.h"
 
@@ -97,6 +98,13 @@ void MyWidget::init(int screenWidth, int screenHeight)
     else if (layout.fx < 1.0f)
         setFont(QFont(QStringLiteral("Sans"), qMax(7, qRound(9 * layout.fx))));
 
+    // ---- plot ----
+    plotController = new PlotController(shell(), this);
+    connect(plotController, &PlotController::deletePointClicked, this, &MyWidget::punktDeleteClickedHook);
+    connect(plotController, &PlotController::rawValuesRestored, this, &MyWidget::rawValuesRestoredHook);
+    plotController->setPaintOverlay(PlotLayer::BitmapSelection,
+                                    [this](QPainter &painter) { paintBitmapSelectionHook(painter); });
+
     // ---- evaluation ----
     EvaluationWidgets evaluationWidgets;
     evaluationWidgets.valueList = ui.listWidget;
@@ -110,6 +118,17 @@ void MyWidget::init(int screenWidth, int screenHeight)
     };
     evaluationController = new EvaluationController(shell(), curveHost(), saveQuestion(), plotCanvas(),
                                                     evaluationWidgets, std::move(chemistryReadings), this);
+    {
+        EvaluationController *e = evaluationController;
+        connect(plotController, &PlotController::redrawStarting, e, &EvaluationController::redrawStarting);
+        connect(plotController, &PlotController::pointsPlaced, e, &EvaluationController::pointsPlaced);
+        connect(plotController, &PlotController::boundPointClicked, e, &EvaluationController::boundPointClicked);
+        connect(plotController, &PlotController::storeCleared, e, &EvaluationController::storeCleared);
+        connect(plotController, &PlotController::storeRestored, e, &EvaluationController::storeCleared);
+        connect(plotController, &PlotController::valueListShown, e, &EvaluationController::closePeakAreaWindow);
+        connect(plotController, &PlotController::scenePainted, e, &EvaluationController::scenePainted);
+        plotController->setSceneOverlay(PlotLayer::Evaluation, [e](PlotScene &scene) { e->addToScene(scene); });
+    }
 
     buildMenus();
     buildUndoActions();

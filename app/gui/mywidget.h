@@ -48,6 +48,7 @@ struct WriteResult;
 namespace transform { enum class ConversionKind; }
 
 class EvaluationController;
+class PlotController;
 
 class MyWidget : public QMainWindow, public Shell, public CurveHost, public SaveQuestion, public PlotCanvas
 {
@@ -67,6 +68,8 @@ public:
     SaveQuestion &saveQuestion() { return *this; }
     PlotCanvas &plotCanvas() { return *this; }
 
+    // ---- plot ----
+    PlotController *plotController = nullptr;
     // ---- evaluation ----
     EvaluationController *evaluationController = nullptr;
 
@@ -171,16 +174,13 @@ public:
     void restoreRawValues() override;
     void rebuildCurveRanges();
     void leaveRightAxis() override;
-    // Where the evaluations and conversion windows join the plot:
-    void punktBoundClickedHook(int valueIndex);   // regression or area mode click
+    // Where the conversion windows and the bitmap export join the plot:
     void punktDeleteClickedHook(int valueIndex);  // delete mode click
-    void plotRedrawStartingHook();                // slope display, area window, bound log
     void closeConversionDialogsHook();
     // Conversion captions after a restore: those the raw values carry.
     void rawValuesRestoredHook(bool captionsKept, const QString &xConversion, const QString &yConversion);
     // Before the captions change: the store keeps those of the raw values.
     void keepRawCaptions() override;
-    void closePeakAreaWindowHook();
     void paintBitmapSelectionHook(QPainter &painter);
 
     // ---- what the evaluations do on the plot (see PlotCanvas) ----

@@ -270,6 +270,8 @@ void EvaluationController::scenePainted()
 
 void EvaluationController::storeCleared()
 {
+    // The result window first, quietly: the reset below ends its display.
+    closePeakAreaWindow();
     for (QWidget *w : {static_cast<QWidget *>(evaluation.dialog.data()), evaluation.hintWindow.data(),
                        evaluation.logWindow.data(), evaluation.areaWindow.data()}) {
         if (w)

@@ -1,7 +1,7 @@
 // The redraw, the point objects and the paint handler of the plot.
 #include "app/gui/mywidget.h"
 
-#include "evaluation/gui/evaluationcontroller.h"
+#include "plot/gui/plotcontroller.h"
 #include "plot/core/axislayout.h"
 #include "plot/core/linesegments.h"
 #include "plot/core/plotmapping.h"
@@ -130,7 +130,7 @@ void MyWidget::pB_zeichnenClicked()
         noValuesNotice();
         return;
     }
-    plotRedrawStartingHook();
+    emit plotController->redrawStarting();
     deleteAllPunkte();
     deleteLines();
 
@@ -181,7 +181,7 @@ void MyWidget::pB_zeichnenClicked()
             p->placeAt(place.corner);
             punkte.append(p);
         }
-        evaluationController->pointsPlaced();
+        emit plotController->pointsPlaced();
     }
     pointsDrawn = true;
     simulationWantsPoints = false;
@@ -219,7 +219,7 @@ PlotScene MyWidget::plotScene(bool withCaptions)
         scene.lineClip = QRectF(area.x0, area.y0 - d / 2, area.width + d / 2, area.height + d / 2);
         scene.curveLines = curvePolylines(lineSegments(store, alternatingChannels), pixels.x, pixels.y, area);
     }
-    evaluationController->addToScene(scene);
+    plotController->addOverlaysTo(scene);
     scene.regressionClip = QRectF(area.x0, area.y0, area.width + pointDiameter / 2, area.height);
     for (const MyLinie *l : qAsConst(regressionLines))
         scene.regressionLines.append(QLineF(l->x1, l->y1, l->x2, l->y2));
@@ -252,8 +252,7 @@ void MyWidget::paintPlot(QPainter &painter)
     paintPlotScene(painter, scene, options);
     if (scene.empty)
         return;
-    paintBitmapSelectionHook(painter);
+    plotController->paintOverlays(painter);
     punktLayer().clearPaintedHighlights(exposed);
-    // The discs show the chosen bounds once, right after the evaluation.
-    evaluationController->scenePainted();
+    emit plotController->scenePainted();
 }

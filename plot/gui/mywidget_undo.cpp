@@ -1,6 +1,7 @@
 // Undo and redo of changes of the curves: the menu entries, the snapshot
 // of the store with what the window shows of it, and its restoration.
 #include "app/gui/mywidget.h"
+#include "plot/gui/plotcontroller.h"
 
 #include "plot/core/storecompare.h"
 #include "plot/gui/curvecommands.h"
@@ -125,7 +126,7 @@ void MyWidget::restoreStore(const StoreSnapshot &s)
     // Windows opened for the values of the moment, and evaluations made on
     // them, do not fit the values given back.
     closeConversionDialogsHook();
-    resetEvaluationState();
+    emit plotController->storeRestored();
     deleteLines();
     deleteAllPunkte();
 
