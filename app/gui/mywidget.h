@@ -14,6 +14,7 @@
 #include "files/core/savestate.h"
 #include "measurement/core/runstate.h"
 #include "measurement/gui/measurementmode.h"
+#include "plot/core/curvedeletion.h"
 #include "plot/core/curvestore.h"
 #include "plot/gui/curvedialogs.h"
 #include "plot/gui/storecommand.h"
@@ -300,9 +301,8 @@ public:
     CurveDialogs curveDialogs;          // open choice and units dialogs
     // "Anzahl Messkurven: ..." text of the "Infos" tool button.
     QString curveSummaryText() const;
-    // Asks whether to delete all curves, none or one; returns "nein", "ja",
-    // "einekurve", "Abbruch" or an empty text.
-    QString askCurveDeletion();
+    // Asks whether to delete all curves, none or one.
+    CurveDeletionAnswer askCurveDeletion();
     // Removes curve k (1-based) with its texts and units and redraws.
     void deleteCurve(int k);
     void hideCurve(int k);

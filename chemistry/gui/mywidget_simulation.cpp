@@ -83,20 +83,20 @@ void MyWidget::pH_simulation()
     // The curves deleted for the simulation come back with its undo.
     beginPendingChange();
     if (ui.listWidget->count() > 0) {
-        const QString answer = askCurveDeletion();
-        if (answer.contains(QLatin1String("nein"))) {
+        const CurveDeletionAnswer answer = askCurveDeletion();
+        if (answer == CurveDeletionAnswer::Keep) {
             infoToolButton->setToolTip(curveSummaryText());
-        } else if (answer.contains(QLatin1String("Abbruch"))) {
+        } else if (answer == CurveDeletionAnswer::Cancel) {
             endSimulation(run);
             return;
-        } else if (answer.contains(QLatin1String("ja"))) {
+        } else if (answer == CurveDeletionAnswer::DeleteAll) {
             if (!askToSaveChanges()) {
                 endSimulation(run);
                 return;
             }
             clearStore();
             infoToolButton->setToolTip(curveSummaryText());
-        } else if (answer.contains(QLatin1String("einekurve"))) {
+        } else if (answer == CurveDeletionAnswer::ChooseOne) {
             // As when loading: the user picks the curve to delete, and
             // starts the simulation again afterwards.
             endSimulation(run);

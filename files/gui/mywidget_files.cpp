@@ -70,12 +70,12 @@ void MyWidget::pB_einlesenClicked()
 
 void MyWidget::loadAfterDeletionQuestion()
 {
-    const QString answer = askCurveDeletion();
-    if (answer.contains(QLatin1String("nein"))) {
+    const CurveDeletionAnswer answer = askCurveDeletion();
+    if (answer == CurveDeletionAnswer::Keep) {
         open_file();
-    } else if (answer.contains(QLatin1String("Abbruch"))) {
+    } else if (answer == CurveDeletionAnswer::Cancel) {
         return;
-    } else if (answer.contains(QLatin1String("ja"))) {
+    } else if (answer == CurveDeletionAnswer::DeleteAll) {
         // The curves go only for a file that was chosen, and not unsaved
         // without asking.
         if (!askToSaveChanges())
@@ -89,7 +89,7 @@ void MyWidget::loadAfterDeletionQuestion()
             showhide_XYslider();
         }
         loadChosenFile(path);
-    } else if (answer.contains(QLatin1String("einekurve"))) {
+    } else if (answer == CurveDeletionAnswer::ChooseOne) {
         kurve_verbergen(QStringLiteral("loeschen"));
     }
 }
