@@ -4,6 +4,7 @@
 #include "evaluation/gui/evaluationcontroller.h"
 
 #include "app/gui/shell.h"
+#include "evaluation/core/commandrefusals.h"
 #include "evaluation/core/slopes.h"
 #include "plot/core/curvestore.h"
 #include "plot/gui/curvehost.h"
@@ -18,7 +19,13 @@ void EvaluationController::aep_steigung()
 {
     EvaluationState &s = evaluation.state;
     CurveStore &store = m_curves.curveStore();
-    if (store.curveCount > 2 || store.isEmpty() || s.slopeDisplay)
+    SlopeCurves curves;
+    curves.curveCount = store.curveCount;
+    curves.empty = store.isEmpty();
+    curves.slopeShown = s.slopeDisplay;
+    curves.twoChannelSeries = store.infoTexts.value(0).contains(QLatin1String("2-Kanalmessung"));
+    const SlopeRefusal refusal = slopeRefusal(curves);
+    if (refusesQuietly(refusal))
         return;
     if (store.rightAxis)
         store.rangesValid = false;
@@ -29,16 +36,16 @@ void EvaluationController::aep_steigung()
         store.rangesValid = false;
         m_widgets.pointsStyle->setChecked(true);
     }
+    if (refusal == SlopeRefusal::NotTwoChannel) {
+        QMessageBox::information(m_shell.dialogParent(), QStringLiteral("ÄP-Bestimmung: Steigungsmethode"),
+                                 QStringLiteral("<b>") + QStringLiteral("Es liegen %1 Messkurven vor. ").arg(store.curveCount)
+                                     + QStringLiteral("Die ÄP-Bestimmung nach der Steigungsmethode ist nur bei\neiner\n"
+                                                      "<u>2-</u><u>Kanalmessung</u> oder einer(!) Messkurve möglich!")
+                                     + QStringLiteral("</b>"));
+        return;
+    }
     if (store.curveCount == 2) {
-        if (store.infoTexts.value(0).contains(QLatin1String("2-Kanalmessung"))) {
-            m_canvas.chooseCurve([this](int curve) { ok_aep_kurve(curve); });
-        } else {
-            QMessageBox::information(m_shell.dialogParent(), QStringLiteral("ÄP-Bestimmung: Steigungsmethode"),
-                                     QStringLiteral("<b>") + QStringLiteral("Es liegen %1 Messkurven vor. ").arg(store.curveCount)
-                                         + QStringLiteral("Die ÄP-Bestimmung nach der Steigungsmethode ist nur bei\neiner\n"
-                                                          "<u>2-</u><u>Kanalmessung</u> oder einer(!) Messkurve möglich!")
-                                         + QStringLiteral("</b>"));
-        }
+        m_canvas.chooseCurve([this](int curve) { ok_aep_kurve(curve); });
         return;
     }
     showSlopeEvaluation(1);
