@@ -10,7 +10,7 @@ MyFrame::MyFrame(MyWidget *main)
 }
 
 MyFrame::MyFrame(Shell &s)
-    : QDialog(nullptr), shell(&s)
+    : QDialog(nullptr), mainWindow(qobject_cast<MyWidget *>(s.dialogParent())), shell(&s)
 {
 }
 

@@ -38,7 +38,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 public slots:
-    void Ok_geklickt();
     void delete_objekt();
     void ok_XY_einheiten();
     void ok_myWandler();
@@ -51,6 +50,5 @@ public slots:
     void pB_buer_ja_clicked();
     void pB_buer_ohne_clicked();
     void ok_kurvehide();
-    void ok_aep_kurve();
     void ok_loeschKurve();
 };

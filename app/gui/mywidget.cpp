@@ -1,5 +1,8 @@
 #include "app/gui/mywidget.h"
+#include "evaluation/gui/evaluationcontroller.h"
+#include "plot/gui/plotcontroller.h"
 #include "evaluation/gui/titrationevaluator.h"
+#include "chemistry/core/titration.h"
 
 #include "app/core/shareddata.h"
 #include "app/core/placement.h"
@@ -115,6 +118,12 @@ void MyWidget::init(int screenWidth, int screenHeight)
 
     createFilesController();
 
+    // ---- plot ----
+    plotController = new PlotController(shell(), this);
+    plotController->setPaintOverlay(PlotLayer::BitmapSelection, [files = filesController](QPainter &painter) {
+        files->paintBitmapSelection(painter);
+    });
+
     // ---- chemistry: calculators and titration simulation ----
     ChemistryWidgets chemistryWidgets;
     chemistryWidgets.valueList = ui.listWidget;
@@ -137,6 +146,38 @@ void MyWidget::init(int screenWidth, int screenHeight)
     transformWidgets.xUnitLabel = &xUnitLabel;
     transformWidgets.yUnitLabel = &yUnitLabel;
     transformController = new TransformController(shell(), curveHost(), saveQuestion(), transformWidgets, this);
+    connect(plotController, &PlotController::deletePointClicked, transformController,
+            &TransformController::deletePointClicked);
+    connect(plotController, &PlotController::rawValuesRestored, transformController,
+            &TransformController::rawValuesRestored);
+    connect(plotController, &PlotController::conversionWindowsOutdated, transformController,
+            &TransformController::closeConversionDialogs);
+
+    // ---- evaluation ----
+    EvaluationWidgets evaluationWidgets;
+    evaluationWidgets.valueList = ui.listWidget;
+    evaluationWidgets.pointsStyle = ui.rB_PunkteKurve;
+    evaluationWidgets.linesStyle = ui.rB_LinienKurve;
+    evaluationWidgets.pointsAndLinesStyle = ui.rB_PunkteLinienKurve;
+    ChemistryReadings chemistryReadings;
+    chemistryReadings.selectedPkS = [this]() { return chemistryController->pKS; };
+    chemistryReadings.simulationSteps = [this]() {
+        return chem::protolysisSteps(chemistryController->simulation.pK1, chemistryController->simulation.pK2,
+                                     chemistryController->simulation.pK3);
+    };
+    evaluationController = new EvaluationController(shell(), curveHost(), saveQuestion(), plotCanvas(),
+                                                    evaluationWidgets, std::move(chemistryReadings), this);
+    {
+        EvaluationController *e = evaluationController;
+        connect(plotController, &PlotController::redrawStarting, e, &EvaluationController::redrawStarting);
+        connect(plotController, &PlotController::pointsPlaced, e, &EvaluationController::pointsPlaced);
+        connect(plotController, &PlotController::boundPointClicked, e, &EvaluationController::boundPointClicked);
+        connect(plotController, &PlotController::storeCleared, e, &EvaluationController::storeCleared);
+        connect(plotController, &PlotController::storeRestored, e, &EvaluationController::storeCleared);
+        connect(plotController, &PlotController::valueListShown, e, &EvaluationController::closePeakAreaWindow);
+        connect(plotController, &PlotController::scenePainted, e, &EvaluationController::scenePainted);
+        plotController->setSceneOverlay(PlotLayer::Evaluation, [e](PlotScene &scene) { e->addToScene(scene); });
+    }
 
     buildMenus();
     buildUndoActions();
@@ -208,14 +249,14 @@ void MyWidget::buildMenus()
         {"Koordinatensystem", QStringLiteral("ursprüngliche Koordinaten&werte"), ctrl + "W", QStringLiteral("ursprüngliche Grenzen des Koordinatensystems zurückholen"), &MyWidget::alteKoorSysGrenzen},
         {"Koordinatensystem", QStringLiteral("rechte &Y-Achse einblenden"), ctrl + "Y", QStringLiteral("es werden zwei y-Achsen angezeigt"), &MyWidget::daten_rechteY_Achse},
         {"Koordinatensystem", QStringLiteral("rechte Y-Achse ausblenden"), ctrl + "X", QStringLiteral("es wird nur die linke y-Achse angezeigt"), &MyWidget::hide_rechteYachse},
-        {"Messkurve", QStringLiteral("Äquivalenzpunkt: &3-Geradenmethode"), ctrl + "3", QStringLiteral("Bestimmung des Äquivalenzpunktes mittels 3 Ausgleichsgeraden"), &MyWidget::dreigeraden_methode},
-        {"Messkurve", QStringLiteral("Äquival&enzpunkt: Steigung"), ctrl + "E", QStringLiteral("Bestimmung des Äquivalenzpunktes über Messwertsteigung"), &MyWidget::aep_steigung},
+        {"Messkurve", QStringLiteral("Äquivalenzpunkt: &3-Geradenmethode"), ctrl + "3", QStringLiteral("Bestimmung des Äquivalenzpunktes mittels 3 Ausgleichsgeraden"), nullptr, serve(evaluationController, &EvaluationController::dreigeraden_methode)},
+        {"Messkurve", QStringLiteral("Äquival&enzpunkt: Steigung"), ctrl + "E", QStringLiteral("Bestimmung des Äquivalenzpunktes über Messwertsteigung"), nullptr, serve(evaluationController, &EvaluationController::aep_steigung)},
         {"Messkurve", QStringLiteral("Messpunktgröße &ändern"), ctrl + QStringLiteral("Ä"), QStringLiteral("Messpunktgröße verändern"), &MyWidget::radius_groesse},
         {"Messkurve", QStringLiteral("&Messwerteinheiten setzen"), ctrl + "M", QStringLiteral("Einheiten der Messwerte"), &MyWidget::XYeinheit_label},
-        {"Messkurve", QStringLiteral("&Flächeninhalte bestimmen"), ctrl + "F", QStringLiteral("Flächen eines GC-Spektrums ermitteln"), &MyWidget::Flaechen_Integration},
+        {"Messkurve", QStringLiteral("&Flächeninhalte bestimmen"), ctrl + "F", QStringLiteral("Flächen eines GC-Spektrums ermitteln"), nullptr, serve(evaluationController, &EvaluationController::Flaechen_Integration)},
         {"Messkurve", QStringLiteral("&Informationen zur Messreihe"), ctrl + "I", QStringLiteral("Messreihe: zusätzliche Informationen"), nullptr, serve(filesController, &FilesController::Infos_Messreihe)},
         {"Messkurve", QStringLiteral("Messkurve lösche&n"), ctrl + "N", QStringLiteral("Löschen der Messkurve"), &MyWidget::pB_loeschenClicked},
-        {"Messkurve", QStringLiteral("&Geradengleichung/en anzeigen"), ctrl + "G", QStringLiteral("Anzeige der Gleichung(en) der Ausgleichsgeraden"), &MyWidget::GeradenGleichungen_anzeigen},
+        {"Messkurve", QStringLiteral("&Geradengleichung/en anzeigen"), ctrl + "G", QStringLiteral("Anzeige der Gleichung(en) der Ausgleichsgeraden"), nullptr, serve(evaluationController, &EvaluationController::GeradenGleichungen_anzeigen)},
         {"Messkurve", QStringLiteral("Kurve verbergen"), ctrl + "7", QStringLiteral("Messkurve verbergen"), &MyWidget::kurve_verbergen_0},
         {"Messkurve", QStringLiteral("verborgene Kurven anzeigen"), ctrl + "8", QStringLiteral("verborgene Messkurven anzeigen"), &MyWidget::kurve_anzeigen},
         {"Hilfe", QStringLiteral("&Hilfe"), ctrl + "H", QStringLiteral("Lumetra - Online-Hilfe"), &MyWidget::onlinehilfe},
@@ -229,7 +270,7 @@ void MyWidget::buildMenus()
         QString statusTip;
         void (TitrationEvaluator::*command)();
     };
-    auto *evaluator = new TitrationEvaluator(this);
+    TitrationEvaluator *evaluator = evaluationController->titrationEvaluator();
     const QList<EvaluatorEntry> evaluatorEntries = {
         {QStringLiteral("&Ableitungen der Messkurve..."), ctrl + "J", QStringLiteral("1. oder 2. Ableitung der Titrationskurve als neue Kurve, Äquivalenzpunkte aus den Ableitungen"), &TitrationEvaluator::derivatives},
         {QStringLiteral("&Gran-Auswertung..."), ctrl + "4", QStringLiteral("Äquivalenzvolumen aus der Gran-Funktion vor dem Äquivalenzpunkt"), &TitrationEvaluator::gran},
@@ -302,10 +343,10 @@ void MyWidget::buildToolBar()
     const QList<Tool> tools = {
         {"icons/open.png", QStringLiteral("Datei laden"), QStringLiteral("neue Datei mit Messwerten einlesen."), nullptr, serve(filesController, &FilesController::pB_einlesenClicked)},
         {"icons/png_Icon.xpm", QStringLiteral("png-Bitmap"), QStringLiteral("Pixelgrafik der Messkurve erzeugen,\ndie dann gespeichert werden kann."), nullptr, serve(filesController, &FilesController::Bitmap)},
-        {"icons/dreigm.png", QStringLiteral("Ausgleichsgeraden"), QStringLiteral("Ausgleichsgerade/n zeichnen; 3 Ausgleichsgeraden\nerlauben eine ÄP-Bestimmung (3-Geradenmethode)."), &MyWidget::dreigeraden_methode},
+        {"icons/dreigm.png", QStringLiteral("Ausgleichsgeraden"), QStringLiteral("Ausgleichsgerade/n zeichnen; 3 Ausgleichsgeraden\nerlauben eine ÄP-Bestimmung (3-Geradenmethode)."), nullptr, serve(evaluationController, &EvaluationController::dreigeraden_methode)},
         {"icons/ph_sim.png", QStringLiteral("pH-Kurve simulieren"), QStringLiteral("pH-Kurve der Neutralisation einer Säure oder Base erstellen; Eingabe-\nparameter: c(Titrator), c(Titrand), V(Titrand) und dV(Titrator)."), nullptr, serve(chemistryController, &ChemistryController::pH_simulation)},
         {"icons/ph_berech.xpm", QStringLiteral("Berechnungen"), QStringLiteral("pH-, Gehalts- und Molmassen-Berechnung."), nullptr, serve(chemistryController, &ChemistryController::pH_calc_auswahl)},
-        {"icons/integral.xpm", QStringLiteral("GC-Flächen"), QStringLiteral("Bestimmung der Flächeninhalte in GC-Spektren\n(maximal 5 Flächen in relativen Flächeneinheiten)."), &MyWidget::Flaechen_Integration},
+        {"icons/integral.xpm", QStringLiteral("GC-Flächen"), QStringLiteral("Bestimmung der Flächeninhalte in GC-Spektren\n(maximal 5 Flächen in relativen Flächeneinheiten)."), nullptr, serve(evaluationController, &EvaluationController::Flaechen_Integration)},
         {"icons/info.png", QStringLiteral("Infos"), QStringLiteral("Informationen über Anzahl der Messkurven und Messwerte."), &MyWidget::kurven_infos},
     };
     for (const Tool &t : tools) {
@@ -519,7 +560,7 @@ void MyWidget::createFilesController()
     // What the report takes from the evaluations and the last run.
     connect(filesController, &FilesController::completingReport, this, [this](ReportInput &input) {
         input.run = run.seriesSettings;
-        input.equations = evaluation.state.equations;
+        input.equations = evaluationController->evaluation.state.equations;
     });
     // The series of the last run is on disk now: its journal may go.
     connect(filesController, &FilesController::seriesSaved, this, [this]() {

@@ -8,9 +8,10 @@
 #include "app/gui/shell.h"
 #include "files/gui/savequestion.h"
 #include "plot/gui/curvehost.h"
-#include "evaluation/gui/evaluation.h"
+#include "plot/gui/plotcanvas.h"
 #include "measurement/core/runstate.h"
 #include "measurement/gui/measurementmode.h"
+#include "plot/core/curvedeletion.h"
 #include "plot/core/curvestore.h"
 #include "plot/gui/curvedialogs.h"
 #include "plot/gui/storecommand.h"
@@ -40,7 +41,10 @@ class QLineEdit;
 class QTableWidget;
 class FilesController;
 
-class MyWidget : public QMainWindow, public Shell, public CurveHost
+class EvaluationController;
+class PlotController;
+
+class MyWidget : public QMainWindow, public Shell, public CurveHost, public PlotCanvas
 {
     Q_OBJECT
 
@@ -57,6 +61,12 @@ public:
     CurveHost &curveHost() { return *this; }
     SaveQuestion &saveQuestion();
     const SaveQuestion &saveQuestion() const;
+    PlotCanvas &plotCanvas() { return *this; }
+
+    // ---- plot ----
+    PlotController *plotController = nullptr;
+    // ---- evaluation ----
+    EvaluationController *evaluationController = nullptr;
 
     // ---- files: opening, import preview, saving, bitmap, exports, report ----
     FilesController *filesController = nullptr;
@@ -137,7 +147,6 @@ public:
     QPointer<MyFrame> limitsDialog;            // "Änderung der Koordinaten-Grenzen"
     QPointer<MyFrame> pointSizeDialog;         // "Messpunktgröße"
 
-    struct PlotArea plotArea() const;
     class PunktLayer &punktLayer();
     // New point object on top of all others, shown at once; owned by the layer.
     class MyPunkt *createPunkt(double diameter, const class QColor &colour);
@@ -162,19 +171,23 @@ public:
     void restoreRawValues() override;
     void rebuildCurveRanges();
     void leaveRightAxis() override;
-    // Where the evaluations and conversion windows join the plot (empty in this version):
-    void punktBoundClickedHook(int valueIndex);   // regression or area mode click
-    void punktDeleteClickedHook(int valueIndex);  // delete mode click
-    void plotRedrawStartingHook();                // slope display, area window, bound log
-    void closeConversionDialogsHook();
-    // Conversion captions after a restore: those the raw values carry.
-    void rawValuesRestoredHook(bool captionsKept, const QString &xConversion, const QString &yConversion);
     // Before the captions change: the store keeps those of the raw values.
     void keepRawCaptions() override;
-    void closePeakAreaWindowHook();
-    void paintBitmapSelectionHook(QPainter &painter);
-    // Slope curve, bound discs, area hatching and the fitted model.
-    void evaluationSceneHook(struct PlotScene &scene);
+
+    // ---- what the evaluations do on the plot (see PlotCanvas) ----
+    PlotArea plotArea() const override;
+    double plotPointDiameter() const override { return pointDiameter; }
+    bool hasDrawnPoints() const override { return pointsDrawn; }
+    QList<MyPunkt *> curvePoints() const override { return punkte; }
+    void setBoundClickMode(BoundKind kind, bool on) override;
+    MyPunkt *createMarker(double diameter, const QColor &colour) override;
+    void addRegressionLine(const QLineF &line) override;
+    void clearEvaluationGraphics() override;
+    void repaintPlot() override { update(); }
+    QString shownXUnit() const override;
+    void showSecondCurveUnits(const QString &xUnit, const QString &yUnit) override;
+    void showRightAxis() override { daten_rechteY_Achse(); }
+    void chooseCurve(std::function<void(int curve)> chosen) override;
 
     // ---- undo and redo of changes of the curves ----
     QUndoStack *undoStack = nullptr;
@@ -199,22 +212,6 @@ public:
     void undoChange();
     void redoChange();
 
-    // ---- curve evaluation: three-line method, slope method, peak areas ----
-    Evaluation evaluation;
-    // Sets or clears the click mode of the line or area bounds on every curve point.
-    void setBoundClickMode(BoundKind kind, bool on);
-    // The count dialog's answer: shows the bound hint.
-    void evaluationCountAccepted(int count, bool showEquivalencePoint, bool showEquations);
-    // The count dialog was closed without an answer.
-    void evaluationDialogCancelled(BoundKind kind);
-    void addEvaluationBound(int valueIndex);
-    void finishThreeLineEvaluation();
-    // Deletes the regression lines and the evaluation markers.
-    void clearLineEvaluation();
-    // Slope method on curve 1 or 2 (1 for a single curve).
-    void showSlopeEvaluation(int curve);
-    void finishPeakAreas();
-
     // Creates the curve-2 captions if needed and places them for a file load.
     void placeCurve2Labels();
 
@@ -223,7 +220,6 @@ public:
     // ---- value conversions, time to volume, deleting values ----
     class TransformController *transformController = nullptr;
     // What the transform controller asks of the curves (see CurveHost).
-    void showRightAxis() override { daten_rechteY_Achse(); }
     void setPointsDeleteMode(bool on) override;
 
     // ---- curve units, visibility and deletion ----
@@ -233,11 +229,10 @@ public:
     CurveDialogs curveDialogs;          // open choice and units dialogs
     // "Anzahl Messkurven: ..." text of the "Infos" tool button.
     QString curveSummaryText() const;
-    // Asks whether to delete all curves, none or one; returns "nein", "ja",
-    // "einekurve", "Abbruch" or an empty text.
-    QString askCurveDeletion() override;
+    // Asks whether to delete all curves, none or one.
+    CurveDeletionAnswer askCurveDeletion() override;
     // ---- what the chemistry controller asks of the curves (see CurveHost) ----
-    QString askNewCurveDeletion() override { return askCurveDeletion(); }
+    CurveDeletionAnswer askNewCurveDeletion() override { return askCurveDeletion(); }
     void updateCurveSummary() override;
     void chooseCurveToDelete() override;
     void prepareNewCurve() override;
@@ -248,6 +243,8 @@ public:
     // True if `dialog` is the open curve choice dialog and the store still
     // lets it hide or delete curve k (see curveRequestAllowed).
     bool curveChoiceAllows(const MyFrame *dialog, CurveRequestKind kind, int k) const;
+    // The curve choice dialog of `mode`; a Choose answer goes to `chosen`.
+    void openCurveChoice(CurveChoiceMode mode, std::function<void(int curve)> chosen);
     // Sets the captions of curve 1 or 2 from the units dialog's fields.
     void setCurveUnits(int curve, const QString &xUnit, const QString &yUnit);
 
@@ -296,10 +293,6 @@ public slots:
     void new_Yug_Koorsys();
     void new_Yog_Koorsys();
     void alteKoorSysGrenzen();
-    void Flaechen_Integration();
-    void GC_repaint();
-    void dreigeraden_methode();
-    void GeradenGleichungen_anzeigen();
     void kurven_infos();
     void kurve_verbergen_0();
     void kurve_verbergen(QString hide_del) override;
@@ -315,7 +308,6 @@ public slots:
     void about_pro();
     void radius_groesse();
     void ok_radius();
-    void aep_steigung();
     void messen();
     void ok_100mlzeit();
     void speichere2Kanal(QString fileName, QString datum);

@@ -17,21 +17,6 @@ void MyWidget::resetTransformState()
     transformController->reset();
 }
 
-void MyWidget::punktDeleteClickedHook(int valueIndex)
-{
-    transformController->deletePointClicked(valueIndex);
-}
-
-void MyWidget::closeConversionDialogsHook()
-{
-    transformController->closeConversionDialogs();
-}
-
-void MyWidget::rawValuesRestoredHook(bool captionsKept, const QString &xConversion, const QString &yConversion)
-{
-    transformController->rawValuesRestored(captionsKept, xConversion, yConversion);
-}
-
 void MyWidget::keepRawCaptions()
 {
     transformController->keepRawCaptions();

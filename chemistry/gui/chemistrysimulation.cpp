@@ -85,20 +85,20 @@ void ChemistryController::pH_simulation()
     // The curves deleted for the simulation come back with its undo.
     curveHost().beginPendingChange();
     if (ui.valueList->count() > 0) {
-        const QString answer = curveHost().askNewCurveDeletion();
-        if (answer.contains(QLatin1String("nein"))) {
+        const CurveDeletionAnswer answer = curveHost().askNewCurveDeletion();
+        if (answer == CurveDeletionAnswer::Keep) {
             curveHost().updateCurveSummary();
-        } else if (answer.contains(QLatin1String("Abbruch"))) {
+        } else if (answer == CurveDeletionAnswer::Cancel) {
             endSimulation(run);
             return;
-        } else if (answer.contains(QLatin1String("ja"))) {
+        } else if (answer == CurveDeletionAnswer::DeleteAll) {
             if (!saveQuestion().askToSaveChanges()) {
                 endSimulation(run);
                 return;
             }
             curveHost().clearStore();
             curveHost().updateCurveSummary();
-        } else if (answer.contains(QLatin1String("einekurve"))) {
+        } else if (answer == CurveDeletionAnswer::ChooseOne) {
             // As when loading: the user picks the curve to delete, and
             // starts the simulation again afterwards.
             endSimulation(run);

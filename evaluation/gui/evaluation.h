@@ -1,6 +1,6 @@
 // The evaluations' state together with their open windows: the count
 // dialog, the bound hint, the bound log and the peak-area result window.
-// The main window holds one of these.
+// The evaluation controller holds one of these.
 #pragma once
 
 #include "evaluation/core/evaluationstate.h"
@@ -19,4 +19,5 @@ struct Evaluation {
     QPointer<QWidget> logWindow;     // lists the clicked bounds
     QPointer<QTextEdit> logText;
     QPointer<QWidget> areaWindow;    // "rel. Flächeneinheiten FE"
+    QPointer<QWidget> valueList;     // where the results are written; the log stands beside it
 };

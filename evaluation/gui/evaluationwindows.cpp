@@ -3,9 +3,10 @@
 #include "app/core/placement.h"
 #include "app/gui/dialogwidgets.h"
 #include "app/gui/myframe.h"
-#include "app/gui/mywidget.h"
+#include "app/gui/shell.h"
 #include "evaluation/core/peakareas.h"
 #include "evaluation/gui/evaluation.h"
+#include "evaluation/gui/evaluationcontroller.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -35,32 +36,9 @@ static void addYesNo(MyFrame *f, const QString &caption, int y, const char *yesN
     (yes ? ja : nein)->setChecked(true);
 }
 
-bool evaluationPointsMissing(MyWidget *w)
+MyFrame *buildCountDialog(EvaluationController &controller, BoundKind kind)
 {
-    if (w->pointsDrawn)
-        return false;
-    w->notice(QStringLiteral("Es liegen keine Messwerte vor!"), QStringLiteral("Zuerst eine Datei mit Messwerten laden!"));
-    return true;
-}
-
-void openCountDialog(MyWidget *w, BoundKind kind)
-{
-    Evaluation &e = w->evaluation;
-    if (e.dialog) {
-        // The old dialog goes quietly: its cancel would take the click mode
-        // from the points that the new start has just given it.
-        QObject::disconnect(e.dialog.data(), &QDialog::rejected, w, nullptr);
-        e.dialog->close();
-    }
-    e.dialog = buildCountDialog(w, kind);
-    e.dialogKind = kind;
-    QObject::connect(e.dialog.data(), &QDialog::rejected, w, [w, kind]() { w->evaluationDialogCancelled(kind); });
-    e.dialog->show();
-}
-
-MyFrame *buildCountDialog(MyWidget *mainWindow, BoundKind kind)
-{
-    auto *f = new MyFrame(mainWindow);
+    auto *f = new MyFrame(controller.shell());
     f->setAttribute(Qt::WA_DeleteOnClose);
     const bool lines = kind == BoundKind::Lines;
     int y;
@@ -99,15 +77,15 @@ MyFrame *buildCountDialog(MyWidget *mainWindow, BoundKind kind)
     QPushButton *ok = addButton(f, QStringLiteral("weiter"), QRect(width - 130, buttonY, 100, 28));
     ok->setDefault(true);
     QObject::connect(cancel, &QPushButton::clicked, f, &MyFrame::delete_objekt);
-    QObject::connect(ok, &QPushButton::clicked, f, &MyFrame::Ok_geklickt);
+    QObject::connect(ok, &QPushButton::clicked, &controller, &EvaluationController::Ok_geklickt);
     f->centreOverMainWindow();
     edit->setFocus();
     return f;
 }
 
-QWidget *buildBoundHintWindow(MyWidget *mainWindow, BoundKind kind, int count)
+QWidget *buildBoundHintWindow(QWidget *parent, BoundKind kind, int count)
 {
-    auto *w = new QWidget(mainWindow, Qt::Window);
+    auto *w = new QWidget(parent, Qt::Window);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setWindowTitle(boundHintTitle(kind));
     w->setGeometry(90, 220, 340, 90);
@@ -116,22 +94,20 @@ QWidget *buildBoundHintWindow(MyWidget *mainWindow, BoundKind kind, int count)
 }
 
 // The log window stands beside the value list, where the results are written.
-static void placeBesideValueList(QWidget *window)
+static void placeBesideValueList(QWidget *window, const QWidget *list)
 {
-    auto *mw = qobject_cast<MyWidget *>(window->parentWidget());
-    if (!mw)
+    if (!list)
         return;
-    const QWidget *list = mw->ui.listWidget;
     const QRect onScreen(list->mapToGlobal(QPoint(0, 0)), list->size());
-    QScreen *screen = mw->screen();
+    QScreen *screen = list->screen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
     // The frame's decoration is not known before the window is shown.
     window->move(besideRect(onScreen, window->frameGeometry().size(), available));
 }
 
-void createBoundLog(MyWidget *mainWindow, Evaluation &e)
+void createBoundLog(QWidget *parent, Evaluation &e)
 {
-    auto *w = new QWidget(mainWindow, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint);
+    auto *w = new QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint);
     w->setAttribute(Qt::WA_DeleteOnClose);
     auto *text = new QTextEdit(w);
     text->setObjectName(QLatin1String(EvaluationNames::logText));
@@ -151,7 +127,7 @@ void logBound(Evaluation &e, int m, int valueNumber)
     e.logText->setGeometry(10, 10, 200, 36 * m);
     for (const QString &line : boundLogLines(m, valueNumber, s.kind()))
         e.logText->append(line);
-    placeBesideValueList(e.logWindow);
+    placeBesideValueList(e.logWindow, e.valueList);
     e.logWindow->show();
 }
 
@@ -174,7 +150,7 @@ void logEquations(Evaluation &e, const QStringList &lines)
         e.logText->resize(220, e.logText->height() + 24);
         e.logWindow->resize(240, e.logText->height() + 32);
     }
-    placeBesideValueList(e.logWindow);
+    placeBesideValueList(e.logWindow, e.valueList);
 }
 
 namespace {
@@ -184,8 +160,8 @@ namespace {
 class PeakAreaWindow : public QWidget
 {
 public:
-    explicit PeakAreaWindow(MyWidget *mainWindow)
-        : QWidget(mainWindow, Qt::Window), m_mainWindow(mainWindow)
+    explicit PeakAreaWindow(EvaluationController &controller)
+        : QWidget(controller.shell().dialogParent(), Qt::Window), m_controller(controller)
     {
     }
 
@@ -194,23 +170,23 @@ protected:
     {
         // The program closes a window it has replaced or ended quietly:
         // it is no longer the evaluation's result window then.
-        if (m_mainWindow->evaluation.areaWindow == this)
-            m_mainWindow->GC_repaint();
+        if (m_controller.evaluation.areaWindow == this)
+            m_controller.GC_repaint();
         QWidget::closeEvent(event);
     }
 
 private:
-    MyWidget *m_mainWindow;
+    EvaluationController &m_controller;
 };
 
 } // namespace
 
-QWidget *buildPeakAreaWindow(MyWidget *mainWindow, const PeakAreas &areas)
+QWidget *buildPeakAreaWindow(EvaluationController &controller, const PeakAreas &areas)
 {
     static const int heights[] = {90, 115, 150, 175, 205};
     static const int okTops[] = {55, 80, 115, 140, 170};
     const int n = qBound(1, int(areas.areas.size()), 5);
-    auto *w = new PeakAreaWindow(mainWindow);
+    auto *w = new PeakAreaWindow(controller);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setWindowTitle(QStringLiteral("rel. Flächeneinheiten FE"));
     w->move(520, 300);

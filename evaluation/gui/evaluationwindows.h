@@ -7,8 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+class EvaluationController;
 class MyFrame;
-class MyWidget;
+class Shell;
 class QWidget;
 struct Evaluation;
 struct PeakAreas;
@@ -22,22 +23,17 @@ inline const char *equationsNo = "rB_gleichungen_nein";
 inline const char *logText = "tE_grenzen";
 }
 
-// Shows the no-values notice when no points are drawn to click on.
-bool evaluationPointsMissing(MyWidget *mainWindow);
-
 // "Ausgleichsgeraden, ÄP-Anzeige" or "GC-Flächenbestimmung", centred over
-// the main window, non-modal; "abbrechen" and "weiter" are connected.
-MyFrame *buildCountDialog(MyWidget *mainWindow, BoundKind kind);
-
-// Builds and shows the count dialog; every way of closing it without
-// "weiter" takes the click mode back from the points.
-void openCountDialog(MyWidget *mainWindow, BoundKind kind);
+// the main window, non-modal; "abbrechen" closes it, "weiter" goes to the
+// controller's Ok_geklickt.
+MyFrame *buildCountDialog(EvaluationController &controller, BoundKind kind);
 
 // The window asking for 2·count bounds, at (90, 220).
-QWidget *buildBoundHintWindow(MyWidget *mainWindow, BoundKind kind, int count);
+QWidget *buildBoundHintWindow(QWidget *parent, BoundKind kind, int count);
 
-// Creates the bound log window (stays on top) with its text box.
-void createBoundLog(MyWidget *mainWindow, Evaluation &evaluation);
+// Creates the bound log window (stays on top) with its text box; it stands
+// beside the evaluation's value list.
+void createBoundLog(QWidget *parent, Evaluation &evaluation);
 // Logs the m-th bound and sizes the window for m entries; the window stands
 // beside the value list.
 void logBound(Evaluation &evaluation, int m, int valueNumber);
@@ -49,4 +45,4 @@ void logEquations(Evaluation &evaluation, const QStringList &lines);
 
 // "rel. Flächeneinheiten FE": a colour swatch and the text of each area,
 // "Ok" closes it and ends the area display (GC_repaint).
-QWidget *buildPeakAreaWindow(MyWidget *mainWindow, const PeakAreas &areas);
+QWidget *buildPeakAreaWindow(EvaluationController &controller, const PeakAreas &areas);

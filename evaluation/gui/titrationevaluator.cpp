@@ -1,9 +1,15 @@
 #include "evaluation/gui/titrationevaluator.h"
 
-#include "app/gui/mywidget.h"
+#include "evaluation/gui/evaluationcontroller.h"
 
 #include "app/core/numberreader.h"
 #include "app/gui/myframe.h"
+#include "app/gui/shell.h"
+#include "files/gui/savequestion.h"
+#include "plot/core/curvestore.h"
+#include "plot/gui/curvehost.h"
+#include "plot/gui/plotcanvas.h"
+#include "plot/gui/valuelist.h"
 #include "chemistry/core/substancetable.h"
 #include "chemistry/gui/chemistrycontroller.h"
 #include "evaluation/core/derivatives.h"
@@ -17,7 +23,6 @@
 #include "plot/core/numberformat.h"
 #include "plot/core/plotmapping.h"
 #include "plot/core/unitcaption.h"
-#include "plot/gui/mylabel.h"
 #include "plot/gui/mypunkt.h"
 
 #include <QComboBox>
@@ -42,9 +47,9 @@
 namespace {
 
 // A modal dialog of the program with "abbrechen" and an action button.
-MyFrame *inputDialog(MyWidget *w, const QString &title, const QString &action, QFormLayout *&form)
+MyFrame *inputDialog(Shell &shell, const QString &title, const QString &action, QFormLayout *&form)
 {
-    auto *d = new MyFrame(w);
+    auto *d = new MyFrame(shell);
     d->setAttribute(Qt::WA_DeleteOnClose, false);
     d->setWindowTitle(title);
     auto *box = new QVBoxLayout(d);
@@ -77,14 +82,14 @@ const QString maxCurvesText = QStringLiteral("Die maximale Anzahl von 4 Messkurv
 
 } // namespace
 
-TitrationEvaluator::TitrationEvaluator(MyWidget *mainWindow) : QObject(mainWindow), w(mainWindow)
+TitrationEvaluator::TitrationEvaluator(EvaluationController &controller) : QObject(&controller), c(controller)
 {
     setObjectName(QStringLiteral("titrationEvaluator"));
 }
 
-TitrationEvaluator *TitrationEvaluator::of(const MyWidget *mainWindow)
+TitrationEvaluator *TitrationEvaluator::of(const QObject *mainWindow)
 {
-    return mainWindow->findChild<TitrationEvaluator *>(QString(), Qt::FindDirectChildrenOnly);
+    return mainWindow ? mainWindow->findChild<TitrationEvaluator *>() : nullptr;
 }
 
 void TitrationEvaluator::reset()
@@ -119,31 +124,31 @@ bool TitrationEvaluator::granClick(int valueIndex)
     const int from = qMin(granBounds.at(0), granBounds.at(1)), to = qMax(granBounds.at(0), granBounds.at(1));
     QVector<int> indexes;
     for (int i = from; i <= to; ++i) {
-        if (w->store.curveOfIndex(i) == w->store.curveOfIndex(from))
+        if (c.curveHost().curveStore().curveOfIndex(i) == c.curveHost().curveStore().curveOfIndex(from))
             indexes << i;
     }
     granMode = false;
     granBounds.clear();
-    w->setBoundClickMode(BoundKind::Lines, false);
+    c.canvas().setBoundClickMode(BoundKind::Lines, false);
     finishGran(indexes);
     return true;
 }
 
 bool TitrationEvaluator::titrationCurve(const QString &title, QVector<double> &volume, QVector<double> &ph)
 {
-    if (evaluationPointsMissing(w))
+    if (c.evaluationPointsMissing())
         return false;
-    const QString xUnit = w->store.xUnits.value(0, w->xUnitLabel->text());
+    const QString xUnit = c.curveHost().curveStore().xUnits.value(0, c.canvas().shownXUnit());
     if (isTimeUnit(xUnit)) {
-        w->notice(title, QStringLiteral("Die X-Werte sind Zeiten (%1).<br>Zuerst mit \"X-Werte in ml-Werte umrechnen\" "
+        c.shell().notice(title, QStringLiteral("Die X-Werte sind Zeiten (%1).<br>Zuerst mit \"X-Werte in ml-Werte umrechnen\" "
                                      "(Messwerte-Menü) in ml umrechnen!").arg(xUnit.toHtmlEscaped()));
         return false;
     }
-    const int first = w->store.curveStart(1), last = w->store.curveLast(1);
-    volume = w->store.x.mid(first, last - first + 1);
-    ph = w->store.y.mid(first, last - first + 1);
+    const int first = c.curveHost().curveStore().curveStart(1), last = c.curveHost().curveStore().curveLast(1);
+    volume = c.curveHost().curveStore().x.mid(first, last - first + 1);
+    ph = c.curveHost().curveStore().y.mid(first, last - first + 1);
     if (volume.size() < minDerivativePoints) {
-        w->notice(title, QStringLiteral("Zu wenige Messwerte: mindestens %1 werden gebraucht.").arg(minDerivativePoints));
+        c.shell().notice(title, QStringLiteral("Zu wenige Messwerte: mindestens %1 werden gebraucht.").arg(minDerivativePoints));
         return false;
     }
     return true;
@@ -152,31 +157,22 @@ bool TitrationEvaluator::titrationCurve(const QString &title, QVector<double> &v
 void TitrationEvaluator::addCurve(const QVector<double> &x, const QVector<double> &y, const QString &xUnit,
                                  const QString &yUnit, const QString &info)
 {
-    const bool secondCurve = w->store.curveEnds.size() == 1;
+    const bool secondCurve = c.curveHost().curveStore().curveEnds.size() == 1;
     QStringList rows;
-    const int firstNumber = w->ui.listWidget->count() + 1;
+    const int firstNumber = c.widgets().valueList->count() + 1;
     for (int i = 0; i < x.size(); ++i) {
-        w->store.appendValue(x.at(i), y.at(i));
+        c.curveHost().curveStore().appendValue(x.at(i), y.at(i));
         rows << valueRowText(firstNumber + i, x.at(i), y.at(i));
     }
-    w->ui.listWidget->addItems(rows);
-    w->store.xUnits.append(xUnit);
-    w->store.yUnits.append(yUnit);
-    w->store.infoTexts.append(info);
-    if (secondCurve) {
-        w->placeCurve2Labels();
-        const bool shortScreen = w->layout.fy < 1.0f;
-        w->yUnitLabel2->move(w->yUnitLabel->x(), w->yUnitLabel->y() + 22);
-        w->xUnitLabel2->move(w->xUnitLabel->x(), w->xUnitLabel->y() + (shortScreen ? 16 : 22));
-        const QString green = QStringLiteral("darkGreen");
-        w->xUnitLabel2->setText(colouredUnit(xUnit, green));
-        w->yUnitLabel2->setText(colouredUnit(yUnit, green));
-        w->xUnitLabel2->show();
-        w->yUnitLabel2->show();
-    }
-    w->store.splitEnd = 0;
-    w->store.splitStart = 0;
-    w->finishCurve();
+    c.widgets().valueList->addItems(rows);
+    c.curveHost().curveStore().xUnits.append(xUnit);
+    c.curveHost().curveStore().yUnits.append(yUnit);
+    c.curveHost().curveStore().infoTexts.append(info);
+    if (secondCurve)
+        c.canvas().showSecondCurveUnits(xUnit, yUnit);
+    c.curveHost().curveStore().splitEnd = 0;
+    c.curveHost().curveStore().splitStart = 0;
+    c.curveHost().finishCurve();
 }
 
 void TitrationEvaluator::derivatives()
@@ -185,13 +181,13 @@ void TitrationEvaluator::derivatives()
     QVector<double> volume, ph;
     if (!titrationCurve(title, volume, ph))
         return;
-    if (w->store.curveCount >= CurveStore::MaxCurves) {
-        QMessageBox::information(w, maxCurvesTitle, maxCurvesText);
+    if (c.curveHost().curveStore().curveCount >= CurveStore::MaxCurves) {
+        QMessageBox::information(c.shell().dialogParent(), maxCurvesTitle, maxCurvesText);
         return;
     }
     TitrationEvaluator &s = *this;
     QFormLayout *form = nullptr;
-    MyFrame *d = inputDialog(w, title, QStringLiteral("hinzufügen"), form);
+    MyFrame *d = inputDialog(c.shell(), title, QStringLiteral("hinzufügen"), form);
     auto *window = new QSpinBox(d);
     window->setObjectName(QStringLiteral("sB_fenster"));
     window->setRange(3, 51);
@@ -212,12 +208,12 @@ void TitrationEvaluator::derivatives()
     const int points = window->value() | 1;
     const bool wantFirst = first->isChecked();
     delete d;
-    if (!accepted || w->store.curveCount >= CurveStore::MaxCurves)
+    if (!accepted || c.curveHost().curveStore().curveCount >= CurveStore::MaxCurves)
         return;
     s.derivativeWindow = points == defaultWindow ? 0 : points;
     const Derivatives der = savitzkyGolayDerivatives(volume, ph, points);
     if (!der.valid) {
-        w->notice(title, QStringLiteral("Die Kurve hat keine verschiedenen X-Werte."));
+        c.shell().notice(title, QStringLiteral("Die Kurve hat keine verschiedenen X-Werte."));
         return;
     }
     QVector<double> x, y;
@@ -232,16 +228,16 @@ void TitrationEvaluator::derivatives()
     const QString info = QStringLiteral("%1. Ableitung von Kurve 1 (Savitzky-Golay, %2 Punkte): %3")
                              .arg(wantFirst ? 1 : 2)
                              .arg(der.window)
-                             .arg(w->store.infoTexts.value(0));
-    StoreSnapshot before = w->snapshotStore();
-    addCurve(x, y, w->store.xUnits.value(0, QStringLiteral("ml")),
+                             .arg(c.curveHost().curveStore().infoTexts.value(0));
+    StoreSnapshot before = c.curveHost().snapshotStore();
+    addCurve(x, y, c.curveHost().curveStore().xUnits.value(0, QStringLiteral("ml")),
                       wantFirst ? QStringLiteral("pH/ml") : QStringLiteral("pH/ml²"), info);
-    w->ui.listWidget->addItems(report);
-    w->noteStoreChange(StoreChange::ValuesChanged);
-    w->recordChange<TitrationCurveCommand>(std::move(before),
+    c.widgets().valueList->addItems(report);
+    c.saveQuestion().noteStoreChange(StoreChange::ValuesChanged);
+    c.curveHost().recordChange<TitrationCurveCommand>(std::move(before),
                                            QStringLiteral("%1. Ableitung hinzufügen").arg(wantFirst ? 1 : 2),
                                            std::function<void()>());
-    w->statusBar()->showMessage(QStringLiteral("%1. Ableitung als Kurve %2 hinzugefügt").arg(wantFirst ? 1 : 2).arg(w->store.curveCount));
+    c.shell().showStatus(QStringLiteral("%1. Ableitung als Kurve %2 hinzugefügt").arg(wantFirst ? 1 : 2).arg(c.curveHost().curveStore().curveCount));
 }
 
 void TitrationEvaluator::gran()
@@ -252,7 +248,7 @@ void TitrationEvaluator::gran()
         return;
     TitrationEvaluator &s = *this;
     QFormLayout *form = nullptr;
-    MyFrame *d = inputDialog(w, title, QStringLiteral("weiter"), form);
+    MyFrame *d = inputDialog(c.shell(), title, QStringLiteral("weiter"), form);
     auto *acid = new QRadioButton(QStringLiteral("Säure, mit starker Base titriert"), d);
     auto *base = new QRadioButton(QStringLiteral("Base, mit starker Säure titriert"), d);
     acid->setObjectName(QStringLiteral("rB_saeure"));
@@ -284,73 +280,73 @@ void TitrationEvaluator::gran()
     s.granBase = wantBase;
     if (clicks) {
         // The same click mode as the bounds of the three-line method.
-        if (w->ui.rB_LinienKurve->isChecked())
-            w->ui.rB_PunkteKurve->setChecked(true);
-        w->evaluation.state.threeLineMode = false;
-        w->evaluation.state.areaMode = false;
+        if (c.widgets().linesStyle->isChecked())
+            c.widgets().pointsStyle->setChecked(true);
+        c.evaluation.state.threeLineMode = false;
+        c.evaluation.state.areaMode = false;
         s.granMode = true;
         s.granBounds.clear();
-        w->setBoundClickMode(BoundKind::Lines, true);
-        w->statusBar()->showMessage(QStringLiteral("Gran-Auswertung: ersten und letzten Messpunkt des Bereichs anklicken"));
+        c.canvas().setBoundClickMode(BoundKind::Lines, true);
+        c.shell().showStatus(QStringLiteral("Gran-Auswertung: ersten und letzten Messpunkt des Bereichs anklicken"));
         return;
     }
     const Derivatives der = savitzkyGolayDerivatives(volume, ph, defaultDerivativeWindow(volume));
     const DerivativeEquivalence eq = derivativeEquivalencePoints(der);
     if (eq.maxima.isEmpty()) {
-        w->notice(title, QStringLiteral("Die Kurve hat keinen pH-Sprung: kein Äquivalenzpunkt für den Standardbereich.<br>"
+        c.shell().notice(title, QStringLiteral("Die Kurve hat keinen pH-Sprung: kein Äquivalenzpunkt für den Standardbereich.<br>"
                                      "Den Bereich durch Anklicken wählen!"));
         return;
     }
     const QVector<int> indexes = defaultGranRange(volume, eq.maxima.first());
     QVector<int> storeIndexes;
     for (int i : indexes)
-        storeIndexes << w->store.curveStart(1) + i;
+        storeIndexes << c.curveHost().curveStore().curveStart(1) + i;
     finishGran(storeIndexes);
 }
 
 void TitrationEvaluator::finishGran(const QVector<int> &indexes)
 {
     TitrationEvaluator &s = *this;
-    const GranLine g = fitGranLine(w->store.x, w->store.y, indexes, s.granBase);
+    const GranLine g = fitGranLine(c.curveHost().curveStore().x, c.curveHost().curveStore().y, indexes, s.granBase);
     const QStringList report = granReport(g);
     // The Gran function of curve 1 as a curve of its own (on the right axis
     // when it is curve 2), with its fitted line drawn over it down to Ve.
-    if (g.valid && w->store.curveCount < CurveStore::MaxCurves) {
-        StoreSnapshot before = w->snapshotStore();
-        const int first = w->store.curveStart(1), last = w->store.curveLast(1);
+    if (g.valid && c.curveHost().curveStore().curveCount < CurveStore::MaxCurves) {
+        StoreSnapshot before = c.curveHost().snapshotStore();
+        const int first = c.curveHost().curveStore().curveStart(1), last = c.curveHost().curveStore().curveLast(1);
         QVector<double> x, y;
         for (int i = first; i <= last; ++i) {
-            x << w->store.x.at(i);
-            y << granValue(w->store.x.at(i), w->store.y.at(i), s.granBase);
+            x << c.curveHost().curveStore().x.at(i);
+            y << granValue(c.curveHost().curveStore().x.at(i), c.curveHost().curveStore().y.at(i), s.granBase);
         }
-        const QString info = QStringLiteral("Gran-Funktion von Kurve 1: %1").arg(w->store.infoTexts.value(0));
-        addCurve(x, y, w->store.xUnits.value(0, QStringLiteral("ml")),
+        const QString info = QStringLiteral("Gran-Funktion von Kurve 1: %1").arg(c.curveHost().curveStore().infoTexts.value(0));
+        addCurve(x, y, c.curveHost().curveStore().xUnits.value(0, QStringLiteral("ml")),
                  s.granBase ? QStringLiteral("V·10^(pH-14)") : QStringLiteral("V·10^(-pH)"), info);
-        if (w->store.curveCount == 2 && !w->store.rightAxis)
-            w->daten_rechteY_Achse();
-        auto show = [this, g, curve = w->store.curveCount]() {
+        if (c.curveHost().curveStore().curveCount == 2 && !c.curveHost().curveStore().rightAxis)
+            c.canvas().showRightAxis();
+        auto show = [this, g, curve = c.curveHost().curveStore().curveCount]() {
             granLine = g;
             granCurve = curve;
         };
         show();
-        w->ui.listWidget->addItems(report);
-        w->noteStoreChange(StoreChange::ValuesChanged);
-        w->recordChange<TitrationCurveCommand>(std::move(before), QStringLiteral("Gran-Funktion hinzufügen"),
+        c.widgets().valueList->addItems(report);
+        c.saveQuestion().noteStoreChange(StoreChange::ValuesChanged);
+        c.curveHost().recordChange<TitrationCurveCommand>(std::move(before), QStringLiteral("Gran-Funktion hinzufügen"),
                                                [this, show]() {
                                                    show();
-                                                   w->update();
+                                                   c.canvas().repaintPlot();
                                                });
-        w->update();
+        c.canvas().repaintPlot();
     } else {
-        w->ui.listWidget->addItems(report);
+        c.widgets().valueList->addItems(report);
     }
     if (!g.valid) {
-        w->notice(QStringLiteral("Gran-Auswertung"),
+        c.shell().notice(QStringLiteral("Gran-Auswertung"),
                QStringLiteral("Im Bereich liegen weniger als 3 Messpunkte, oder die Gran-Funktion fällt dort nicht "
                               "zum Äquivalenzpunkt hin ab."));
         return;
     }
-    w->statusBar()->showMessage(QStringLiteral("Gran-Auswertung: V(ÄP) = %1 ml").arg(g.equivalenceVolume, 0, 'f', 2));
+    c.shell().showStatus(QStringLiteral("Gran-Auswertung: V(ÄP) = %1 ml").arg(g.equivalenceVolume, 0, 'f', 2));
 }
 
 void TitrationEvaluator::fit()
@@ -361,18 +357,17 @@ void TitrationEvaluator::fit()
         return;
     TitrationEvaluator &s = *this;
     // A simulated curve tells its own inputs.
-    const FitDefaults fromInfo = fitDefaultsFromInfo(w->store.infoTexts.value(0));
+    const FitDefaults fromInfo = fitDefaultsFromInfo(c.curveHost().curveStore().infoTexts.value(0));
     if (fromInfo.found) {
         s.sampleMl = fromInfo.sampleMl;
         s.titratorMolL = fromInfo.titratorMolL;
         s.fitBase = fromInfo.base;
-        const SimulationState &simulation = w->chemistryController->simulation;
-        const int steps = chem::protolysisSteps(simulation.pK1, simulation.pK2, simulation.pK3);
+        const int steps = c.chemistry().simulationSteps ? c.chemistry().simulationSteps() : 0;
         if (steps > 0)
             s.fitSteps = steps;
     }
     QFormLayout *form = nullptr;
-    MyFrame *d = inputDialog(w, title, QStringLiteral("anpassen"), form);
+    MyFrame *d = inputDialog(c.shell(), title, QStringLiteral("anpassen"), form);
     auto *sample = new QLineEdit(QString::number(s.sampleMl), d);
     auto *titrator = new QLineEdit(QString::number(s.titratorMolL), d);
     sample->setObjectName(QStringLiteral("lE_probevolumen"));
@@ -423,27 +418,27 @@ void TitrationEvaluator::fit()
     TitrationEvaluationInput in;
     in.volumeMl = volume;
     in.ph = ph;
-    in.xUnit = w->store.xUnits.value(0);
+    in.xUnit = c.curveHost().curveStore().xUnits.value(0);
     in.sampleMl = sampleMl;
     in.titratorMolL = titratorMolL;
     in.steps = stepCount;
     in.base = wantBase;
-    in.tableRows = substanceRows(w->startDirectory, wantBase);
+    in.tableRows = substanceRows(c.shell().startFolder(), wantBase);
     const TitrationEvaluation e = evaluateTitration(in);
     if (!e.ok) {
-        w->notice(title, e.error);
+        c.shell().notice(title, e.error);
         return;
     }
-    StoreSnapshot before = w->snapshotStore();
+    StoreSnapshot before = c.curveHost().snapshotStore();
     const double fromMl = *std::min_element(volume.cbegin(), volume.cend());
     const double toMl = *std::max_element(volume.cbegin(), volume.cend());
     // The residuals as a curve of their own, on the right axis when they are curve 2.
-    const bool residualCurve = w->store.curveCount < CurveStore::MaxCurves;
+    const bool residualCurve = c.curveHost().curveStore().curveCount < CurveStore::MaxCurves;
     if (residualCurve) {
-        const QString info = QStringLiteral("Residuen der Modellanpassung an Kurve 1: %1").arg(w->store.infoTexts.value(0));
-        addCurve(volume, e.fit.residuals, w->store.xUnits.value(0, QStringLiteral("ml")), QStringLiteral("pH-Residuen"), info);
-        if (w->store.curveCount == 2 && !w->store.rightAxis)
-            w->daten_rechteY_Achse();
+        const QString info = QStringLiteral("Residuen der Modellanpassung an Kurve 1: %1").arg(c.curveHost().curveStore().infoTexts.value(0));
+        addCurve(volume, e.fit.residuals, c.curveHost().curveStore().xUnits.value(0, QStringLiteral("ml")), QStringLiteral("pH-Residuen"), info);
+        if (c.curveHost().curveStore().curveCount == 2 && !c.curveHost().curveStore().rightAxis)
+            c.canvas().showRightAxis();
     }
     auto show = [this, model = e.fit.model, fromMl, toMl]() {
         fittedModel = model;
@@ -452,26 +447,26 @@ void TitrationEvaluator::fit()
         fitDisplay = true;
     };
     show();
-    w->ui.listWidget->addItems(fitReport(e.fit, e.bestMatch));
+    c.widgets().valueList->addItems(fitReport(e.fit, e.bestMatch));
     if (residualCurve)
-        w->noteStoreChange(StoreChange::ValuesChanged);
+        c.saveQuestion().noteStoreChange(StoreChange::ValuesChanged);
     // The drawn model goes with its step even when no curve was left for the residuals.
-    w->recordChange<TitrationCurveCommand>(std::move(before), QStringLiteral("Titrationsmodell anpassen"),
+    c.curveHost().recordChange<TitrationCurveCommand>(std::move(before), QStringLiteral("Titrationsmodell anpassen"),
                                            [this, show]() {
                                                show();
-                                               w->update();
+                                               c.canvas().repaintPlot();
                                            });
-    w->statusBar()->showMessage(QStringLiteral("Modellanpassung: c(Probe) = %1 mol/l").arg(e.fit.model.concentration, 0, 'g', 4));
-    w->update();
+    c.shell().showStatus(QStringLiteral("Modellanpassung: c(Probe) = %1 mol/l").arg(e.fit.model.concentration, 0, 'g', 4));
+    c.canvas().repaintPlot();
 }
 
 QVector<QPointF> TitrationEvaluator::modelPolyline() const
 {
     QVector<QPointF> points;
-    if (!fitDisplay || w->store.isEmpty() || !(fitToMl > fitFromMl))
+    if (!fitDisplay || c.curveHost().curveStore().isEmpty() || !(fitToMl > fitFromMl))
         return points;
-    const PlotArea a = w->plotArea();
-    const PlotMapping map(widenedBounds(w->store.bounds), a);
+    const PlotArea a = c.canvas().plotArea();
+    const PlotMapping map(widenedBounds(c.curveHost().curveStore().bounds), a);
     const int samples = 300;
     points.reserve(samples + 1);
     for (int i = 0; i <= samples; ++i) {
@@ -483,11 +478,11 @@ QVector<QPointF> TitrationEvaluator::modelPolyline() const
 
 QLineF TitrationEvaluator::granLineSegment() const
 {
-    if (granCurve < 1 || granCurve > w->store.curveCount || w->store.hidden[granCurve - 1] || granLine.volume.isEmpty())
+    if (granCurve < 1 || granCurve > c.curveHost().curveStore().curveCount || c.curveHost().curveStore().hidden[granCurve - 1] || granLine.volume.isEmpty())
         return QLineF();
-    const PlotArea a = w->plotArea();
-    const bool right = w->store.rightAxis && granCurve == 2;
-    const PlotMapping map(right ? w->store.rightBounds : widenedBounds(w->store.bounds), a);
+    const PlotArea a = c.canvas().plotArea();
+    const bool right = c.curveHost().curveStore().rightAxis && granCurve == 2;
+    const PlotMapping map(right ? c.curveHost().curveStore().rightBounds : widenedBounds(c.curveHost().curveStore().bounds), a);
     const double from = *std::min_element(granLine.volume.cbegin(), granLine.volume.cend());
     const double to = granLine.equivalenceVolume;
     auto point = [&](double v) { return QPointF(a.x0 + map.px(v), a.y0 + map.py(granLine.slope * v + granLine.intercept)); };

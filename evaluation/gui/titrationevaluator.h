@@ -1,7 +1,7 @@
 // The titration evaluations of the "Auswertung" menu: the smoothed
 // derivatives as curves of their own, the Gran line and the fit of the
 // simulation's exact model, each on curve 1 and reported in the value
-// list. A controller owned by the main window; it keeps its own state.
+// list. Part of the evaluation controller; it keeps its own state.
 #pragma once
 
 #include "evaluation/core/granplot.h"
@@ -13,7 +13,7 @@
 #include <QString>
 #include <QVector>
 
-class MyWidget;
+class EvaluationController;
 class QPainter;
 
 class TitrationEvaluator : public QObject
@@ -21,9 +21,9 @@ class TitrationEvaluator : public QObject
     Q_OBJECT
 
 public:
-    explicit TitrationEvaluator(MyWidget *mainWindow);
-    // The main window's evaluator, or nullptr.
-    static TitrationEvaluator *of(const MyWidget *mainWindow);
+    explicit TitrationEvaluator(EvaluationController &controller);
+    // The evaluator below `mainWindow` (the window or one of its parts), or nullptr.
+    static TitrationEvaluator *of(const QObject *mainWindow);
 
     void derivatives();   // "&Ableitungen der Messkurve..."
     void gran();          // "&Gran-Auswertung..."
@@ -66,5 +66,5 @@ private:
                   const QString &info);
     void finishGran(const QVector<int> &indexes);
 
-    MyWidget *w;
+    EvaluationController &c;
 };

@@ -25,13 +25,18 @@ SeriesInfoRefusal seriesInfoRefusal(int valueRows, int curveCount)
     return SeriesInfoRefusal::None;
 }
 
-LoadStep loadStepForAnswer(const QString &deletionAnswer)
+LoadStep loadStepForAnswer(CurveDeletionAnswer deletionAnswer)
 {
-    if (deletionAnswer == QLatin1String("nein"))
+    switch (deletionAnswer) {
+    case CurveDeletionAnswer::Keep:
         return LoadStep::LoadBeside;
-    if (deletionAnswer == QLatin1String("ja"))
+    case CurveDeletionAnswer::DeleteAll:
         return LoadStep::ReplaceCurves;
-    if (deletionAnswer == QLatin1String("einekurve"))
+    case CurveDeletionAnswer::ChooseOne:
         return LoadStep::DeleteOneCurve;
+    case CurveDeletionAnswer::Cancel:
+    case CurveDeletionAnswer::NoAnswer:
+        break;
+    }
     return LoadStep::Cancel;
 }

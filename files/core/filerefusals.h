@@ -3,6 +3,8 @@
 // reason to its message.
 #pragma once
 
+#include "plot/core/curvedeletion.h"
+
 #include <QString>
 
 enum class LoadRefusal {
@@ -42,4 +44,4 @@ enum class LoadStep {
     Cancel,           // "Abbruch", or the question closed without an answer
 };
 
-LoadStep loadStepForAnswer(const QString &deletionAnswer);
+LoadStep loadStepForAnswer(CurveDeletionAnswer deletionAnswer);

@@ -54,7 +54,7 @@ MyFrame *buildUnitsDialog(MyWidget *mainWindow, const QString &xCaption, const Q
     return frame;
 }
 
-MyFrame *buildCurveChoiceDialog(MyWidget *mainWindow, CurveChoiceMode mode)
+MyFrame *buildCurveChoiceDialog(MyWidget *mainWindow, CurveChoiceMode mode, std::function<void(int curve)> chosen)
 {
     auto *frame = new MyFrame(mainWindow);
     frame->setAttribute(Qt::WA_DeleteOnClose);
@@ -99,11 +99,14 @@ MyFrame *buildCurveChoiceDialog(MyWidget *mainWindow, CurveChoiceMode mode)
     QPushButton *cancel = addButton(frame, QStringLiteral("abbrechen"), QRect(30, buttonY, 100, 28));
     QPushButton *right = addButton(frame, rightText, QRect(180, buttonY, 100, 28));
     QObject::connect(cancel, &QPushButton::clicked, frame, &MyFrame::auswahl_abbrechen);
-    QObject::connect(right, &QPushButton::clicked, frame, [frame, mode]() {
+    QObject::connect(right, &QPushButton::clicked, frame, [frame, mode, chosen]() {
         switch (mode) {
         case CurveChoiceMode::Hide: frame->ok_kurvehide(); break;
         case CurveChoiceMode::Delete: frame->ok_loeschKurve(); break;
-        case CurveChoiceMode::Choose: frame->ok_aep_kurve(); break;
+        case CurveChoiceMode::Choose:
+            if (chosen)
+                chosen(checkedCurve(frame));
+            break;
         }
         frame->close();
     });

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class MyFrame;
 class MyLabel;
 class MyWidget;
@@ -34,7 +36,9 @@ MyFrame *buildUnitsDialog(MyWidget *mainWindow, const QString &xCaption, const Q
                           bool focusX);
 
 // The curve choice dialog; its radio buttons are named "rB_kurve1" to "rB_kurve4".
-MyFrame *buildCurveChoiceDialog(MyWidget *mainWindow, CurveChoiceMode mode);
+// In Choose mode its "weiter" hands the checked curve to `chosen`.
+MyFrame *buildCurveChoiceDialog(MyWidget *mainWindow, CurveChoiceMode mode,
+                                std::function<void(int curve)> chosen = {});
 
 // The number (1 to 4) of the checked curve radio button of a choice dialog; 0 if none.
 int checkedCurve(const MyFrame *dialog);

@@ -3,6 +3,7 @@
 // implements it; the others hold a CurveHost, never the window.
 #pragma once
 
+#include "plot/core/curvedeletion.h"
 #include "plot/gui/storesnapshot.h"
 
 #include <QString>
@@ -51,9 +52,8 @@ public:
     virtual void dropPendingChange() = 0;
 
     // ---- chemistry: a simulated curve joins the others ----
-    // Asks whether to delete all curves, none or one before a new curve:
-    // "nein", "ja", "einekurve", "Abbruch" or an empty text.
-    virtual QString askNewCurveDeletion() = 0;
+    // Asks whether to delete all curves, none or one before a new curve.
+    virtual CurveDeletionAnswer askNewCurveDeletion() = 0;
     // The curve summary of the "Infos" tool button, after curves went.
     virtual void updateCurveSummary() = 0;
     // Lets the user choose the one curve to delete.
@@ -80,9 +80,8 @@ public:
     }
 
     // ---- files: loading beside shown curves, the exports and the report ----
-    // The curve-deletion question: "nein", "ja", "einekurve", "Abbruch", or
-    // an empty text when it was closed.
-    virtual QString askCurveDeletion() = 0;
+    // The curve-deletion question.
+    virtual CurveDeletionAnswer askCurveDeletion() = 0;
     // The curve choice: "verbergen", "loeschen" or "auswahl".
     virtual void kurve_verbergen(QString hide_del) = 0;
     virtual void showhide_XYslider() = 0;

@@ -2,6 +2,7 @@
 
 #include "app/gui/mywidget.h"
 #include "plot/core/curvestore.h"
+#include "plot/gui/plotcontroller.h"
 #include "plot/core/numberformat.h"
 #include "plot/gui/punktlayer.h"
 
@@ -93,13 +94,13 @@ void MyPunkt::mousePressEvent(Qt::MouseButton button)
     if (regressionMode || areaMode) {
         marked = true;
         update();
-        main->punktBoundClickedHook(index);
+        emit main->plotController->boundPointClicked(index);
         return;
     }
     if (deleteMode) {
         marked = true;
         update();
-        main->punktDeleteClickedHook(index);
+        emit main->plotController->deletePointClicked(index);
         return;
     }
     if (hidden || outlined || invisible) {

@@ -1,8 +1,10 @@
 // Unit captions, hiding and deleting curves.
 #include "app/gui/mywidget.h"
+#include "evaluation/gui/evaluationcontroller.h"
 
 #include "app/gui/myframe.h"
 #include "files/core/twochannelinfo.h"
+#include "plot/core/curvedeletion.h"
 #include "plot/core/curveremoval.h"
 #include "plot/core/numberformat.h"
 #include "plot/core/unitcaption.h"
@@ -10,6 +12,7 @@
 #include "plot/gui/curvedialogs.h"
 #include "plot/gui/mylabel.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -17,11 +20,11 @@
 #include <QSlider>
 #include <QToolButton>
 
-QString MyWidget::askCurveDeletion()
+CurveDeletionAnswer MyWidget::askCurveDeletion()
 {
-    const bool several = store.curveCount >= 2;
-    const bool twoChannel = several && isTwoChannelSeries(store.infoTexts);
-    if (twoChannel) {
+    const CurveDeletionQuestion q = curveDeletionQuestion(
+        store.curveCount, isTwoChannelSeries(store.infoTexts));
+    if (q.twoChannel) {
         ui.pB_rechteYachse->hide();
         if (xUnitLabel2)
             xUnitLabel2->setText(QString());
@@ -31,41 +34,28 @@ QString MyWidget::askCurveDeletion()
 
     QMessageBox box;
     box.setIcon(QMessageBox::Question);
-    QString text;
-    QPushButton *no = nullptr, *yes = nullptr, *one = nullptr;
-    if (!several) {
-        box.setWindowTitle(QStringLiteral("Messkurve löschen"));
-        text = QStringLiteral("Soll die Messkurve gelöscht werden?");
-        no = box.addButton(QStringLiteral("nein"), QMessageBox::NoRole);
-        yes = box.addButton(QStringLiteral("ja"), QMessageBox::YesRole);
-    } else if (!twoChannel) {
-        box.setWindowTitle(QStringLiteral("Messkurven löschen"));
-        text = QStringLiteral("Sollen alle Messkurven gelöscht werden,")
-            + QStringLiteral("\nkeine Kurve oder eine bestimmte Kurve?");
-        one = box.addButton(QStringLiteral("eine Kurve"), QMessageBox::ApplyRole);
-        no = box.addButton(QStringLiteral("keine Kurve"), QMessageBox::NoRole);
-        yes = box.addButton(QStringLiteral("alle Kurven"), QMessageBox::YesRole);
-    } else {
-        box.setWindowTitle(QStringLiteral("Messkurven löschen"));
-        text = QStringLiteral("Sollen beide Messkurven gelöscht werden?");
-        yes = box.addButton(QStringLiteral("ja"), QMessageBox::YesRole);
+    box.setWindowTitle(q.title);
+    QHash<const QAbstractButton *, CurveDeletionAnswer> answers;
+    QPushButton *cancel = nullptr;
+    for (const CurveDeletionButton &b : q.buttons) {
+        QMessageBox::ButtonRole role = QMessageBox::RejectRole;
+        switch (b.answer) {
+        case CurveDeletionAnswer::Keep: role = QMessageBox::NoRole; break;
+        case CurveDeletionAnswer::DeleteAll: role = QMessageBox::YesRole; break;
+        case CurveDeletionAnswer::ChooseOne: role = QMessageBox::ApplyRole; break;
+        case CurveDeletionAnswer::Cancel:
+        case CurveDeletionAnswer::NoAnswer: role = QMessageBox::RejectRole; break;
+        }
+        QPushButton *button = box.addButton(b.text, role);
+        answers.insert(button, b.answer);
+        if (b.answer == CurveDeletionAnswer::Cancel)
+            cancel = button;
     }
-    QPushButton *cancel = box.addButton(QStringLiteral("Abbruch"), QMessageBox::RejectRole);
-    box.setText(QStringLiteral("<b>") + text + QStringLiteral("</b>"));
+    box.setText(QStringLiteral("<b>") + q.text + QStringLiteral("</b>"));
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
     box.exec();
-
-    const QAbstractButton *clicked = box.clickedButton();
-    if (!clicked)
-        return QString();
-    if (clicked == no)
-        return QStringLiteral("nein");
-    if (clicked == yes)
-        return QStringLiteral("ja");
-    if (clicked == one)
-        return QStringLiteral("einekurve");
-    return QStringLiteral("Abbruch");
+    return answers.value(box.clickedButton(), CurveDeletionAnswer::NoAnswer);
 }
 
 void MyWidget::pB_loeschenClicked()
@@ -76,10 +66,10 @@ void MyWidget::pB_loeschenClicked()
     // Quietly: a slider signal would scale and redraw before the question.
     if (store.curveCount == 1)
         resetSliders(true);
-    const QString answer = askCurveDeletion();
-    if (answer.contains(QLatin1String("nein")) || answer.contains(QLatin1String("Abbruch")))
+    const CurveDeletionAnswer answer = askCurveDeletion();
+    if (answer == CurveDeletionAnswer::Keep || answer == CurveDeletionAnswer::Cancel)
         return;
-    if (answer.contains(QLatin1String("ja"))) {
+    if (answer == CurveDeletionAnswer::DeleteAll) {
         if (!askToSaveChanges())
             return;
         StoreSnapshot before = snapshotStore();
@@ -89,7 +79,7 @@ void MyWidget::pB_loeschenClicked()
         infoToolButton->setToolTip(curveSummaryText());
         kurve_anzeigen();
         recordChange<DeleteCurveCommand>(std::move(before), 0);
-    } else if (answer.contains(QLatin1String("einekurve"))) {
+    } else if (answer == CurveDeletionAnswer::ChooseOne) {
         kurve_verbergen(QStringLiteral("loeschen"));
     }
 }
@@ -117,9 +107,39 @@ void MyWidget::kurve_verbergen(QString hide_del)
         mode = CurveChoiceMode::Choose;
     else
         return;
+    openCurveChoice(mode, [this](int curve) { evaluationController->ok_aep_kurve(curve); });
+}
+
+void MyWidget::chooseCurve(std::function<void(int curve)> chosen)
+{
+    if (store.x.isEmpty())
+        return;
+    openCurveChoice(CurveChoiceMode::Choose, std::move(chosen));
+}
+
+QString MyWidget::shownXUnit() const
+{
+    return xUnitLabel->text();
+}
+
+void MyWidget::showSecondCurveUnits(const QString &xUnit, const QString &yUnit)
+{
+    placeCurve2Labels();
+    const bool shortScreen = layout.fy < 1.0f;
+    yUnitLabel2->move(yUnitLabel->x(), yUnitLabel->y() + 22);
+    xUnitLabel2->move(xUnitLabel->x(), xUnitLabel->y() + (shortScreen ? 16 : 22));
+    const QString green = QStringLiteral("darkGreen");
+    xUnitLabel2->setText(colouredUnit(xUnit, green));
+    yUnitLabel2->setText(colouredUnit(yUnit, green));
+    xUnitLabel2->show();
+    yUnitLabel2->show();
+}
+
+void MyWidget::openCurveChoice(CurveChoiceMode mode, std::function<void(int curve)> chosen)
+{
     if (curveDialogs.choice)
         curveDialogs.choice->close();
-    curveDialogs.choice = buildCurveChoiceDialog(this, mode);
+    curveDialogs.choice = buildCurveChoiceDialog(this, mode, std::move(chosen));
     curveDialogs.choiceOpened = curveLayoutStamp(store);
     curveDialogs.choice->show();
     curveDialogs.choice->activateWindow();

@@ -2,7 +2,7 @@
 #include "app/gui/mywidget.h"
 #include "transform/gui/transformcontroller.h"
 
-#include "evaluation/gui/boundclicks.h"
+#include "plot/gui/plotcontroller.h"
 #include "plot/core/axislayout.h"
 #include "plot/core/linesegments.h"
 #include "plot/core/plotmapping.h"
@@ -61,6 +61,39 @@ void MyWidget::deleteLines()
     update();
 }
 
+void MyWidget::setBoundClickMode(BoundKind kind, bool on)
+{
+    for (MyPunkt *p : qAsConst(punkte)) {
+        if (kind == BoundKind::Lines)
+            p->regressionMode = on;
+        else
+            p->areaMode = on;
+    }
+}
+
+MyPunkt *MyWidget::createMarker(double diameter, const QColor &colour)
+{
+    MyPunkt *p = createPunkt(diameter, colour);
+    evaluationMarkers << p;
+    return p;
+}
+
+void MyWidget::addRegressionLine(const QLineF &line)
+{
+    regressionLines << new MyLinie(line.x1(), line.y1(), line.x2(), line.y2(), this, this);
+}
+
+void MyWidget::clearEvaluationGraphics()
+{
+    qDeleteAll(regressionLines);
+    regressionLines.clear();
+    // A marker leaves the list when it is deleted: take the list first.
+    const QList<MyPunkt *> markers = evaluationMarkers;
+    evaluationMarkers.clear();
+    qDeleteAll(markers);
+    update();
+}
+
 MyPunkt *MyWidget::punktAt(const QPoint &pos)
 {
     return punktLayer().topmostAt(pos);
@@ -98,7 +131,7 @@ void MyWidget::pB_zeichnenClicked()
         noValuesNotice();
         return;
     }
-    plotRedrawStartingHook();
+    emit plotController->redrawStarting();
     deleteAllPunkte();
     deleteLines();
 
@@ -106,7 +139,7 @@ void MyWidget::pB_zeichnenClicked()
         rebuildCurveRanges();
     const int curves = store.curveCount;
     if (curves >= 2)
-        closeConversionDialogsHook();
+        emit plotController->conversionWindowsOutdated();
     if (curves == 2 && !measurementRunning) {
         const QString blue = QStringLiteral("darkBlue"), green = QStringLiteral("darkGreen");
         xUnitLabel->setText(colouredUnit(store.xUnits.value(0), blue));
@@ -149,7 +182,7 @@ void MyWidget::pB_zeichnenClicked()
             p->placeAt(place.corner);
             punkte.append(p);
         }
-        rejoinBoundSelection(this);
+        emit plotController->pointsPlaced();
     }
     pointsDrawn = true;
     simulationWantsPoints = false;
@@ -187,7 +220,7 @@ PlotScene MyWidget::plotScene(bool withCaptions)
         scene.lineClip = QRectF(area.x0, area.y0 - d / 2, area.width + d / 2, area.height + d / 2);
         scene.curveLines = curvePolylines(lineSegments(store, alternatingChannels), pixels.x, pixels.y, area);
     }
-    evaluationSceneHook(scene);
+    plotController->addOverlaysTo(scene);
     scene.regressionClip = QRectF(area.x0, area.y0, area.width + pointDiameter / 2, area.height);
     for (const MyLinie *l : qAsConst(regressionLines))
         scene.regressionLines.append(QLineF(l->x1, l->y1, l->x2, l->y2));
@@ -220,8 +253,7 @@ void MyWidget::paintPlot(QPainter &painter)
     paintPlotScene(painter, scene, options);
     if (scene.empty)
         return;
-    paintBitmapSelectionHook(painter);
+    plotController->paintOverlays(painter);
     punktLayer().clearPaintedHighlights(exposed);
-    // The discs show the chosen bounds once, right after the evaluation.
-    evaluation.state.boundDiscs.clear();
+    emit plotController->scenePainted();
 }

@@ -6,6 +6,7 @@
 #include "files/gui/filescontroller.h"
 
 #include "plot/gui/mylabel.h"
+#include "plot/gui/plotcontroller.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -47,7 +48,7 @@ void MyWidget::restoreRawValues()
     const bool captionsKept = store.rawCaptionsKept;
     const QString xConversion = store.rawXConversion, yConversion = store.rawYConversion;
     store.restoreFromRaw();
-    rawValuesRestoredHook(captionsKept, xConversion, yConversion);
+    emit plotController->rawValuesRestored(captionsKept, xConversion, yConversion);
     if (captionsKept && store.curveCount < 2) {
         // The captions follow the values: seconds again after "X-Werte in ml".
         // Two curves take theirs from the unit lists at the redraw.
@@ -76,8 +77,7 @@ void MyWidget::clearStore()
     }
     store.clear();
     pointDiameter = 6.0;
-    closeConversionDialogsHook();
-    closePeakAreaWindowHook();
+    emit plotController->conversionWindowsOutdated();
     const QRect largeDisplayButton = movedShrunk(layout, QRect(811, 508, 140, 26));
     if (ui.pB_grossanzeige->geometry() != largeDisplayButton)
         ui.pB_grossanzeige->setGeometry(largeDisplayButton);
@@ -90,7 +90,7 @@ void MyWidget::clearStoreExtras()
 {
     resetPlotState();
     filesController->storeCleared();
-    resetEvaluationState();
+    emit plotController->storeCleared();
     resetTransformState();
     resetMeasurementState();
 }

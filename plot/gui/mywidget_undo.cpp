@@ -2,6 +2,7 @@
 // of the store with what the window shows of it, and its restoration.
 #include "app/gui/mywidget.h"
 #include "transform/gui/transformcontroller.h"
+#include "plot/gui/plotcontroller.h"
 
 #include "plot/core/storecompare.h"
 #include "plot/gui/curvecommands.h"
@@ -126,8 +127,8 @@ void MyWidget::restoreStore(const StoreSnapshot &s)
 {
     // Windows opened for the values of the moment, and evaluations made on
     // them, do not fit the values given back.
-    closeConversionDialogsHook();
-    resetEvaluationState();
+    emit plotController->conversionWindowsOutdated();
+    emit plotController->storeRestored();
     deleteLines();
     deleteAllPunkte();
 

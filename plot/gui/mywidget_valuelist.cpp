@@ -1,6 +1,7 @@
 // The value list beside the plot: its rows, the value count label, showing
 // and hiding it, and a row click that shows where its value lies.
 #include "app/gui/mywidget.h"
+#include "plot/gui/plotcontroller.h"
 
 #include "plot/core/valuelistrows.h"
 #include "plot/gui/mypunkt.h"
@@ -16,7 +17,7 @@ void MyWidget::alleWerteAnzeigen()
     ui.listWidget->show();
     ui.label->setText(QString::number(store.n) + QStringLiteral(" Messwerte"));
     ui.label->show();
-    closePeakAreaWindowHook();
+    emit plotController->valueListShown();
 }
 
 void MyWidget::alleWerteAusblenden()

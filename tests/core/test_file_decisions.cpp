@@ -12,6 +12,7 @@ Q_DECLARE_METATYPE(LoadRefusal)
 Q_DECLARE_METATYPE(PasteRefusal)
 Q_DECLARE_METATYPE(SeriesInfoRefusal)
 Q_DECLARE_METATYPE(LoadStep)
+Q_DECLARE_METATYPE(CurveDeletionAnswer)
 
 class TestFileDecisions : public QObject
 {
@@ -149,18 +150,18 @@ void TestFileDecisions::seriesInfoRefusal()
 
 void TestFileDecisions::loadStep_data()
 {
-    QTest::addColumn<QString>("answer");
+    QTest::addColumn<CurveDeletionAnswer>("answer");
     QTest::addColumn<LoadStep>("step");
-    QTest::newRow("nein") << QStringLiteral("nein") << LoadStep::LoadBeside;
-    QTest::newRow("ja") << QStringLiteral("ja") << LoadStep::ReplaceCurves;
-    QTest::newRow("einekurve") << QStringLiteral("einekurve") << LoadStep::DeleteOneCurve;
-    QTest::newRow("Abbruch") << QStringLiteral("Abbruch") << LoadStep::Cancel;
-    QTest::newRow("closed without answer") << QString() << LoadStep::Cancel;
+    QTest::newRow("nein") << CurveDeletionAnswer::Keep << LoadStep::LoadBeside;
+    QTest::newRow("ja") << CurveDeletionAnswer::DeleteAll << LoadStep::ReplaceCurves;
+    QTest::newRow("einekurve") << CurveDeletionAnswer::ChooseOne << LoadStep::DeleteOneCurve;
+    QTest::newRow("Abbruch") << CurveDeletionAnswer::Cancel << LoadStep::Cancel;
+    QTest::newRow("closed without answer") << CurveDeletionAnswer::NoAnswer << LoadStep::Cancel;
 }
 
 void TestFileDecisions::loadStep()
 {
-    QFETCH(QString, answer);
+    QFETCH(CurveDeletionAnswer, answer);
     QFETCH(LoadStep, step);
     QCOMPARE(loadStepForAnswer(answer), step);
 }

@@ -4,6 +4,7 @@
 // the value list show the result.
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "evaluation/gui/evaluationcontroller.h"
 #include "plot/gui/mylinie.h"
 #include "plot/gui/mypunkt.h"
 #include "support/curvefixtures.h"
@@ -281,7 +282,7 @@ void TestEvaluationLinesGui::boundsClickedBeforeWeiter()
     dialog->findChild<QLineEdit *>()->setText(count);
     QTest::mouseClick(button(dialog, QStringLiteral("weiter")), Qt::LeftButton);
     QCOMPARE(mw.regressionLines.size(), lines);
-    QVERIFY(mw.evaluation.state.bounds.isEmpty());
+    QVERIFY(mw.evaluationController->evaluation.state.bounds.isEmpty());
     QVERIFY(!topLevel(QStringLiteral("Grenzen der Ausgleichsgeraden")));
     QWidget *log = topLevel(logTitle);
     QVERIFY(log);

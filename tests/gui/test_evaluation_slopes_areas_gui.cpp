@@ -3,6 +3,7 @@
 // clicked on the points; the value list, the outlined point, the result
 // window and the drawing show the result.
 #include "app/gui/mywidget.h"
+#include "evaluation/gui/evaluationcontroller.h"
 #include "plot/gui/mypunkt.h"
 #include "support/curvefixtures.h"
 #include "support/dialoghelper.h"
@@ -301,7 +302,7 @@ void TestEvaluationSlopesAreasGui::areaWindowClosedEndsDisplay()
         clickPoint(mw, index);
     QWidget *result = topLevel(QStringLiteral("rel. Flächeneinheiten FE"));
     QVERIFY(result);
-    QVERIFY(mw.evaluation.logWindow && mw.evaluation.logWindow->isVisible());
+    QVERIFY(mw.evaluationController->evaluation.logWindow && mw.evaluationController->evaluation.logWindow->isVisible());
     const QRect plot(310, 86, 582, 363);
     // The second area's hatching: green, a colour nothing else is drawn in.
     QVERIFY(countColour(mw.grab().toImage(), plot, Qt::green) > 100);
@@ -315,8 +316,8 @@ void TestEvaluationSlopesAreasGui::areaWindowClosedEndsDisplay()
         QTest::mouseClick(button(result, QStringLiteral("Ok")), Qt::LeftButton);
     }
     QTRY_VERIFY(!topLevel(QStringLiteral("rel. Flächeneinheiten FE")));
-    QVERIFY(!mw.evaluation.logWindow || !mw.evaluation.logWindow->isVisible());
-    QVERIFY(!mw.evaluation.state.areaMode);
+    QVERIFY(!mw.evaluationController->evaluation.logWindow || !mw.evaluationController->evaluation.logWindow->isVisible());
+    QVERIFY(!mw.evaluationController->evaluation.state.areaMode);
     QCOMPARE(countColour(mw.grab().toImage(), plot, Qt::green), 0);
 }
 

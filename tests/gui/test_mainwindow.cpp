@@ -5,6 +5,7 @@
 #include "app/gui/mywidget.h"
 #include "transform/gui/transformcontroller.h"
 #include "files/gui/filescontroller.h"
+#include "evaluation/gui/evaluationcontroller.h"
 #include "plot/gui/mylabel.h"
 #include "support/dialoghelper.h"
 
@@ -165,13 +166,9 @@ static Slot menuSlot(const QString &name)
         {"alteKoorSysGrenzen", &MyWidget::alteKoorSysGrenzen},
         {"daten_rechteY_Achse", &MyWidget::daten_rechteY_Achse},
         {"hide_rechteYachse", &MyWidget::hide_rechteYachse},
-        {"dreigeraden_methode", &MyWidget::dreigeraden_methode},
-        {"aep_steigung", &MyWidget::aep_steigung},
         {"radius_groesse", &MyWidget::radius_groesse},
         {"XYeinheit_label", &MyWidget::XYeinheit_label},
-        {"Flaechen_Integration", &MyWidget::Flaechen_Integration},
         {"pB_loeschenClicked", &MyWidget::pB_loeschenClicked},
-        {"GeradenGleichungen_anzeigen", &MyWidget::GeradenGleichungen_anzeigen},
         {"kurve_verbergen_0", &MyWidget::kurve_verbergen_0},
         {"kurve_anzeigen", &MyWidget::kurve_anzeigen},
         {"onlinehilfe", &MyWidget::onlinehilfe},
@@ -211,6 +208,20 @@ static TransformSlot transformSlot(const QString &name)
         {"UrMesswerteHolen", &TransformController::UrMesswerteHolen},
         {"loesche_Messwert", &TransformController::loesche_Messwert},
         {"delete_messwerte", &TransformController::delete_messwerte},
+    };
+    return byName.value(name, nullptr);
+}
+
+using EvaluationSlot = void (EvaluationController::*)();
+
+// The slots of the evaluation controller's menu entries by name.
+static EvaluationSlot evaluationMenuSlot(const QString &name)
+{
+    static const QHash<QString, EvaluationSlot> byName = {
+        {"dreigeraden_methode", &EvaluationController::dreigeraden_methode},
+        {"aep_steigung", &EvaluationController::aep_steigung},
+        {"Flaechen_Integration", &EvaluationController::Flaechen_Integration},
+        {"GeradenGleichungen_anzeigen", &EvaluationController::GeradenGleichungen_anzeigen},
     };
     return byName.value(name, nullptr);
 }
@@ -299,6 +310,11 @@ void TestMainWindow::menuEntry()
     if (const TransformSlot served = transformSlot(slot)) {
         QVERIFY(QObject::disconnect(action, &QAction::triggered, mw.transformController, served));
         QVERIFY(!QObject::disconnect(action, &QAction::triggered, mw.transformController, served));
+        return;
+    }
+    if (const EvaluationSlot evaluationTarget = evaluationMenuSlot(slot)) {
+        QVERIFY(QObject::disconnect(action, &QAction::triggered, mw.evaluationController, evaluationTarget));
+        QVERIFY(!QObject::disconnect(action, &QAction::triggered, mw.evaluationController, evaluationTarget));
         return;
     }
     const Slot target = menuSlot(slot);

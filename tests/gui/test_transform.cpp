@@ -7,6 +7,7 @@
 #include "files/core/textfile.h"
 #include "transform/gui/transformcontroller.h"
 #include "files/gui/filescontroller.h"
+#include "evaluation/gui/evaluationcontroller.h"
 #include "plot/gui/mylabel.h"
 #include "plot/gui/mypunkt.h"
 #include "support/curvefixtures.h"
@@ -976,7 +977,7 @@ void TestTransform::numberingOfNextCurveFollowsInfos()
     QVERIFY(DialogHelper::pressButton(range, QStringLiteral("Ok")));
     QTRY_VERIFY(confirm.seen);
     QCOMPARE(mw.store.n, 27);
-    mw.aep_steigung();
+    mw.evaluationController->aep_steigung();
     QVERIFY(mw.ui.listWidget->count() > 27);
 
     CurveFixtures::loadThroughDialog(mw, writeSeries(QStringLiteral("drei.mwx"), {{1, 2}, {2, 4}, {4, 8}}));
