@@ -9,6 +9,7 @@
 #include "evaluation/gui/titrationevaluator.h"
 #include "plot/gui/mylinie.h"
 #include "plot/gui/mypunkt.h"
+#include "plot/gui/punktlayer.h"
 
 #include <QListWidget>
 #include <QMessageBox>
@@ -62,10 +63,11 @@ void MyWidget::clearLineEvaluation()
 {
     qDeleteAll(regressionLines);
     regressionLines.clear();
-    // A marker leaves the list when it is deleted: take the list first.
+    // A marker leaves the list when it is removed: take the list first.
     const QList<MyPunkt *> markers = evaluationMarkers;
     evaluationMarkers.clear();
-    qDeleteAll(markers);
+    for (MyPunkt *m : markers)
+        punktLayer().remove(m);
     update();
 }
 

@@ -55,8 +55,10 @@ void MyWidget::placeCurve2Labels()
         xUnitLabel2 = newCaptionLabel(this);
     const bool shortScreen = layout.fy < 1.0f;
     // Just below the first Y caption, which stays clear of the value list.
-    yUnitLabel2->setGeometry(yUnitLabel->x(), shortScreen ? 143 : int(149 * layout.fy), 81, 21);
-    xUnitLabel2->setGeometry(int(780 * layout.fx), shortScreen ? 471 : int(477 * layout.fy), 81, 21);
+    placeCaption(yUnitLabel2, QPoint(yUnitLabel->x(), shortScreen ? 143 : int(149 * layout.fy)), 81);
+    // Where the screen is too small for its place, beside the style buttons.
+    placeCaption(xUnitLabel2, QPoint(int(780 * layout.fx), shortScreen ? 471 : int(477 * layout.fy)), 81,
+                 {ui.rB_PunkteKurve, ui.rB_LinienKurve, ui.rB_PunkteLinienKurve});
 }
 
 void MyWidget::showLoadedUnits(bool secondCurve)
@@ -155,7 +157,7 @@ void MyWidget::readMeasurementFile(QIODevice &file, const QString &path)
 void MyWidget::readValueLines(QIODevice &device, bool twoChannelReload)
 {
     ValueLineReader reader(device);
-    QStringList rows;
+    ValueRows rows;
     // Rows are numbered by value, whatever evaluation rows the list holds.
     const int firstNumber = store.x.size() + 1;
     bool infoLine = false, unitLine = false;
@@ -185,7 +187,7 @@ void MyWidget::readValueLines(QIODevice &device, bool twoChannelReload)
         const std::optional<ValueLine> v = reader.value();
         if (!v)
             continue;
-        rows.append(valueRowText(firstNumber + rows.size(), v->xText, v->yText));
+        rows.appendValue(firstNumber + rows.size(), v->xText, v->yText);
         store.appendValue(v->x, v->y);
     }
     // A file without them (empty, or values only) still gets its entries,
@@ -197,5 +199,5 @@ void MyWidget::readValueLines(QIODevice &device, bool twoChannelReload)
         store.yUnits.append(QString());
     }
     // One insertion for all rows keeps large files fast.
-    ui.listWidget->addItems(rows);
+    ui.listWidget->addRows(std::move(rows));
 }

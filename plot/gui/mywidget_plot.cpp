@@ -139,7 +139,9 @@ void MyWidget::pB_zeichnenClicked()
     computePixels(store, area);
 
     if (!ui.rB_LinienKurve->isChecked()) {
-        for (const PointPlacement &place : placePoints(store, area, pointDiameter)) {
+        const QVector<PointPlacement> places = placePoints(store, area, pointDiameter);
+        punkte.reserve(places.size());
+        for (const PointPlacement &place : places) {
             MyPunkt *p = createPunkt(pointDiameter, curveColour(place.curve));
             p->xValue = store.x.at(place.index);
             p->yValue = store.y.at(place.index);
