@@ -282,6 +282,9 @@ void MyWidget::createCaptionLabels()
     };
     yUnitLabel = makeLabel(QRect(200, 130, 81, 21));
     xUnitLabel = makeLabel(QRect(780, 460, 81, 21));
+    // One line high: the captions of a second curve lie just below these.
+    for (MyLabel *l : {yUnitLabel, xUnitLabel})
+        l->resize(l->width(), captionHeight(l));
     scaleLabel = makeLabel(QRect(QPoint(891, 66),
                                  QPoint(int(890 + 88 * layout.fx), int(65 + 198 * layout.fy))));
     scaleLabel->setToolTip(QStringLiteral("LMT-Klick: Koordinatensystem\nüber Schieberegler skalieren"));

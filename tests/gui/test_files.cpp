@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QStatusBar>
@@ -247,8 +248,14 @@ void TestFiles::secondImportedCurveGetsGreenCaptions()
     QCOMPARE(mw.store.yUnits, QStringList({"pH", "GC-Int."}));
     QVERIFY(mw.yUnitLabel2 && !mw.yUnitLabel2->isHidden());
     QCOMPARE(mw.yUnitLabel2->text(), QStringLiteral("<font color=darkGreen>GC-Int.</font>"));
-    QCOMPARE(mw.yUnitLabel2->geometry(), QRect(200, 149, 81, 21));
-    QCOMPARE(mw.xUnitLabel2->geometry(), QRect(780, 477, 81, 21));
+    QCOMPARE(mw.yUnitLabel2->pos(), QPoint(200, 149));
+    QCOMPARE(mw.xUnitLabel2->pos(), QPoint(780, 477));
+    // Each box one line of its text high: the green captions lie below the
+    // blue ones without overlapping them.
+    for (QLabel *l : {mw.yUnitLabel, mw.xUnitLabel, mw.yUnitLabel2, mw.xUnitLabel2})
+        QCOMPARE(l->height(), QFontMetrics(l->font()).height());
+    QVERIFY(!mw.yUnitLabel2->geometry().intersects(mw.yUnitLabel->geometry()));
+    QVERIFY(!mw.xUnitLabel2->geometry().intersects(mw.xUnitLabel->geometry()));
 }
 
 void TestFiles::badFilesOpenInThePreview_data()
