@@ -67,6 +67,7 @@ public:
     // The row the user clicked last, -1 if none.
     int currentRow() const;
     QStringList rows() const { return m_model->rows().texts(); }
+    const ValueRows &valueRows() const { return m_model->rows(); }
 
 private:
     ValueListModel *m_model;

@@ -17,6 +17,7 @@
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -33,6 +34,7 @@ private slots:
     void importThroughPreview_data();
     void importThroughPreview();
     void secondImportedCurveGetsGreenCaptions();
+    void captionMovesBesideWhatItWouldCover();
     void badFilesOpenInThePreview_data();
     void tooManyColumnsAreRefused_data();
     void tooManyColumnsAreRefused();
@@ -252,10 +254,28 @@ void TestFiles::secondImportedCurveGetsGreenCaptions()
     QCOMPARE(mw.xUnitLabel2->pos(), QPoint(780, 477));
     // Each box one line of its text high: the green captions lie below the
     // blue ones without overlapping them.
-    for (QLabel *l : {mw.yUnitLabel, mw.xUnitLabel, mw.yUnitLabel2, mw.xUnitLabel2})
+    for (QLabel *l : {mw.yUnitLabel, mw.xUnitLabel, mw.yUnitLabel2, mw.xUnitLabel2}) {
         QCOMPARE(l->height(), QFontMetrics(l->font()).height());
+        QVERIFY(l->sizeHint().height() <= l->height());
+    }
     QVERIFY(!mw.yUnitLabel2->geometry().intersects(mw.yUnitLabel->geometry()));
     QVERIFY(!mw.xUnitLabel2->geometry().intersects(mw.xUnitLabel->geometry()));
+}
+
+// A caption that would cover a button goes right of it; one clear of it
+// stays where it was put.
+void TestFiles::captionMovesBesideWhatItWouldCover()
+{
+    QWidget window;
+    window.resize(800, 600);
+    QRadioButton button(QStringLiteral("Punkte-Linien-Kurve"), &window);
+    button.setGeometry(504, 489, 128, 21);
+    QLabel caption(&window);
+    caption.setText(QStringLiteral("ml"));
+    placeCaption(&caption, QPoint(624, 480), 81, {&button});
+    QCOMPARE(caption.geometry(), QRect(635, 480, 81, QFontMetrics(caption.font()).height()));
+    placeCaption(&caption, QPoint(624, 400), 81, {&button});
+    QCOMPARE(caption.pos(), QPoint(624, 400));
 }
 
 void TestFiles::badFilesOpenInThePreview_data()

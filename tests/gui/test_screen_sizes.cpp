@@ -11,6 +11,7 @@
 #include "measurement/core/largedisplaylayout.h"
 #include "measurement/gui/largedisplay.h"
 #include "measurement/gui/mymess.h"
+#include "plot/gui/mylabel.h"
 #include "support/curvefixtures.h"
 #include "support/dialoghelper.h"
 #include "support/instrumentsetup.h"
