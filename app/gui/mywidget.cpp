@@ -375,6 +375,9 @@ void MyWidget::createCaptionLabels()
     };
     yUnitLabel = makeLabel(QRect(200, 130, 81, 21));
     xUnitLabel = makeLabel(QRect(780, 460, 81, 21));
+    // One line high: the captions of a second curve lie just below these.
+    for (MyLabel *l : {yUnitLabel, xUnitLabel})
+        l->resize(l->width(), captionHeight(l));
     scaleLabel = makeLabel(QRect(QPoint(891, 66),
                                  QPoint(int(890 + 88 * layout.fx), int(65 + 198 * layout.fy))));
     scaleLabel->setToolTip(QStringLiteral("LMT-Klick: Koordinatensystem\nüber Schieberegler skalieren"));
@@ -605,6 +608,8 @@ void MyWidget::placeCurve2Labels()
         xUnitLabel2 = newCaptionLabel(this);
     const bool shortScreen = layout.fy < 1.0f;
     // Just below the first Y caption, which stays clear of the value list.
-    yUnitLabel2->setGeometry(yUnitLabel->x(), shortScreen ? 143 : int(149 * layout.fy), 81, 21);
-    xUnitLabel2->setGeometry(int(780 * layout.fx), shortScreen ? 471 : int(477 * layout.fy), 81, 21);
+    placeCaption(yUnitLabel2, QPoint(yUnitLabel->x(), shortScreen ? 143 : int(149 * layout.fy)), 81);
+    // Where the screen is too small for its place, beside the style buttons.
+    placeCaption(xUnitLabel2, QPoint(int(780 * layout.fx), shortScreen ? 471 : int(477 * layout.fy)), 81,
+                 {ui.rB_PunkteKurve, ui.rB_LinienKurve, ui.rB_PunkteLinienKurve});
 }

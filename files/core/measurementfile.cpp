@@ -207,19 +207,35 @@ bool ValueLineReader::readChunk()
     if (m_device.atEnd())
         return false;
     // A small first piece: a caller that only looks for the first value
-    // (holdsValueLine) decodes no more than that.
-    QByteArray chunk = m_device.read(m_lineNumber < 0 ? 1 << 16 : 1 << 20);
-    if (chunk.isEmpty())
+    // (holdsValueLine) decodes no more than that. The pieces go through
+    // the same two buffers: a fresh buffer for each would cost more in
+    // page faults than the parsing of its lines.
+    const int wanted = m_lineNumber < 0 ? 1 << 16 : 1 << 18;
+    m_bytes.resize(wanted);
+    const qint64 got = m_device.read(m_bytes.data(), wanted);
+    if (got <= 0)
         return false;
+    m_bytes.resize(int(got));
     // The piece ends with a whole line: with the rest of its last line
     // (LF, or the end of the device, ends it).
-    if (!chunk.endsWith('\n') && !m_device.atEnd())
-        chunk += m_device.readLine();
+    if (!m_bytes.endsWith('\n') && !m_device.atEnd())
+        m_bytes += m_device.readLine();
     // Plain ASCII (the digits of value lines) reads alike in every code
-    // page and needs no converter. With its size: Qt 5 would end a
-    // QByteArray at its first zero byte and lose the rest of the file.
-    const bool ascii = std::all_of(chunk.cbegin(), chunk.cend(), [](char c) { return (c & 0x80) == 0; });
-    m_text = ascii ? QString::fromLatin1(chunk.constData(), chunk.size()) : decodeText(chunk, CodePage::Windows1250);
+    // page and needs no converter: widened as it is checked. With its
+    // size: Qt 5 would end a QByteArray at its first zero byte and lose
+    // the rest of the file.
+    const int size = int(m_bytes.size());
+    m_text.resize(size);
+    QChar *out = m_text.data();
+    const char *in = m_bytes.constData();
+    uchar seen = 0;
+    for (int i = 0; i < size; ++i) {
+        const uchar c = uchar(in[i]);
+        seen |= c;
+        out[i] = QChar(ushort(c));
+    }
+    if (seen & 0x80)
+        m_text = decodeText(m_bytes, CodePage::Windows1250);
     m_pos = 0;
     return true;
 }

@@ -7,6 +7,7 @@
 
 #include "files/core/textfile.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -80,6 +81,7 @@ private:
     bool readChunk();
 
     QIODevice &m_device;
+    QByteArray m_bytes;    // the piece as read
     QString m_text;        // the decoded piece, whole lines only
     int m_pos = 0;         // start of the next line in m_text
     QString m_line;

@@ -146,7 +146,7 @@ void FilesController::readMeasurementFile(QIODevice &file, const QString &path)
 void FilesController::readValueLines(QIODevice &device, bool twoChannelReload)
 {
     ValueLineReader reader(device);
-    QStringList rows;
+    ValueRows rows;
     // Rows are numbered by value, whatever evaluation rows the list holds.
     const int firstNumber = store().x.size() + 1;
     bool infoLine = false, unitLine = false;
@@ -176,7 +176,7 @@ void FilesController::readValueLines(QIODevice &device, bool twoChannelReload)
         const std::optional<ValueLine> v = reader.value();
         if (!v)
             continue;
-        rows.append(valueRowText(firstNumber + rows.size(), v->xText, v->yText));
+        rows.appendValue(firstNumber + rows.size(), v->xText, v->yText);
         store().appendValue(v->x, v->y);
     }
     // A file without them (empty, or values only) still gets its entries,
@@ -188,5 +188,5 @@ void FilesController::readValueLines(QIODevice &device, bool twoChannelReload)
         store().yUnits.append(QString());
     }
     // One insertion for all rows keeps large files fast.
-    w.valueList->addItems(rows);
+    w.valueList->addRows(std::move(rows));
 }

@@ -1,12 +1,16 @@
 #include "plot/core/valuelistrows.h"
 
 #include "plot/core/curvestore.h"
-#include "plot/core/numberformat.h"
 
 QStringList valueListRows(const CurveStore &store, bool leaveOutHidden)
 {
+    return valueRows(store, leaveOutHidden).texts();
+}
+
+ValueRows valueRows(const CurveStore &store, bool leaveOutHidden)
+{
     const int n = qMin(store.x.size(), store.y.size());
-    QStringList rows;
+    ValueRows rows;
     rows.reserve(n);
     for (int i = 0; i < n; ++i) {
         if (leaveOutHidden) {
@@ -14,7 +18,7 @@ QStringList valueListRows(const CurveStore &store, bool leaveOutHidden)
             if (curve >= 1 && store.hidden[curve - 1])
                 continue;
         }
-        rows.append(valueRowText(i + 1, store.x.at(i), store.y.at(i)));
+        rows.appendValue(i + 1, store.x.at(i), store.y.at(i));
     }
     return rows;
 }

@@ -1,6 +1,8 @@
 // The rows of the value list beside the plot, built from the curve store.
 #pragma once
 
+#include "plot/core/valuerows.h"
+
 #include <QStringList>
 
 class CurveStore;
@@ -9,3 +11,5 @@ class CurveStore;
 // `leaveOutHidden` drops the values of hidden curves, each remaining row
 // keeping its value's number.
 QStringList valueListRows(const CurveStore &store, bool leaveOutHidden);
+// The same rows kept as values, for the list itself.
+ValueRows valueRows(const CurveStore &store, bool leaveOutHidden);

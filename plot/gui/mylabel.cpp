@@ -4,6 +4,7 @@
 #include "plot/gui/mypunkt.h"
 #include "app/gui/eventpos.h"
 
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QMouseEvent>
 
@@ -19,6 +20,21 @@ MyLabel *newCaptionLabel(MyWidget *mainWindow)
     l->set_mainwin_ptr(mainWindow);
     l->setAlignment(Qt::AlignCenter);
     return l;
+}
+
+int captionHeight(const QLabel *caption)
+{
+    return QFontMetrics(caption->font()).height();
+}
+
+void placeCaption(QLabel *caption, const QPoint &topLeft, int width, const QList<const QWidget *> &obstacles)
+{
+    QRect r(topLeft, QSize(width, captionHeight(caption)));
+    for (const QWidget *w : obstacles) {
+        if (w && r.intersects(w->geometry()))
+            r.moveLeft(w->geometry().right() + 4);
+    }
+    caption->setGeometry(r);
 }
 
 void MyLabel::set_mainwin_ptr(MyWidget *w_ptr)

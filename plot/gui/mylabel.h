@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QList>
 
 class MyWidget;
 
@@ -28,3 +29,11 @@ protected:
 // A caption of the main window: child of it, calling back into it, text
 // centred (the unit captions and the scale label).
 MyLabel *newCaptionLabel(MyWidget *mainWindow);
+
+// Height of a caption box: one line of its font, no more, so that captions
+// placed close above each other do not overlap.
+int captionHeight(const QLabel *caption);
+// Places a caption with its top left corner at `topLeft`, one line high.
+// Where it would overlap one of `obstacles` (a small screen), it goes
+// beside them on the right.
+void placeCaption(QLabel *caption, const QPoint &topLeft, int width, const QList<const QWidget *> &obstacles = {});

@@ -4,7 +4,6 @@
 #include "plot/core/curvestore.h"
 #include "plot/gui/plotcontroller.h"
 #include "plot/core/numberformat.h"
-#include "plot/gui/punktlayer.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -12,19 +11,6 @@
 MyPunkt::MyPunkt(MyWidget *main, double d, const QColor &c)
     : diameter(d), colour(c), mainWindow(main)
 {
-}
-
-MyPunkt::~MyPunkt()
-{
-    // A point deleted on its own (not by the layer, which empties the
-    // window's lists first) leaves no dangling entry behind.
-    if (m_layer) {
-        m_layer->forget(this);
-        if (mainWindow) {
-            mainWindow->punkte.removeOne(this);
-            mainWindow->evaluationMarkers.removeOne(this);
-        }
-    }
 }
 
 void MyPunkt::move(const QPoint &topLeft)

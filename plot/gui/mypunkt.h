@@ -1,7 +1,8 @@
 // One point of the plot: a measured value or an evaluation marker.
-// A light object, not a widget: the point layer of the main window paints
-// all points in one pass and hands each the clicks and tool tips that fall
-// on its square, exactly as if it were a small child widget on top.
+// A plain value, not a widget: the point layer of the main window holds the
+// points in blocks (no allocation per point), paints them in one pass and
+// hands each the clicks and tool tips that fall on its square, exactly as
+// if it were a small child widget on top.
 #pragma once
 
 #include "plot/core/plotscene.h"
@@ -18,9 +19,10 @@ class MyPunkt
 {
 public:
     MyPunkt(MyWidget *mainWindow, double diameter, const QColor &colour);
-    ~MyPunkt();
     MyPunkt(const MyPunkt &) = delete;
     MyPunkt &operator=(const MyPunkt &) = delete;
+    // Only for the layer's blocks, which never move a point they hold.
+    MyPunkt(MyPunkt &&) = default;
 
     bool marked = false;          // set by a left click, cleared by another button
     bool listHighlight = false;   // set by a row click; cleared by the next paint
@@ -59,7 +61,7 @@ public:
 
 private:
     friend class PunktLayer;
-    PunktLayer *m_layer = nullptr;
+    bool m_removed = false;       // taken out of the plot by PunktLayer::remove
     QPoint m_pos;
     QString m_toolTip;
     int m_tipCurve = -1;          // >= 0: value tool tip, built on demand

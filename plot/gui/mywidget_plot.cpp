@@ -90,7 +90,8 @@ void MyWidget::clearEvaluationGraphics()
     // A marker leaves the list when it is deleted: take the list first.
     const QList<MyPunkt *> markers = evaluationMarkers;
     evaluationMarkers.clear();
-    qDeleteAll(markers);
+    for (MyPunkt *m : markers)
+        punktLayer().remove(m);
     update();
 }
 
@@ -173,7 +174,9 @@ void MyWidget::pB_zeichnenClicked()
     computePixels(store, area);
 
     if (!ui.rB_LinienKurve->isChecked()) {
-        for (const PointPlacement &place : placePoints(store, area, pointDiameter)) {
+        const QVector<PointPlacement> places = placePoints(store, area, pointDiameter);
+        punkte.reserve(places.size());
+        for (const PointPlacement &place : places) {
             MyPunkt *p = createPunkt(pointDiameter, curveColour(place.curve));
             p->xValue = store.x.at(place.index);
             p->yValue = store.y.at(place.index);

@@ -98,8 +98,7 @@ StoreSnapshot MyWidget::snapshotStore() const
     s.countText = ui.label->text();
     // The rows as they stand: a loaded file's rows keep the numbers as the
     // file wrote them ("4.40"), which a rebuild from the values would not.
-    for (int i = 0; i < ui.listWidget->count(); ++i)
-        s.listRows << ui.listWidget->item(i)->text();
+    s.listRows = ui.listWidget->valueRows();
     s.listShown = !ui.listWidget->isHidden();
     s.countShown = !ui.label->isHidden();
     s.saveState = saveQuestion().savedState();
@@ -158,7 +157,7 @@ void MyWidget::restoreStore(const StoreSnapshot &s)
     }
 
     ui.listWidget->clear();
-    ui.listWidget->addItems(s.listRows);
+    ui.listWidget->addRows(s.listRows);
     ui.label->setText(s.countText);
     ui.listWidget->setVisible(s.listShown);
     ui.label->setVisible(s.countShown);

@@ -28,13 +28,13 @@ void MyWidget::alleWerteAusblenden()
 
 void MyWidget::rebuildValueList()
 {
-    ui.listWidget->addItems(valueListRows(store, false));
+    ui.listWidget->addRows(valueRows(store, false));
 }
 
 void MyWidget::hideWerte_inListWidget_einausblenden()
 {
     ui.listWidget->clear();
-    ui.listWidget->addItems(valueListRows(store, true));
+    ui.listWidget->addRows(valueRows(store, true));
 }
 
 void MyWidget::in_list_click()

@@ -1,5 +1,7 @@
 #include "plot/gui/punktlayer.h"
 
+#include "app/gui/mywidget.h"
+
 #include <QPainter>
 #include <QtMath>
 #include <algorithm>
@@ -16,35 +18,61 @@ PunktLayer::~PunktLayer()
 
 MyPunkt *PunktLayer::create(MyWidget *mainWindow, double diameter, const QColor &colour)
 {
-    auto *p = new MyPunkt(mainWindow, diameter, colour);
-    p->m_layer = this;
-    m_points.push_back(p);
-    return p;
+    if (m_blocks.empty() || m_blocks.back().size() == blockSize) {
+        m_blocks.emplace_back();
+        m_blocks.back().reserve(blockSize);
+    }
+    m_blocks.back().emplace_back(mainWindow, diameter, colour);
+    ++m_count;
+    return &m_blocks.back().back();
+}
+
+void PunktLayer::remove(MyPunkt *p)
+{
+    if (!p || p->m_removed)
+        return;
+    p->update();
+    p->m_removed = true;
+    --m_count;
+    if (MyWidget *main = p->mainWindow) {
+        main->punkte.removeOne(p);
+        main->evaluationMarkers.removeOne(p);
+    }
+    // Markers are removed from the top: give back what lies there unused.
+    while (!m_blocks.empty()) {
+        std::vector<MyPunkt> &last = m_blocks.back();
+        while (!last.empty() && last.back().m_removed)
+            last.pop_back();
+        if (!last.empty())
+            break;
+        m_blocks.pop_back();
+    }
 }
 
 void PunktLayer::clear()
 {
-    std::vector<MyPunkt *> all;
-    all.swap(m_points);
-    for (MyPunkt *p : all) {
-        p->m_layer = nullptr;
-        delete p;
-    }
+    m_blocks.clear();
+    m_count = 0;
 }
 
-void PunktLayer::forget(MyPunkt *p)
+template<typename F>
+void PunktLayer::forEachPoint(F f) const
 {
-    // Single deletions search from the top, where new markers lie.
-    auto it = std::find(m_points.rbegin(), m_points.rend(), p);
-    if (it != m_points.rend())
-        m_points.erase(std::next(it).base());
+    for (const std::vector<MyPunkt> &block : m_blocks) {
+        for (const MyPunkt &p : block) {
+            if (!p.m_removed)
+                f(const_cast<MyPunkt &>(p));
+        }
+    }
 }
 
 MyPunkt *PunktLayer::topmostAt(const QPoint &pos) const
 {
-    for (auto it = m_points.rbegin(); it != m_points.rend(); ++it) {
-        if ((*it)->geometry().contains(pos))
-            return *it;
+    for (auto block = m_blocks.rbegin(); block != m_blocks.rend(); ++block) {
+        for (auto it = block->rbegin(); it != block->rend(); ++it) {
+            if (!it->m_removed && it->geometry().contains(pos))
+                return const_cast<MyPunkt *>(&*it);
+        }
     }
     return nullptr;
 }
@@ -95,16 +123,17 @@ QImage PunktLayer::sprite(PunktLook look, const QColor &colour, double diameter,
 QVector<ScenePoint> PunktLayer::scenePoints() const
 {
     QVector<ScenePoint> points;
-    points.reserve(int(m_points.size()));
-    for (const MyPunkt *p : m_points)
-        points.append(ScenePoint{QPointF(p->pos()), p->diameter, p->look(), p->colour.rgba()});
+    points.reserve(m_count);
+    forEachPoint([&points](const MyPunkt &p) {
+        points.append(ScenePoint{QPointF(p.pos()), p.diameter, p.look(), p.colour.rgba()});
+    });
     return points;
 }
 
 void PunktLayer::clearPaintedHighlights(const QRect &exposed)
 {
-    for (MyPunkt *p : m_points) {
-        if (p->listHighlight && p->geometry().intersects(exposed))
-            p->listHighlight = false;
-    }
+    forEachPoint([&exposed](MyPunkt &p) {
+        if (p.listHighlight && p.geometry().intersects(exposed))
+            p.listHighlight = false;
+    });
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "plot/core/curvestore.h"
+#include "plot/core/valuerows.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,7 +20,7 @@ struct StoreSnapshot {
     QString xConversion, yConversion;  // the red captions of the last conversion
     enum Style { Points, Lines, PointsAndLines } style = Points;
     QString countText;               // the value count label
-    QStringList listRows;            // the value list as shown, evaluation rows included
+    ValueRows listRows;              // the value list as shown, evaluation rows included
     bool listShown = false, countShown = false;
     int saveState = 0;
 };

@@ -10,7 +10,7 @@ QVariant ValueListModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= m_rows.size())
         return QVariant();
     if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return m_rows.at(index.row());
+        return m_rows.text(index.row());
     if (role == Qt::ForegroundRole && m_colours.contains(index.row()))
         return m_colours.value(index.row());
     return QVariant();
@@ -21,7 +21,20 @@ void ValueListModel::append(const QStringList &rows)
     if (rows.isEmpty())
         return;
     beginInsertRows(QModelIndex(), m_rows.size(), m_rows.size() + rows.size() - 1);
-    m_rows += rows;
+    for (const QString &row : rows)
+        m_rows.appendText(row);
+    endInsertRows();
+}
+
+void ValueListModel::append(ValueRows rows)
+{
+    if (rows.isEmpty())
+        return;
+    beginInsertRows(QModelIndex(), m_rows.size(), m_rows.size() + rows.size() - 1);
+    if (m_rows.isEmpty())
+        m_rows = std::move(rows);
+    else
+        m_rows.append(rows);
     endInsertRows();
 }
 
@@ -53,7 +66,7 @@ std::optional<ValueListRow> ValueList::item(int row) const
 {
     if (row < 0 || row >= m_model->rows().size())
         return std::nullopt;
-    return ValueListRow(m_model->rows().at(row), m_model->foreground(row));
+    return ValueListRow(m_model->rows().text(row), m_model->foreground(row));
 }
 
 int ValueList::currentRow() const

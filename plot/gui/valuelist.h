@@ -1,8 +1,11 @@
 // The value list beside the plot: one text row per value ("12.  2.5/7.125")
-// and the rows of evaluation reports. A list view on a model of texts, so
-// that a file of a hundred thousand values adds its rows in one step,
-// without an item object for each.
+// and the rows of evaluation reports. A list view on a model that keeps the
+// rows compact and puts a row into text when the view asks for it, so that
+// a file of a hundred thousand values adds its rows in one step, without
+// an item object or a string for each.
 #pragma once
+
+#include "plot/core/valuerows.h"
 
 #include <QAbstractListModel>
 #include <QBrush>
@@ -21,14 +24,15 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     void append(const QStringList &rows);
+    void append(ValueRows rows);
     // A row in its own colour (the results of the peak areas).
     void append(const QString &row, const QColor &colour);
     QBrush foreground(int row) const { return m_colours.value(row); }
     void clear();
-    const QStringList &rows() const { return m_rows; }
+    const ValueRows &rows() const { return m_rows; }
 
 private:
-    QStringList m_rows;
+    ValueRows m_rows;
     QHash<int, QBrush> m_colours;   // rows not in the list's own colour
 };
 
@@ -55,13 +59,15 @@ public:
     int count() const { return m_model->rowCount(); }
     void addItem(const QString &row) { m_model->append(QStringList{row}); }
     void addItems(const QStringList &rows) { m_model->append(rows); }
+    void addRows(ValueRows rows) { m_model->append(std::move(rows)); }
     void addItem(const QString &row, const QColor &colour) { m_model->append(row, colour); }
     void clear() { m_model->clear(); }
     // The row's text; nothing for a row that does not exist.
     std::optional<ValueListRow> item(int row) const;
     // The row the user clicked last, -1 if none.
     int currentRow() const;
-    QStringList rows() const { return m_model->rows(); }
+    QStringList rows() const { return m_model->rows().texts(); }
+    const ValueRows &valueRows() const { return m_model->rows(); }
 
 private:
     ValueListModel *m_model;

@@ -61,6 +61,7 @@ private slots:
     void readerFixtures();
     void splitLines();
     void zeroByteKeepsTheRest();
+    void piecesPlainAndDecoded();
     void lineEnds_data();
     void lineEnds();
     void savedSeriesReadBackAlike();
@@ -227,6 +228,40 @@ void TestMeasurementFile::zeroByteKeepsTheRest()
             x << v->x;
     }
     QCOMPARE(x, (QVector<double>{1, 3}));
+}
+
+// A file longer than the reader's pieces: a short first piece, one with
+// characters of the code page among its lines, plain ones, a shorter last
+// one. Every value arrives in order and the texts are decoded.
+void TestMeasurementFile::piecesPlainAndDecoded()
+{
+    QByteArray bytes("Messung \xe4\r\nml\tpH\r\n");
+    int count = 0;
+    while (bytes.size() < 700000) {
+        bytes += QByteArray::number(count) + '\t' + QByteArray::number(count % 14) + ".25\r\n";
+        // Past the first piece of 64 KB.
+        if (++count == 9000)
+            bytes += "L\xf6sung tr\xfc" "b\r\n";
+    }
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    ValueLineReader reader(buffer);
+    QStringList texts;
+    QVector<double> x, y;
+    while (reader.next()) {
+        if (reader.lineNumber() == 0 || reader.line().startsWith(QLatin1Char('L')))
+            texts << reader.line();
+        if (const std::optional<ValueLine> v = reader.value()) {
+            x << v->x;
+            y << v->y;
+        }
+    }
+    QCOMPARE(texts, QStringList({QStringLiteral("Messung ä"), QStringLiteral("Lösung trüb")}));
+    QCOMPARE(x.size(), count);
+    for (int i = 0; i < count; ++i) {
+        if (x.at(i) != i || y.at(i) != i % 14 + 0.25)
+            QFAIL(qPrintable(QStringLiteral("value %1: %2/%3").arg(i).arg(x.at(i)).arg(y.at(i))));
+    }
 }
 
 void TestMeasurementFile::lineEnds_data()

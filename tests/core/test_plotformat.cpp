@@ -1,5 +1,6 @@
-// Display format of numbers and axis label texts.
+// Display format of numbers, axis label texts and the value list's rows.
 #include "plot/core/displayformat.h"
+#include "plot/core/valuerows.h"
 
 #include <QTest>
 
@@ -12,6 +13,7 @@ private slots:
     void displayFormat();
     void axisLabelText_data();
     void axisLabelText();
+    void valueRows();
 };
 
 void TestPlotFormat::displayFormat_data()
@@ -66,6 +68,31 @@ void TestPlotFormat::axisLabelText()
     for (int i = 0; i <= 8; i += 2)
         got << ::axisLabelText(lo + i * (hi - lo) / 8, hi, k);
     QCOMPARE(got, labels);
+}
+
+// Rows kept as values, as file texts and as plain texts read as the list
+// shows them, also after joining two lists.
+void TestPlotFormat::valueRows()
+{
+    ValueRows first;
+    first.appendValue(1, 2.5, 7.125);
+    first.appendValue(2, QStringLiteral("3.50"), QStringLiteral("8.0"));
+    first.appendText(QStringLiteral("Äquivalenzpunkt:"));
+    ValueRows second;
+    second.appendValue(3, QStringLiteral("4"), QStringLiteral("1e-05"));
+    second.appendText(QString());
+    second.appendValue(4, -0.000123456789, 1234567.0);
+    first.append(second);
+    const QStringList expected = {QStringLiteral("1.  2.5/7.125"), QStringLiteral("2.  3.50/8.0"),
+                                  QStringLiteral("Äquivalenzpunkt:"), QStringLiteral("3.  4/1e-05"), QString(),
+                                  QStringLiteral("4.  -0.000123457/1.23457e+06")};
+    QCOMPARE(first.texts(), expected);
+    QCOMPARE(first.size(), 6);
+    QCOMPARE(second.texts(), expected.mid(3));
+    QCOMPARE(first.text(6), QString());
+    first.clear();
+    QVERIFY(first.isEmpty());
+    QCOMPARE(first.text(0), QString());
 }
 
 QTEST_GUILESS_MAIN(TestPlotFormat)

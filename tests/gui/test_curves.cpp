@@ -561,7 +561,7 @@ void TestCurves::redrawOfEmptyListRemovesPoints()
     mw.pB_zeichnenClicked();
     QCOMPARE(title, QStringLiteral("Es liegen keine Messwerte vor!"));
     QVERIFY(mw.punkte.isEmpty());
-    QVERIFY(mw.punktLayer().points().empty());
+    QVERIFY(mw.punktLayer().isEmpty());
 }
 
 void TestCurves::unitsDialogEditsTheCurveItWasOpenedFor()

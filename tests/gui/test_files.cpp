@@ -16,8 +16,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -34,6 +36,7 @@ private slots:
     void importThroughPreview_data();
     void importThroughPreview();
     void secondImportedCurveGetsGreenCaptions();
+    void captionMovesBesideWhatItWouldCover();
     void badFilesOpenInThePreview_data();
     void tooManyColumnsAreRefused_data();
     void tooManyColumnsAreRefused();
@@ -249,8 +252,32 @@ void TestFiles::secondImportedCurveGetsGreenCaptions()
     QCOMPARE(mw.store.yUnits, QStringList({"pH", "GC-Int."}));
     QVERIFY(mw.yUnitLabel2 && !mw.yUnitLabel2->isHidden());
     QCOMPARE(mw.yUnitLabel2->text(), QStringLiteral("<font color=darkGreen>GC-Int.</font>"));
-    QCOMPARE(mw.yUnitLabel2->geometry(), QRect(200, 149, 81, 21));
-    QCOMPARE(mw.xUnitLabel2->geometry(), QRect(780, 477, 81, 21));
+    QCOMPARE(mw.yUnitLabel2->pos(), QPoint(200, 149));
+    QCOMPARE(mw.xUnitLabel2->pos(), QPoint(780, 477));
+    // Each box one line of its text high: the green captions lie below the
+    // blue ones without overlapping them.
+    for (QLabel *l : {mw.yUnitLabel, mw.xUnitLabel, mw.yUnitLabel2, mw.xUnitLabel2}) {
+        QCOMPARE(l->height(), QFontMetrics(l->font()).height());
+        QVERIFY(l->sizeHint().height() <= l->height());
+    }
+    QVERIFY(!mw.yUnitLabel2->geometry().intersects(mw.yUnitLabel->geometry()));
+    QVERIFY(!mw.xUnitLabel2->geometry().intersects(mw.xUnitLabel->geometry()));
+}
+
+// A caption that would cover a button goes right of it; one clear of it
+// stays where it was put.
+void TestFiles::captionMovesBesideWhatItWouldCover()
+{
+    QWidget window;
+    window.resize(800, 600);
+    QRadioButton button(QStringLiteral("Punkte-Linien-Kurve"), &window);
+    button.setGeometry(504, 489, 128, 21);
+    QLabel caption(&window);
+    caption.setText(QStringLiteral("ml"));
+    placeCaption(&caption, QPoint(624, 480), 81, {&button});
+    QCOMPARE(caption.geometry(), QRect(635, 480, 81, QFontMetrics(caption.font()).height()));
+    placeCaption(&caption, QPoint(624, 400), 81, {&button});
+    QCOMPARE(caption.pos(), QPoint(624, 400));
 }
 
 void TestFiles::badFilesOpenInThePreview_data()

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -113,8 +114,10 @@ void TestMeasurementFileGui::secondCurveCaptions()
     QCOMPARE(mw.xUnitLabel2->text(), QStringLiteral("<font color=darkGreen>sec</font>"));
     QCOMPARE(mw.yUnitLabel2->text(), QStringLiteral("<font color=darkGreen>mS</font>"));
     QVERIFY(mw.xUnitLabel2->isVisibleTo(&mw));
-    QCOMPARE(mw.yUnitLabel2->geometry(), QRect(yCaption, QSize(81, 21)));
-    QCOMPARE(mw.xUnitLabel2->geometry(), QRect(xCaption, QSize(81, 21)));
+    // One line of the window's font high.
+    const int line = QFontMetrics(mw.font()).height();
+    QCOMPARE(mw.yUnitLabel2->geometry(), QRect(yCaption, QSize(81, line)));
+    QCOMPARE(mw.xUnitLabel2->geometry(), QRect(xCaption, QSize(81, line)));
     // Numbering of the rows continues across curves.
     QCOMPARE(mw.ui.listWidget->item(5)->text(), QStringLiteral("6.  0/1"));
     QCOMPARE(mw.ui.listWidget->count(), 8);

@@ -7,6 +7,7 @@
 #include "plot/core/numberformat.h"
 #include "plot/gui/mylabel.h"
 #include "plot/gui/mypunkt.h"
+#include "plot/gui/punktlayer.h"
 #include "support/dialoghelper.h"
 
 #include <QApplication>
@@ -297,8 +298,8 @@ void TestPlotWindow::markerOnTopTakesToolTipAndClick()
     QVERIFY(!opensModal([&] { QTest::mouseClick(&mw, Qt::LeftButton, {}, pos); }));
     QCOMPARE(pixel(mw, pos), QColor(Qt::darkBlue));
     const QString pointTip = QStringLiteral("3. Messwert\n    X-Wert: 2\n    Y-Wert: 7.5");
-    // Deleted on its own, the marker also leaves the window's list.
-    delete marker;
+    // Removed on its own, the marker also leaves the window's list.
+    mw.punktLayer().remove(marker);
     QVERIFY(!mw.evaluationMarkers.contains(marker));
     QCOMPARE(toolTipAt(mw, pos), pointTip);
     // A redraw removes the markers; the point answers again.
@@ -309,7 +310,7 @@ void TestPlotWindow::markerOnTopTakesToolTipAndClick()
     QCOMPARE(toolTipAt(mw, pos), pointTip);
     // So does a point of the curve.
     MyPunkt *third = mw.punkte.at(2);
-    delete third;
+    mw.punktLayer().remove(third);
     QVERIFY(!mw.punkte.contains(third));
     QCOMPARE(mw.punkte.size(), 8);
     QCOMPARE(toolTipAt(mw, pos), QString());

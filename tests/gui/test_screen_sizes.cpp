@@ -13,6 +13,7 @@
 #include "measurement/gui/mymess.h"
 #include "plot/gui/mypunkt.h"
 #include "plot/gui/punktlayer.h"
+#include "plot/gui/mylabel.h"
 #include "support/curvefixtures.h"
 #include "support/dialoghelper.h"
 #include "support/instrumentsetup.h"
@@ -25,6 +26,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -335,6 +337,8 @@ private slots:
     void germanStandardTexts();
     void mainWindowAndItsDialogs_data();
     void mainWindowAndItsDialogs();
+    void mainWindowWithTwoCurves_data();
+    void mainWindowWithTwoCurves();
     void windowsOpenedFromWindows_data();
     void windowsOpenedFromWindows();
     void panelBeforeThePortIsOpen_data();
@@ -421,6 +425,32 @@ void TestScreenSizes::mainWindowAndItsDialogs()
     }
     QVERIFY2(sweeper.seen.size() >= 10, qPrintable(sweeper.seen.join(QLatin1Char('\n'))));
     QVERIFY2(sweeper.faults.isEmpty(), qPrintable(sweeper.faults.join(QLatin1Char('\n'))));
+}
+
+void TestScreenSizes::mainWindowWithTwoCurves_data()
+{
+    addScreenRows();
+}
+
+// A second curve adds its green captions just below the first curve's.
+void TestScreenSizes::mainWindowWithTwoCurves()
+{
+    QFETCH(int, w);
+    QFETCH(int, h);
+    MyWidget mw(w, h);
+    mw.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mw));
+    CurveFixtures::loadThroughDialog(mw, titrationFile);
+    const QString second = QDir::current().absoluteFilePath(QStringLiteral("zweite.mwx"));
+    CurveFixtures::writeMeasurementFile(second, QStringLiteral("Zweite Titration"), QStringLiteral("ml"),
+                                        QStringLiteral("pH"), 40, 3.0);
+    CurveFixtures::loadThroughDialog(mw, second);
+    QCOMPARE(mw.store.curveCount, 2);
+    for (QLabel *l : {mw.xUnitLabel, mw.yUnitLabel, mw.xUnitLabel2, mw.yUnitLabel2})
+        QVERIFY(l && l->isVisible() && !l->text().isEmpty());
+    QVERIFY(mw.ui.rB_PunkteLinienKurve->isVisible());
+    expectNoFaults(&mw, QStringLiteral("main window with two curves"));
+    savePicture(&mw, QStringLiteral("zwei_kurven"), w, h);
 }
 
 void TestScreenSizes::windowsOpenedFromWindows_data()
