@@ -101,8 +101,15 @@ void TestMainWindow::scaling()
         QVERIFY2(textWidth <= room, qPrintable(b->text()));
     }
     QCOMPARE(mw.ui.listWidget->geometry(), list);
-    QCOMPARE(mw.yUnitLabel->geometry(), yUnit);
-    QCOMPARE(mw.xUnitLabel->geometry(), xUnit);
+    // The unit captions keep their place and width; their boxes are one
+    // line of their text high, so the captions of a second curve below
+    // them do not overlap them.
+    for (const auto &c : {std::make_pair(mw.yUnitLabel, yUnit), std::make_pair(mw.xUnitLabel, xUnit)}) {
+        const MyLabel *caption = c.first;
+        QCOMPARE(caption->pos(), c.second.topLeft());
+        QCOMPARE(caption->width(), c.second.width());
+        QCOMPARE(caption->height(), caption->fontMetrics().height());
+    }
     QCOMPARE(mw.scaleLabel->geometry(), scale);
 }
 
