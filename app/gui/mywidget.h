@@ -1,6 +1,8 @@
-// The main window: form widgets, menus, tool bar, the curve store and
-// almost every command of the program. The slots are defined in one file
-// per subsystem folder (app/gui, plot/gui, files/gui, chemistry/gui, ...).
+// The main window: form widgets, menus, tool bar and the curve store. It
+// creates one controller per subsystem (files, chemistry, transform,
+// evaluation, plot) and binds the menus to them; the plot's own state and
+// commands and the measurement still live here (plot/gui/mywidget_*.cpp,
+// measurement/gui/mywidget_*.cpp).
 #pragma once
 
 #include "app/core/screenlayout.h"
