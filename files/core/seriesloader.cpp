@@ -67,23 +67,14 @@ void loadForeignTable(const QString &path, const QByteArray &bytes, LoadedSeries
         }
     }
     const QString type = QFileInfo(path).suffix().toUpper();
-    switch (foreignInfoSource(type)) {
-    case ForeignInfoSource::WordRule: {
-        const ForeignInfo f = readWordRuleInfo(bytes, QString(), QString());
+    const ForeignInfoSource source = foreignInfoSource(type);
+    if (source == ForeignInfoSource::WordRule || source == ForeignInfoSource::LineRule) {
+        const ForeignInfo f = source == ForeignInfoSource::WordRule ? readWordRuleInfo(bytes, QString(), QString())
+                                                                    : readLineRuleInfo(bytes, QString(), QString());
         s.info = f.info;
         s.xUnit = f.xUnit;
         s.yUnit = f.yUnit;
         return;
-    }
-    case ForeignInfoSource::LineRule: {
-        const ForeignInfo f = readLineRuleInfo(bytes, QString(), QString());
-        s.info = f.info;
-        s.xUnit = f.xUnit;
-        s.yUnit = f.yUnit;
-        return;
-    }
-    default:
-        break;
     }
     const LoadSources sources = loadSources(path);
     const ParFile par = readParFile(sources.parPath);
