@@ -27,6 +27,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -48,13 +49,31 @@ namespace {
 
 const QString titrationFile = QStringLiteral(TEST_DATA_DIR "/evaluation/titration_essigsaeure.mwx");
 
+// Under QT_SCALE_FACTOR=2 the window of 1280 x 800 stands for a screen of
+// 2560 x 1600: the layout in the window's own coordinates is the same as at
+// factor 1, which the other sizes already check; what differs there is the
+// drawing in device pixels.
 void addScreenRows()
 {
     QTest::addColumn<int>("w");
     QTest::addColumn<int>("h");
-    QTest::newRow("1024x768") << 1024 << 768;
+    const bool highResolution = qEnvironmentVariable("QT_SCALE_FACTOR") == QLatin1String("2");
+    if (!highResolution)
+        QTest::newRow("1024x768") << 1024 << 768;
     QTest::newRow("1280x800") << 1280 << 800;
-    QTest::newRow("1920x1080") << 1920 << 1080;
+    if (!highResolution)
+        QTest::newRow("1920x1080") << 1920 << 1080;
+}
+
+// Lets the events of a command run: at least `atLeastMs`, then until
+// `done` holds or `atMostMs` have passed.
+void settle(int atLeastMs, int atMostMs, const std::function<bool()> &done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QTest::qWait(atLeastMs);
+    while (!done() && clock.elapsed() < atMostMs)
+        QTest::qWait(10);
 }
 
 // Checks every window that appears while it runs and closes it again, so
@@ -265,7 +284,15 @@ private:
         const QList<QWidget *> before = openWindows();
         m_sweeper->command = what;
         QTimer::singleShot(0, m_main, action);
-        QTest::qWait(80);
+        // A window that opens does so while the action runs; one more pass
+        // lets a window opened from it appear too.
+        settle(10, 80, [&]() {
+            for (QWidget *w : openWindows())
+                if (!before.contains(w))
+                    return true;
+            return false;
+        });
+        QTest::qWait(10);
         QWidget *found = nullptr;
         for (QWidget *w : openWindows()) {
             if (before.contains(w))
@@ -420,7 +447,14 @@ void TestScreenSizes::mainWindowAndItsDialogs()
         // curve just copied would add a second one for all later commands.
         QApplication::clipboard()->clear();
         QTimer::singleShot(0, &mw, c.second);
-        QTest::qWait(150);
+        // Until the sweeper has looked at and closed what the command opened.
+        settle(40, 150, [&mw]() {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w != &mw && w->isVisible() && !w->inherits("QMenu") && w->windowType() != Qt::Popup
+                    && w->windowType() != Qt::ToolTip)
+                    return false;
+            return true;
+        });
         expectNoFaults(&mw, QStringLiteral("main window after ") + c.first);
     }
     QVERIFY2(sweeper.seen.size() >= 10, qPrintable(sweeper.seen.join(QLatin1Char('\n'))));
