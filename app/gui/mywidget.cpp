@@ -2,7 +2,6 @@
 #include "evaluation/gui/evaluationcontroller.h"
 #include "plot/gui/plotcontroller.h"
 #include "evaluation/gui/titrationevaluator.h"
-#include "chemistry/core/titration.h"
 
 #include "app/core/shareddata.h"
 #include "app/core/placement.h"
@@ -159,14 +158,8 @@ void MyWidget::init(int screenWidth, int screenHeight)
     evaluationWidgets.pointsStyle = ui.rB_PunkteKurve;
     evaluationWidgets.linesStyle = ui.rB_LinienKurve;
     evaluationWidgets.pointsAndLinesStyle = ui.rB_PunkteLinienKurve;
-    ChemistryReadings chemistryReadings;
-    chemistryReadings.selectedPkS = [this]() { return chemistryController->pKS; };
-    chemistryReadings.simulationSteps = [this]() {
-        return chem::protolysisSteps(chemistryController->simulation.pK1, chemistryController->simulation.pK2,
-                                     chemistryController->simulation.pK3);
-    };
     evaluationController = new EvaluationController(shell(), curveHost(), saveQuestion(), plotCanvas(),
-                                                    evaluationWidgets, std::move(chemistryReadings), this);
+                                                    evaluationWidgets, *chemistryController, this);
     {
         EvaluationController *e = evaluationController;
         connect(plotController, &PlotController::redrawStarting, e, &EvaluationController::redrawStarting);

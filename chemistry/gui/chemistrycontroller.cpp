@@ -26,6 +26,11 @@ ChemistryController::ChemistryController(Shell &shell, CurveHost &curveHost, Sav
 {
 }
 
+int ChemistryController::simulationSteps() const
+{
+    return chem::protolysisSteps(simulation.pK1, simulation.pK2, simulation.pK3);
+}
+
 QWidget *ChemistryController::mainWindow()
 {
     return shell().dialogParent();

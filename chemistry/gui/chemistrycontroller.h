@@ -9,6 +9,7 @@
 #include "chemistry/core/substancetable.h"
 #include "chemistry/core/titration.h"
 #include "chemistry/gui/simulationstate.h"
+#include "evaluation/gui/chemistryreadings.h"
 
 #include <QList>
 #include <QObject>
@@ -33,7 +34,7 @@ struct ChemistryWidgets
     QRadioButton *pointsLinesStyle = nullptr;    // points and lines
 };
 
-class ChemistryController : public QObject
+class ChemistryController : public QObject, public ChemistryReadings
 {
     Q_OBJECT
 
@@ -87,6 +88,10 @@ public:
     // A run ends (the style buttons work again) when the last of its
     // windows has gone; endSimulation ends it at once.
     void watchSimulationWindow(QWidget *window, int run);
+    // What the evaluations read (see ChemistryReadings).
+    double selectedPkS() const override { return pKS; }
+    int simulationSteps() const override;
+
     void endSimulation(int run);
     void closeSimulationWindows();
 

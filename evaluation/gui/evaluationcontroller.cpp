@@ -24,9 +24,9 @@
 
 EvaluationController::EvaluationController(Shell &shell, CurveHost &curves, SaveQuestion &saveQuestion,
                                            PlotCanvas &canvas, const EvaluationWidgets &widgets,
-                                           ChemistryReadings chemistry, QObject *parent)
+                                           const ChemistryReadings &chemistry, QObject *parent)
     : QObject(parent), m_shell(shell), m_curves(curves), m_saveQuestion(saveQuestion), m_canvas(canvas),
-      m_widgets(widgets), m_chemistry(std::move(chemistry))
+      m_widgets(widgets), m_chemistry(chemistry)
 {
     setObjectName(QStringLiteral("evaluationController"));
     evaluation.valueList = m_widgets.valueList;

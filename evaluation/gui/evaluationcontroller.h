@@ -4,6 +4,8 @@
 // evaluations keep beside the curve store; hears the plot through its slots.
 #pragma once
 
+#include "evaluation/gui/chemistryreadings.h"
+
 #include "evaluation/gui/evaluation.h"
 
 #include <QObject>
@@ -29,13 +31,6 @@ struct EvaluationWidgets {
     QRadioButton *pointsAndLinesStyle = nullptr;  // "Punkte-Linien-Kurve"
 };
 
-// What the evaluations read of the chemistry calculators: the pKS of the
-// last selection (which way the slope curve is drawn) and the pK values of
-// the last simulation (the protolysis steps the fit dialog offers).
-struct ChemistryReadings {
-    std::function<double()> selectedPkS;
-    std::function<int()> simulationSteps;
-};
 
 class EvaluationController : public QObject
 {
@@ -43,7 +38,7 @@ class EvaluationController : public QObject
 
 public:
     EvaluationController(Shell &shell, CurveHost &curves, SaveQuestion &saveQuestion, PlotCanvas &canvas,
-                         const EvaluationWidgets &widgets, ChemistryReadings chemistry, QObject *parent);
+                         const EvaluationWidgets &widgets, const ChemistryReadings &chemistry, QObject *parent);
 
     Shell &shell() { return m_shell; }
     CurveHost &curveHost() { return m_curves; }
@@ -107,6 +102,6 @@ private:
     SaveQuestion &m_saveQuestion;
     PlotCanvas &m_canvas;
     EvaluationWidgets m_widgets;
-    ChemistryReadings m_chemistry;
+    const ChemistryReadings &m_chemistry;
     TitrationEvaluator *m_titration = nullptr;
 };

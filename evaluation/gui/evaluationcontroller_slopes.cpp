@@ -78,7 +78,7 @@ void EvaluationController::showSlopeEvaluation(int curve)
     double shift = 0;
     if (s.curve2Chosen)
         shift = store.rightAxis ? diameter / 2 : -diameter;
-    const bool acid = m_chemistry.selectedPkS && m_chemistry.selectedPkS() > 6;
+    const bool acid = m_chemistry.selectedPkS() > 6;
     s.slopeSegments = slopeCurve(r, store.x, store.pixelX, m_canvas.plotArea(), acid, shift).segments;
     s.slopeDisplay = true;
     for (MyPunkt *p : m_canvas.curvePoints()) {

@@ -11,7 +11,6 @@
 #include "plot/gui/plotcanvas.h"
 #include "plot/gui/valuelist.h"
 #include "chemistry/core/substancetable.h"
-#include "chemistry/gui/chemistrycontroller.h"
 #include "evaluation/core/derivatives.h"
 #include "evaluation/core/granplot.h"
 #include "evaluation/core/gsl/titrationevaluation.h"
@@ -362,7 +361,7 @@ void TitrationEvaluator::fit()
         s.sampleMl = fromInfo.sampleMl;
         s.titratorMolL = fromInfo.titratorMolL;
         s.fitBase = fromInfo.base;
-        const int steps = c.chemistry().simulationSteps ? c.chemistry().simulationSteps() : 0;
+        const int steps = c.chemistry().simulationSteps();
         if (steps > 0)
             s.fitSteps = steps;
     }
