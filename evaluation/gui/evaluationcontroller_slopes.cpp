@@ -6,6 +6,7 @@
 #include "app/gui/shell.h"
 #include "evaluation/core/commandrefusals.h"
 #include "evaluation/core/slopes.h"
+#include "files/core/twochannelinfo.h"
 #include "plot/core/curvestore.h"
 #include "plot/gui/curvehost.h"
 #include "plot/gui/mypunkt.h"
@@ -23,7 +24,7 @@ void EvaluationController::aep_steigung()
     curves.curveCount = store.curveCount;
     curves.empty = store.isEmpty();
     curves.slopeShown = s.slopeDisplay;
-    curves.twoChannelSeries = store.infoTexts.value(0).contains(QLatin1String("2-Kanalmessung"));
+    curves.twoChannelSeries = isTwoChannelSeries(store.infoTexts);
     const SlopeRefusal refusal = slopeRefusal(curves);
     if (refusesQuietly(refusal))
         return;

@@ -39,13 +39,13 @@ QString general6(double v)
 }
 
 // The refusal of a value that the kind cannot convert, or an empty title.
-struct Refusal
+struct ValueRefusal
 {
     QString title;
     QString line;
 };
 
-Refusal refusalFor(ConversionKind kind, const QString &v, double value)
+ValueRefusal refusalFor(ConversionKind kind, const QString &v, double value)
 {
     const QString start = QStringLiteral("Abbruch, da ") + v;
     switch (kind) {
@@ -73,7 +73,7 @@ Refusal refusalFor(ConversionKind kind, const QString &v, double value)
 
 // A result that cannot be drawn or listed: overflow, a zero divisor in the
 // formula, a root of a negative value.
-Refusal notFiniteRefusal(const QString &v, int index)
+ValueRefusal notFiniteRefusal(const QString &v, int index)
 {
     return {QStringLiteral("Ergebnis nicht definiert"),
             QStringLiteral("Abbruch, da sich für den %1. Messwert kein endlicher %2-Wert ergibt!\n")
@@ -111,7 +111,7 @@ QString captionFor(ConversionKind kind, const QString &v, double number)
     return QString();
 }
 
-ConversionResult refused(const Refusal &r, int index)
+ConversionResult refused(const ValueRefusal &r, int index)
 {
     ConversionResult result;
     result.refusedIndex = index;
@@ -239,7 +239,7 @@ ConversionResult convertValues(ConversionKind kind, QChar axis, const QVector<do
     ConversionResult result;
     result.values.reserve(values.size());
     for (int i = 0; i < values.size(); ++i) {
-        const Refusal r = refusalFor(kind, v, values.at(i));
+        const ValueRefusal r = refusalFor(kind, v, values.at(i));
         if (!r.title.isEmpty())
             return refused(r, i);
         const double converted = convertOne(kind, values.at(i), number);

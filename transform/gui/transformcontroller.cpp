@@ -6,6 +6,7 @@
 #include "app/core/screenlayout.h"
 #include "app/gui/myframe.h"
 #include "app/gui/shell.h"
+#include "files/core/twochannelinfo.h"
 #include "files/gui/savequestion.h"
 #include "plot/core/curvestore.h"
 #include "plot/gui/curvehost.h"
@@ -26,11 +27,6 @@
 using transform::ConversionKind;
 
 namespace {
-
-bool isTwoChannelSeries(const CurveStore &store)
-{
-    return store.infoTexts.value(0).contains(QLatin1String("2-Kanalmessung"));
-}
 
 void closeDialog(QPointer<MyFrame> &dialog)
 {
@@ -187,7 +183,7 @@ void TransformController::UrMesswerteHolen()
     if (curveHost().noValuesNotice())
         return;
     CurveStore &store = curveHost().curveStore();
-    const bool twoChannel = isTwoChannelSeries(store);
+    const bool twoChannel = isTwoChannelSeries(store.infoTexts);
     if (transform::restoreRefusal(store.curveCount, twoChannel) != transform::Refusal::None)
         return;
     StoreSnapshot before = curveHost().snapshotStore();
@@ -241,7 +237,7 @@ void TransformController::sec2ml()
     if (curveHost().noValuesNotice())
         return;
     const CurveStore &store = curveHost().curveStore();
-    if (transform::timeToVolumeRefusal(store.curveCount, isTwoChannelSeries(store)) == transform::Refusal::SeveralCurves) {
+    if (transform::timeToVolumeRefusal(store.curveCount, isTwoChannelSeries(store.infoTexts)) == transform::Refusal::SeveralCurves) {
         QMessageBox::information(
             mainWindow(), QStringLiteral("X-Werte umrechnen"),
             QStringLiteral("<b>") + QStringLiteral("Es liegen %1 Messkurven vor. ").arg(store.curveCount)
@@ -285,7 +281,7 @@ void TransformController::xwerte2ml()
     (*ui.xUnitLabel)->setText(QStringLiteral("ml"));
     for (QString &unit : store.xUnits)
         unit = QStringLiteral("ml");
-    const bool twoChannel = isTwoChannelSeries(store);
+    const bool twoChannel = isTwoChannelSeries(store.infoTexts);
     if (twoChannel && store.rightAxis) {
         curveHost().leaveRightAxis();
         store.rangesValid = false;

@@ -5,6 +5,7 @@
 
 #include "app/gui/myframe.h"
 #include "app/gui/shell.h"
+#include "files/core/twochannelinfo.h"
 #include "files/gui/savequestion.h"
 #include "plot/core/curvestore.h"
 #include "plot/gui/curvehost.h"
@@ -21,15 +22,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QLineEdit>
-
-namespace {
-
-bool isTwoChannelSeries(const CurveStore &store)
-{
-    return store.infoTexts.value(0).contains(QLatin1String("2-Kanalmessung"));
-}
-
-} // namespace
 
 void TransformController::meldung_mehrere_Messkurven()
 {
@@ -53,7 +45,7 @@ void TransformController::loesche_Messwert()
     if (curveHost().noValuesNotice())
         return;
     const CurveStore &store = curveHost().curveStore();
-    if (deletionRefused(transform::deleteValueRefusal(store.x.size(), store.curveCount, isTwoChannelSeries(store))))
+    if (deletionRefused(transform::deleteValueRefusal(store.x.size(), store.curveCount, isTwoChannelSeries(store.infoTexts))))
         return;
     // Lines only: its toggled signal redraws and so creates the points.
     if (ui.linesStyle->isChecked()) {
@@ -98,7 +90,7 @@ void TransformController::askAndDeleteValue(int index)
     CurveStore &store = curveHost().curveStore();
     StoreSnapshot before = curveHost().snapshotStore();
 
-    const bool twoChannel = isTwoChannelSeries(store);
+    const bool twoChannel = isTwoChannelSeries(store.infoTexts);
     if (ui.linesStyle->isChecked()) {
         // Quietly: the redraw below draws the points.
         const QSignalBlocker b1(ui.pointsStyle), b2(ui.linesStyle), b3(ui.pointsLinesStyle);
