@@ -9,6 +9,7 @@
 #include "files/core/twochannelinfo.h"
 #include "plot/core/curvedeletion.h"
 #include "plot/core/curveremoval.h"
+#include "plot/core/plotguards.h"
 #include "plot/core/unitcaption.h"
 #include "plot/gui/curvecommands.h"
 #include "plot/gui/curvedialogs.h"
@@ -88,10 +89,7 @@ void PlotController::pB_loeschenClicked()
 
 void PlotController::kurve_verbergen_0()
 {
-    int hiddenCount = 0;
-    for (bool h : m_store.hidden)
-        hiddenCount += h ? 1 : 0;
-    if (m_store.curveCount == 1 || m_store.curveCount - hiddenCount == 1)
+    if (!hideChoiceOffered(m_store))
         return;
     kurve_verbergen(QStringLiteral("verbergen"));
 }
@@ -206,13 +204,10 @@ void PlotController::hideCurve(int k)
 
 void PlotController::kurve_anzeigen()
 {
-    bool cleared = false;
-    for (bool &h : m_store.hidden) {
-        cleared = cleared || h;
+    const bool redraw = showAllRedraws(m_store);
+    for (bool &h : m_store.hidden)
         h = false;
-    }
-    // A curve that was hidden is drawn again, even if it is the only one.
-    if (m_store.x.isEmpty() || (m_store.curveCount == 1 && !cleared))
+    if (!redraw)
         return;
     hideWerte_inListWidget_einausblenden();
     pB_zeichnenClicked();

@@ -6,6 +6,7 @@
 #include "app/gui/myframe.h"
 #include "app/gui/shell.h"
 #include "plot/core/numberformat.h"
+#include "plot/core/plotguards.h"
 #include "plot/core/plotmapping.h"
 #include "plot/core/sliderstep.h"
 
@@ -137,7 +138,7 @@ void PlotController::showhide_XYslider()
 {
     savedBounds.yMin = m_store.bounds.yMin;
     savedBounds.yMax = m_store.bounds.yMax;
-    if (m_store.curveCount != 1)
+    if (!slidersScale(m_store))
         return;
     const bool bothVisible = !m_ui.sliderX->isHidden() && !m_ui.sliderY->isHidden();
     // Positions go back to 0 quietly, so the next move is measured from there.
@@ -201,7 +202,7 @@ void PlotController::leaveRightAxis()
 
 void PlotController::daten_rechteY_Achse()
 {
-    if (m_store.curveCount != 2 || m_store.x.isEmpty() || m_store.curveRanges.size() < 4)
+    if (!rightAxisAvailable(m_store))
         return;
     m_store.rightAxis = true;
     if (m_ui.linesStyle->isChecked()) {
@@ -219,7 +220,7 @@ void PlotController::daten_rechteY_Achse()
 
 void PlotController::hide_rechteYachse()
 {
-    if (!m_store.rightAxis || m_store.curveCount == 1)
+    if (!rightAxisLeavable(m_store))
         return;
     leaveRightAxis();
     m_store.rangesValid = true;
