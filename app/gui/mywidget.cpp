@@ -14,8 +14,6 @@
 #include "files/core/report.h"
 #include "files/gui/filescontroller.h"
 #include "plot/gui/mylabel.h"
-#include "plot/gui/mypunkt.h"
-#include "app/gui/eventpos.h"
 
 #include <QAbstractItemModel>
 #include <QAction>

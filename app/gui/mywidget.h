@@ -102,9 +102,6 @@ public:
     // The shared model of every curve; the plot controller serves it to
     // the others.
     CurveStore store;
-    // Resets the other subsystems when the plot reports the store emptied,
-    // in a fixed order: files, evaluations, conversions, measurement.
-    void resetSubsystems();
     void resetMeasurementState();
     // Keys during a measurement: Escape ends it, Return logs a value in a
     // key-press mode (the large display passes its keys on to here).
@@ -164,6 +161,9 @@ private:
     void buildUndoActions();
     void buildDataActions();
     void createPlotController();
+    // Resets the other subsystems when the plot reports the store emptied,
+    // in a fixed order: files, evaluations, conversions, measurement.
+    void resetSubsystems();
     void createFilesController();
     void buildToolBar();
     void createCaptionLabels();

@@ -1,6 +1,6 @@
 // What the subsystem controllers may do with the curves beside the curve
-// store itself: redraw, rebuild the value list, undo steps. The plot side
-// implements it; the others hold a CurveHost, never the window.
+// store itself: redraw, rebuild the value list, undo steps. The plot
+// controller implements it; the others hold a CurveHost, never the window.
 #pragma once
 
 #include "plot/core/curvedeletion.h"

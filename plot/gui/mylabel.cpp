@@ -18,7 +18,7 @@ MyLabel::MyLabel(QWidget *parent)
 MyLabel *newCaptionLabel(QWidget *window, PlotController *plot)
 {
     auto *l = new MyLabel(window);
-    l->plot = plot;
+    l->set_mainwin_ptr(plot);
     l->setAlignment(Qt::AlignCenter);
     return l;
 }
@@ -36,6 +36,11 @@ void placeCaption(QLabel *caption, const QPoint &topLeft, int width, const QList
             r.moveLeft(w->geometry().right() + 4);
     }
     caption->setGeometry(r);
+}
+
+void MyLabel::set_mainwin_ptr(PlotController *w_ptr)
+{
+    plot = w_ptr;
 }
 
 void MyLabel::mousePressEvent(QMouseEvent *event)

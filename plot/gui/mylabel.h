@@ -17,6 +17,9 @@ public:
     PlotController *plot = nullptr;
     MyLabel *self = nullptr;
 
+public slots:
+    void set_mainwin_ptr(PlotController *w_ptr);
+
 protected:
     // A point of the plot under the label takes clicks and tool tips first:
     // the scale label and the captions lie over the plot's edges.
