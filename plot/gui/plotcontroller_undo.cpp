@@ -76,8 +76,8 @@ StoreSnapshot PlotController::snapshotStore() const
     s.rightAxisButtonShown = !m_ui.rightAxisButton->isHidden();
     const QLabel *xConversion = m_readings.conversionCaption(QLatin1Char('X'));
     const QLabel *yConversion = m_readings.conversionCaption(QLatin1Char('Y'));
-    s.hasXConversion = xConversion;
-    s.hasYConversion = yConversion;
+    s.hasXConversion = xConversion != nullptr;
+    s.hasYConversion = yConversion != nullptr;
     if (xConversion)
         s.xConversion = xConversion->text();
     if (yConversion)
