@@ -5,6 +5,7 @@
 // best of five runs.
 //   build/tools/bench_measurementfile [values]
 #include "app/gui/mywidget.h"
+#include "plot/gui/plotcontroller.h"
 #include "files/gui/filescontroller.h"
 #include "files/core/measurementfile.h"
 
@@ -120,7 +121,7 @@ int main(int argc, char **argv)
     split.filesController->readValueLines(again, false);
     const qint64 valueLinesMs = timer.elapsed();
     timer.restart();
-    split.finishCurve();
+    split.plotController->finishCurve();
     const qint64 finishMs = timer.elapsed();
 
     out << "values written:            " << count << " (" << QFileInfo(path).size() << " bytes)\n";

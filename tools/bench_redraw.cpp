@@ -7,6 +7,7 @@
 //   bench_redraw            table for the three sizes
 //   bench_redraw N          one size, one result line
 #include "app/gui/mywidget.h"
+#include "plot/gui/plotcontroller.h"
 #include "files/gui/filescontroller.h"
 
 #include <QApplication>
@@ -85,11 +86,11 @@ int runOne(int n)
 
     const int runs = n >= 100000 ? 5 : 11;
     auto redraw = [&mw](int) {
-        mw.pB_zeichnenClicked();
+        mw.plotController->pB_zeichnenClicked();
         mw.repaint();
     };
     const double pointsMs = medianMs(runs, redraw);
-    const int shownPoints = mw.punkte.size();
+    const int shownPoints = mw.plotController->punkte.size();
     {
         const QSignalBlocker b(mw.ui.rB_PunkteLinienKurve);
         mw.ui.rB_PunkteLinienKurve->setChecked(true);

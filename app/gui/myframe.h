@@ -39,7 +39,6 @@ protected:
 
 public slots:
     void delete_objekt();
-    void ok_XY_einheiten();
     void ok_myWandler();
     void auswahl_abbrechen();
     void schliesse_fueber();
@@ -49,6 +48,4 @@ public slots:
     void ok_gleichlauf_keineTastenmess();
     void pB_buer_ja_clicked();
     void pB_buer_ohne_clicked();
-    void ok_kurvehide();
-    void ok_loeschKurve();
 };

@@ -13,8 +13,6 @@
 #include "files/core/report.h"
 #include "files/gui/filescontroller.h"
 #include "plot/gui/mylabel.h"
-#include "plot/gui/mypunkt.h"
-#include "app/gui/eventpos.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -84,10 +82,6 @@ MyWidget::~MyWidget()
     // window is gone; its model then reports the rows removed, which must
     // no longer reach this window's handlers.
     disconnect(ui.listWidget->model(), nullptr, this, nullptr);
-    // The same for the undo stack, whose destructor reports its cleared
-    // history to the menu entries of this window.
-    if (undoStack)
-        disconnect(undoStack, nullptr, this, nullptr);
     delete helpWindow;
     // Dialogs have no Qt parent: those still open or kept hidden would
     // outlive the window and call back into it.
@@ -115,13 +109,17 @@ void MyWidget::init(int screenWidth, int screenHeight)
     else if (layout.fx < 1.0f)
         setFont(QFont(QStringLiteral("Sans"), qMax(7, qRound(9 * layout.fx))));
 
+    // The plot first: the other controllers are given its curves.
+    createPlotController();
     createFilesController();
-
-    // ---- plot ----
-    plotController = new PlotController(shell(), this);
+    plotController->setSaveQuestion(saveQuestion());
     plotController->setPaintOverlay(PlotLayer::BitmapSelection, [files = filesController](QPainter &painter) {
         files->paintBitmapSelection(painter);
     });
+    connect(plotController, &PlotController::curveDeletionStarting, filesController,
+            &FilesController::resetPreviewCells);
+    connect(plotController, &PlotController::simulatedCurveAppended, filesController,
+            &FilesController::showLoadedUnits);
 
     // ---- chemistry: calculators and titration simulation ----
     ChemistryWidgets chemistryWidgets;
@@ -165,12 +163,18 @@ void MyWidget::init(int screenWidth, int screenHeight)
         connect(plotController, &PlotController::redrawStarting, e, &EvaluationController::redrawStarting);
         connect(plotController, &PlotController::pointsPlaced, e, &EvaluationController::pointsPlaced);
         connect(plotController, &PlotController::boundPointClicked, e, &EvaluationController::boundPointClicked);
-        connect(plotController, &PlotController::storeCleared, e, &EvaluationController::storeCleared);
         connect(plotController, &PlotController::storeRestored, e, &EvaluationController::storeCleared);
+        connect(plotController, &PlotController::newCurveComing, e, &EvaluationController::storeCleared);
+        connect(plotController, &PlotController::curveChosen, e, &EvaluationController::ok_aep_kurve);
         connect(plotController, &PlotController::valueListShown, e, &EvaluationController::closePeakAreaWindow);
         connect(plotController, &PlotController::scenePainted, e, &EvaluationController::scenePainted);
         plotController->setSceneOverlay(PlotLayer::Evaluation, [e](PlotScene &scene) { e->addToScene(scene); });
     }
+    // The others reset in a fixed order when the plot has emptied the store.
+    connect(plotController, &PlotController::storeCleared, this, &MyWidget::resetSubsystems);
+    // What the measurement keeps for the curves that are deleted.
+    connect(plotController, &PlotController::allCurvesDeleting, this, [this]() { mode.constantFlowBurette = false; });
+    connect(plotController, &PlotController::firstCurveDeleting, this, [this]() { run.seriesSettings.reset(); });
 
     buildMenus();
     buildUndoActions();
@@ -198,11 +202,10 @@ void MyWidget::init(int screenWidth, int screenHeight)
 
     lastDirectory = QStringLiteral("~/");
     startDirectory = QDir::currentPath();
-    clearStore();
+    plotController->clearStore();
 
     aboutFrame = new MyFrame(this);
     helpWindow = new MyOnlineHelp;
-    pointDiameter = 6.0;
     ui.slider_Xachse->hide();
     ui.slider_Yachse->hide();
     statusBar()->showMessage(QStringLiteral("Es sind keine Messwerte geladen"));
@@ -229,29 +232,29 @@ void MyWidget::buildMenus()
         {"Datei", QString(), QString(), QString(), nullptr},
         {"Datei", QStringLiteral("Beenden"), ctrl + "Q", QStringLiteral("Programm beenden"), &MyWidget::pB_beendenClicked},
         {"Messwerte", QStringLiteral("Messwerte &laden"), ctrl + "L", QStringLiteral("neue Messwerte einlesen"), nullptr, serve(filesController, &FilesController::pB_einlesenClicked)},
-        {"Messwerte", QStringLiteral("Messkurve &zeichnen"), ctrl + "Z", QStringLiteral("Messwerte grafisch darstellen"), &MyWidget::pB_zeichnenClicked},
-        {"Messwerte", QStringLiteral("alle Werte &anzeigen"), ctrl + "A", QStringLiteral("alle Messwerte anzeigen"), &MyWidget::alleWerteAnzeigen},
-        {"Messwerte", QStringLiteral("&keine Werte anzeigen"), ctrl + "K", QStringLiteral("sämtliche Messwerte ausblenden"), &MyWidget::alleWerteAusblenden},
+        {"Messwerte", QStringLiteral("Messkurve &zeichnen"), ctrl + "Z", QStringLiteral("Messwerte grafisch darstellen"), nullptr, serve(plotController, &PlotController::pB_zeichnenClicked)},
+        {"Messwerte", QStringLiteral("alle Werte &anzeigen"), ctrl + "A", QStringLiteral("alle Messwerte anzeigen"), nullptr, serve(plotController, &PlotController::alleWerteAnzeigen)},
+        {"Messwerte", QStringLiteral("&keine Werte anzeigen"), ctrl + "K", QStringLiteral("sämtliche Messwerte ausblenden"), nullptr, serve(plotController, &PlotController::alleWerteAusblenden)},
         {"Messwerte", QStringLiteral("Messwerte ver&tauschen"), ctrl + "T", QStringLiteral("die X-Werte werden zu Y-Werten und umgekehrt"), nullptr, serve(transformController, &TransformController::vertauscheMesswerte)},
         {"Messwerte", QStringLiteral("Messwerte um&rechnen"), ctrl + "R", QStringLiteral("Kehrwerte, Logarithmen u.a. der Messwerte ermitteln"), nullptr, serve(transformController, &TransformController::Messwerte_umrechnen)},
         {"Messwerte", QStringLiteral("X-Werte in ml-Werte umrechnen"), ctrl + "2", QStringLiteral("X-sec-Werte in ml-Werte umwandeln"), nullptr, serve(transformController, &TransformController::sec2ml)},
         {"Messwerte", QStringLiteral("&ursprüngliche Messwerte"), ctrl + "U", QStringLiteral("Laden der ursprünglichen Messwerte (ohne die gelöschten Werte!)"), nullptr, serve(transformController, &TransformController::UrMesswerteHolen)},
         {"Messwerte", QStringLiteral("Messwert löschen"), ctrl + "D", QStringLiteral("einen Messwert entfernen"), nullptr, serve(transformController, &TransformController::loesche_Messwert)},
         {"Messwerte", QStringLiteral("Messwert&bereich löschen"), ctrl + "B", QStringLiteral("mehrere aufeinander folgende Messwerte entfernen"), nullptr, serve(transformController, &TransformController::delete_messwerte)},
-        {"Koordinatensystem", QStringLiteral("Koordinatensystem &verändern"), ctrl + "V", QStringLiteral("Grenzen des Koordinatensystems verändern"), &MyWidget::KoorSystemVeraendern},
-        {"Koordinatensystem", QStringLiteral("ursprüngliche Koordinaten&werte"), ctrl + "W", QStringLiteral("ursprüngliche Grenzen des Koordinatensystems zurückholen"), &MyWidget::alteKoorSysGrenzen},
-        {"Koordinatensystem", QStringLiteral("rechte &Y-Achse einblenden"), ctrl + "Y", QStringLiteral("es werden zwei y-Achsen angezeigt"), &MyWidget::daten_rechteY_Achse},
-        {"Koordinatensystem", QStringLiteral("rechte Y-Achse ausblenden"), ctrl + "X", QStringLiteral("es wird nur die linke y-Achse angezeigt"), &MyWidget::hide_rechteYachse},
+        {"Koordinatensystem", QStringLiteral("Koordinatensystem &verändern"), ctrl + "V", QStringLiteral("Grenzen des Koordinatensystems verändern"), nullptr, serve(plotController, &PlotController::KoorSystemVeraendern)},
+        {"Koordinatensystem", QStringLiteral("ursprüngliche Koordinaten&werte"), ctrl + "W", QStringLiteral("ursprüngliche Grenzen des Koordinatensystems zurückholen"), nullptr, serve(plotController, &PlotController::alteKoorSysGrenzen)},
+        {"Koordinatensystem", QStringLiteral("rechte &Y-Achse einblenden"), ctrl + "Y", QStringLiteral("es werden zwei y-Achsen angezeigt"), nullptr, serve(plotController, &PlotController::daten_rechteY_Achse)},
+        {"Koordinatensystem", QStringLiteral("rechte Y-Achse ausblenden"), ctrl + "X", QStringLiteral("es wird nur die linke y-Achse angezeigt"), nullptr, serve(plotController, &PlotController::hide_rechteYachse)},
         {"Messkurve", QStringLiteral("Äquivalenzpunkt: &3-Geradenmethode"), ctrl + "3", QStringLiteral("Bestimmung des Äquivalenzpunktes mittels 3 Ausgleichsgeraden"), nullptr, serve(evaluationController, &EvaluationController::dreigeraden_methode)},
         {"Messkurve", QStringLiteral("Äquival&enzpunkt: Steigung"), ctrl + "E", QStringLiteral("Bestimmung des Äquivalenzpunktes über Messwertsteigung"), nullptr, serve(evaluationController, &EvaluationController::aep_steigung)},
-        {"Messkurve", QStringLiteral("Messpunktgröße &ändern"), ctrl + QStringLiteral("Ä"), QStringLiteral("Messpunktgröße verändern"), &MyWidget::radius_groesse},
-        {"Messkurve", QStringLiteral("&Messwerteinheiten setzen"), ctrl + "M", QStringLiteral("Einheiten der Messwerte"), &MyWidget::XYeinheit_label},
+        {"Messkurve", QStringLiteral("Messpunktgröße &ändern"), ctrl + QStringLiteral("Ä"), QStringLiteral("Messpunktgröße verändern"), nullptr, serve(plotController, &PlotController::radius_groesse)},
+        {"Messkurve", QStringLiteral("&Messwerteinheiten setzen"), ctrl + "M", QStringLiteral("Einheiten der Messwerte"), nullptr, serve(plotController, &PlotController::XYeinheit_label)},
         {"Messkurve", QStringLiteral("&Flächeninhalte bestimmen"), ctrl + "F", QStringLiteral("Flächen eines GC-Spektrums ermitteln"), nullptr, serve(evaluationController, &EvaluationController::Flaechen_Integration)},
         {"Messkurve", QStringLiteral("&Informationen zur Messreihe"), ctrl + "I", QStringLiteral("Messreihe: zusätzliche Informationen"), nullptr, serve(filesController, &FilesController::Infos_Messreihe)},
-        {"Messkurve", QStringLiteral("Messkurve lösche&n"), ctrl + "N", QStringLiteral("Löschen der Messkurve"), &MyWidget::pB_loeschenClicked},
+        {"Messkurve", QStringLiteral("Messkurve lösche&n"), ctrl + "N", QStringLiteral("Löschen der Messkurve"), nullptr, serve(plotController, &PlotController::pB_loeschenClicked)},
         {"Messkurve", QStringLiteral("&Geradengleichung/en anzeigen"), ctrl + "G", QStringLiteral("Anzeige der Gleichung(en) der Ausgleichsgeraden"), nullptr, serve(evaluationController, &EvaluationController::GeradenGleichungen_anzeigen)},
-        {"Messkurve", QStringLiteral("Kurve verbergen"), ctrl + "7", QStringLiteral("Messkurve verbergen"), &MyWidget::kurve_verbergen_0},
-        {"Messkurve", QStringLiteral("verborgene Kurven anzeigen"), ctrl + "8", QStringLiteral("verborgene Messkurven anzeigen"), &MyWidget::kurve_anzeigen},
+        {"Messkurve", QStringLiteral("Kurve verbergen"), ctrl + "7", QStringLiteral("Messkurve verbergen"), nullptr, serve(plotController, &PlotController::kurve_verbergen_0)},
+        {"Messkurve", QStringLiteral("verborgene Kurven anzeigen"), ctrl + "8", QStringLiteral("verborgene Messkurven anzeigen"), nullptr, serve(plotController, &PlotController::kurve_anzeigen)},
         {"Hilfe", QStringLiteral("&Hilfe"), ctrl + "H", QStringLiteral("Lumetra - Online-Hilfe"), &MyWidget::onlinehilfe},
         {"Hilfe", QStringLiteral("über &Lumetra"), ctrl + "P", QStringLiteral("Information über Lumetra"), &MyWidget::about_pro},
     };
@@ -340,7 +343,7 @@ void MyWidget::buildToolBar()
         {"icons/ph_sim.png", QStringLiteral("pH-Kurve simulieren"), QStringLiteral("pH-Kurve der Neutralisation einer Säure oder Base erstellen; Eingabe-\nparameter: c(Titrator), c(Titrand), V(Titrand) und dV(Titrator)."), nullptr, serve(chemistryController, &ChemistryController::pH_simulation)},
         {"icons/ph_berech.xpm", QStringLiteral("Berechnungen"), QStringLiteral("pH-, Gehalts- und Molmassen-Berechnung."), nullptr, serve(chemistryController, &ChemistryController::pH_calc_auswahl)},
         {"icons/integral.xpm", QStringLiteral("GC-Flächen"), QStringLiteral("Bestimmung der Flächeninhalte in GC-Spektren\n(maximal 5 Flächen in relativen Flächeneinheiten)."), nullptr, serve(evaluationController, &EvaluationController::Flaechen_Integration)},
-        {"icons/info.png", QStringLiteral("Infos"), QStringLiteral("Informationen über Anzahl der Messkurven und Messwerte."), &MyWidget::kurven_infos},
+        {"icons/info.png", QStringLiteral("Infos"), QStringLiteral("Informationen über Anzahl der Messkurven und Messwerte."), nullptr, serve(plotController, &PlotController::kurven_infos)},
     };
     for (const Tool &t : tools) {
         auto *b = new QToolButton(toolBar);
@@ -362,7 +365,7 @@ void MyWidget::buildToolBar()
 void MyWidget::createCaptionLabels()
 {
     auto makeLabel = [this](const QRect &r) {
-        MyLabel *l = newCaptionLabel(this);
+        MyLabel *l = newCaptionLabel(this, plotController);
         l->setGeometry(r);
         return l;
     };
@@ -441,18 +444,18 @@ void MyWidget::scaleWidgets()
 void MyWidget::connectWidgets()
 {
     connect(ui.pB_beenden, &QPushButton::clicked, this, &MyWidget::pB_beendenClicked);
-    connect(ui.pB_zeichnen, &QPushButton::clicked, this, &MyWidget::pB_zeichnenClicked);
-    connect(ui.pB_loeschen, &QPushButton::clicked, this, &MyWidget::pB_loeschenClicked);
+    connect(ui.pB_zeichnen, &QPushButton::clicked, plotController, &PlotController::pB_zeichnenClicked);
+    connect(ui.pB_loeschen, &QPushButton::clicked, plotController, &PlotController::pB_loeschenClicked);
     connect(ui.pB_einlesen, &QPushButton::clicked, filesController, &FilesController::pB_einlesenClicked);
-    connect(ui.listWidget, &QListView::clicked, this, &MyWidget::in_list_click);
+    connect(ui.listWidget, &QListView::clicked, plotController, &PlotController::in_list_click);
     connect(ui.listWidget, &QListView::doubleClicked, transformController, &TransformController::in_list_dclick_delete);
     connect(ui.pB_messen, &QPushButton::clicked, this, &MyWidget::frame_tastenmessung);
-    connect(ui.pB_rechteYachse, &QPushButton::clicked, this, &MyWidget::daten_rechteY_Achse);
-    connect(ui.slider_Xachse, &QSlider::valueChanged, this, &MyWidget::skaliere_Xachse);
-    connect(ui.slider_Yachse, &QSlider::valueChanged, this, &MyWidget::skaliere_Yachse);
+    connect(ui.pB_rechteYachse, &QPushButton::clicked, plotController, &PlotController::daten_rechteY_Achse);
+    connect(ui.slider_Xachse, &QSlider::valueChanged, plotController, &PlotController::skaliere_Xachse);
+    connect(ui.slider_Yachse, &QSlider::valueChanged, plotController, &PlotController::skaliere_Yachse);
     connect(ui.pB_grossanzeige, &QPushButton::clicked, this, &MyWidget::pB_GrossanzeigeKlick);
-    connect(ui.rB_PunkteKurve, &QRadioButton::toggled, this, &MyWidget::pB_zeichnenClicked);
-    connect(ui.rB_PunkteLinienKurve, &QRadioButton::toggled, this, &MyWidget::pB_zeichnenClicked);
+    connect(ui.rB_PunkteKurve, &QRadioButton::toggled, plotController, &PlotController::pB_zeichnenClicked);
+    connect(ui.rB_PunkteLinienKurve, &QRadioButton::toggled, plotController, &PlotController::pB_zeichnenClicked);
 
     // The three drawing styles are offered while the value list has rows.
     auto showStyles = [this]() {
@@ -480,27 +483,11 @@ void MyWidget::showStatus(const QString &text)
         statusBar()->showMessage(text);
 }
 
-bool MyWidget::noValuesNotice()
-{
-    if (ui.listWidget->count() > 0)
-        return false;
-    notice(QStringLiteral("Es liegen keine Messwerte vor!"),
-           QStringLiteral("Zuerst eine Datei mit Messwerten laden!"));
-    return true;
-}
-
 void MyWidget::mousePressEvent(QMouseEvent *event)
 {
-    // A point of the plot takes any click on its square, as a widget would.
-    if (MyPunkt *p = punktAt(eventPos(event))) {
-        p->mousePressEvent(event->button());
+    // The plot takes clicks on its points and the right button.
+    if (plotController->mousePress(event))
         return;
-    }
-    if (event->button() == Qt::RightButton) {
-        if (!store.isEmpty())
-            KoorSystemVeraendern();
-        return;
-    }
     if (event->button() == Qt::LeftButton)
         filesController->bitmapMousePress(event);
 }
@@ -509,7 +496,7 @@ bool MyWidget::event(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
         const auto *help = static_cast<QHelpEvent *>(event);
-        if (showPunktToolTip(help->pos(), help->globalPos()))
+        if (plotController->showPunktToolTip(help->pos(), help->globalPos()))
             return true;
     }
     return QMainWindow::event(event);
@@ -535,7 +522,7 @@ void MyWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    paintPlot(painter);
+    plotController->paintPlot(painter);
 }
 
 // ---- files ----
@@ -550,8 +537,10 @@ void MyWidget::createFilesController()
     window.sliderX = ui.slider_Xachse;
     window.sliderY = ui.slider_Yachse;
     window.rightAxisButton = ui.pB_rechteYachse;
-    window.captions = [this]() { return UnitCaptions{xUnitLabel, yUnitLabel, xUnitLabel2, yUnitLabel2}; };
-    window.placeCurve2Captions = [this]() { placeCurve2Labels(); };
+    window.captions = [this]() {
+        return UnitCaptions{xUnitLabel, yUnitLabel, plotController->xUnitLabel2, plotController->yUnitLabel2};
+    };
+    window.placeCurve2Captions = [plot = plotController]() { plot->placeCurve2Labels(); };
     filesController = new FilesController(shell(), curveHost(), std::move(window), this);
     // What the report takes from the evaluations and the last run.
     connect(filesController, &FilesController::completingReport, this, [this](ReportInput &input) {
@@ -565,6 +554,41 @@ void MyWidget::createFilesController()
     });
 }
 
+// ---- plot ----
+
+void MyWidget::createPlotController()
+{
+    PlotWidgets widgets;
+    widgets.valueList = ui.listWidget;
+    widgets.countLabel = ui.label;
+    widgets.pointsStyle = ui.rB_PunkteKurve;
+    widgets.linesStyle = ui.rB_LinienKurve;
+    widgets.pointsLinesStyle = ui.rB_PunkteLinienKurve;
+    widgets.sliderX = ui.slider_Xachse;
+    widgets.sliderY = ui.slider_Yachse;
+    widgets.rightAxisButton = ui.pB_rechteYachse;
+    widgets.xUnitLabel = &xUnitLabel;
+    widgets.yUnitLabel = &yUnitLabel;
+    widgets.infoButton = &infoToolButton;
+    PlotReadings readings;
+    readings.alternatingChannels = [this]() { return alternatingChannels; };
+    readings.conversionCaption = [this](QChar axis) { return transformController->shownConversionCaption(axis); };
+    readings.setConversionCaption = [this](QChar axis, bool present, const QString &text) {
+        transformController->restoreConversionCaption(axis, present, text);
+    };
+    plotController = new PlotController(shell(), store, *this, widgets, std::move(readings), this);
+}
+
+CurveHost &MyWidget::curveHost()
+{
+    return *plotController;
+}
+
+PlotCanvas &MyWidget::plotCanvas()
+{
+    return *plotController;
+}
+
 SaveQuestion &MyWidget::saveQuestion()
 {
     return *filesController;
@@ -573,11 +597,6 @@ SaveQuestion &MyWidget::saveQuestion()
 const SaveQuestion &MyWidget::saveQuestion() const
 {
     return *filesController;
-}
-
-void MyWidget::resetFilesState()
-{
-    filesController->resetPreviewCells();
 }
 
 void MyWidget::buildDataActions()
@@ -593,16 +612,16 @@ void MyWidget::buildDataActions()
     filesController->addDataEntries(file, values);
 }
 
-void MyWidget::placeCurve2Labels()
+void MyWidget::buildUndoActions()
 {
-    if (!yUnitLabel2)
-        yUnitLabel2 = newCaptionLabel(this);
-    if (!xUnitLabel2)
-        xUnitLabel2 = newCaptionLabel(this);
-    const bool shortScreen = layout.fy < 1.0f;
-    // Just below the first Y caption, which stays clear of the value list.
-    placeCaption(yUnitLabel2, QPoint(yUnitLabel->x(), shortScreen ? 143 : int(149 * layout.fy)), 81);
-    // Where the screen is too small for its place, beside the style buttons.
-    placeCaption(xUnitLabel2, QPoint(int(780 * layout.fx), shortScreen ? 471 : int(477 * layout.fy)), 81,
-                 {ui.rB_PunkteKurve, ui.rB_LinienKurve, ui.rB_PunkteLinienKurve});
+    // The plot's undo and redo entries head the "Messwerte" menu.
+    for (QAction *m : menu->actions()) {
+        if (m->text() != QLatin1String("Messwerte") || !m->menu())
+            continue;
+        QMenu *values = m->menu();
+        QAction *first = values->actions().value(0);
+        values->insertAction(first, plotController->undoAction);
+        values->insertAction(first, plotController->redoAction);
+        values->insertSeparator(first);
+    }
 }

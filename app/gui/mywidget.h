@@ -1,8 +1,7 @@
 // The main window: form widgets, menus, tool bar and the curve store. It
-// creates one controller per subsystem (files, chemistry, transform,
-// evaluation, plot) and binds the menus to them; the plot's own state and
-// commands and the measurement still live here (plot/gui/mywidget_*.cpp,
-// measurement/gui/mywidget_*.cpp).
+// creates one controller per subsystem (plot, files, chemistry, transform,
+// evaluation) and binds the menus to them; the measurement still lives
+// here (measurement/gui/mywidget_*.cpp).
 #pragma once
 
 #include "app/core/screenlayout.h"
@@ -15,15 +14,11 @@
 #include "measurement/gui/measurementmode.h"
 #include "plot/core/curvedeletion.h"
 #include "plot/core/curvestore.h"
-#include "plot/gui/curvedialogs.h"
-#include "plot/gui/storecommand.h"
 
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
-#include <QUndoStack>
-#include <optional>
 
 class QAction;
 class QMenuBar;
@@ -46,7 +41,7 @@ class FilesController;
 class EvaluationController;
 class PlotController;
 
-class MyWidget : public QMainWindow, public Shell, public CurveHost, public PlotCanvas
+class MyWidget : public QMainWindow, public Shell
 {
     Q_OBJECT
 
@@ -56,16 +51,15 @@ public:
     MyWidget(int screenWidth, int screenHeight, QWidget *parent = nullptr);
     ~MyWidget() override;
 
-    // Whom the controllers are given at construction: the window itself
-    // until a controller takes over the part (the plot controller the
-    // curves).
+    // Whom the controllers are given at construction: the window the
+    // shell, the plot controller the curves and the plot.
     Shell &shell() { return *this; }
-    CurveHost &curveHost() { return *this; }
+    CurveHost &curveHost();
     SaveQuestion &saveQuestion();
     const SaveQuestion &saveQuestion() const;
-    PlotCanvas &plotCanvas() { return *this; }
+    PlotCanvas &plotCanvas();
 
-    // ---- plot ----
+    // ---- plot: points, coordinate system, value list, curves, undo ----
     PlotController *plotController = nullptr;
     // ---- evaluation ----
     EvaluationController *evaluationController = nullptr;
@@ -85,8 +79,6 @@ public:
     void setFileDialogFolder(const QString &folder) override { lastDirectory = folder; }
     QString startFolder() const override { return startDirectory; }
     bool measurementIsRunning() const override { return measurementRunning; }
-    // Shows the no-values notice and returns true if the value list is empty.
-    bool noValuesNotice() override;
 
     // ---- application shell ----
     myWidgetClass ui;
@@ -107,148 +99,16 @@ public:
     bool measurementRunning = false;    // set by the measurement controller
 
     // ---- curves and plot ----
+    // The shared model of every curve; the plot controller serves it to
+    // the others.
     CurveStore store;
-    double pointDiameter = 6.0;
-
-    // Adds a curve's value rows and values: used by file reader and import.
-    // (Finishing the curve redraws; see finishCurve.)
-    void finishCurve() override;
-    void clearStore() override;
-    // Resets what each subsystem keeps beside the store (evaluation state,
-    // import cells, point and line objects, open conversion windows).
-    void clearStoreExtras();
-    void resetPlotState();
-    void resetFilesState();
-    void resetEvaluationState();
-    void resetTransformState();
     void resetMeasurementState();
-    // Draws the plot: frame, axes, labels, lines and points.
-    void paintPlot(QPainter &painter);
-    // What the plot shows now, for the paint handler and the exports
-    // (`withCaptions`: the unit and conversion captions as text too).
-    struct PlotScene plotScene(bool withCaptions) override;
     // Keys during a measurement: Escape ends it, Return logs a value in a
     // key-press mode (the large display passes its keys on to here).
     void measurementKeyPress(QKeyEvent *event);
 
-    // ---- plot: coordinate system, drawing, value list ----
-    // Every point of the plot (curve points and evaluation markers) is a
-    // light MyPunkt object held by the point layer, painted in one pass in
-    // creation order; clicks and tool tips go to the topmost one.
-    class PunktLayer *punktLayerObject = nullptr;   // created on first use
-    QList<class MyPunkt *> punkte;             // the curve points of the last redraw
-    QList<class MyPunkt *> evaluationMarkers;  // markers of the evaluations
-    QList<class MyLinie *> regressionLines;    // red lines of the three-line method
-    QList<class MyLinie *> lineWidgets;        // further line segments of the evaluations
-    bool pointsDrawn = false;                  // a redraw has placed the points
-    bool simulationWantsPoints = false;        // next redraw selects "Punkte-Kurve"
-    bool alternatingChannels = false;          // two-channel run: channel values alternate
-    PlotBounds savedBounds;                    // taken by the limits dialog and the sliders
-    int sliderXPos = 0;                        // last handled slider positions
-    int sliderYPos = 0;
-    QPointer<MyFrame> limitsDialog;            // "Änderung der Koordinaten-Grenzen"
-    QPointer<MyFrame> pointSizeDialog;         // "Messpunktgröße"
-
-    class PunktLayer &punktLayer();
-    // New point object on top of all others, shown at once; owned by the layer.
-    class MyPunkt *createPunkt(double diameter, const class QColor &colour);
-    // Deletes all point objects (a single one goes by `delete`).
-    void deleteAllPunkte();
-    void deleteLines();
-    // Topmost point object whose square holds `pos` (window coordinates).
-    class MyPunkt *punktAt(const QPoint &pos);
-    bool showPunktToolTip(const QPoint &pos, const QPoint &globalPos);
-    // Appends one row per value (the caller clears the list first).
-    void rebuildValueList() override;
-    // Redraw after a manual bound or a slider step: the bounds stay.
-    void redrawWithFixedBounds();
-    // Both sliders and their stored positions back to 0, without scaling;
-    // `hide` hides them too.
-    void resetSliders(bool hide);
-    // After the values changed: rows, bounds and redraw from the current
-    // lists; the sliders go back to 0.
-    void rebuildAfterValueChange() override;
-    // The values as they entered the store: lists, rows, bounds and redraw
-    // from the raw lists (the slider display and the conversions use it).
-    void restoreRawValues() override;
-    void rebuildCurveRanges();
-    void leaveRightAxis() override;
-    // Before the captions change: the store keeps those of the raw values.
-    void keepRawCaptions() override;
-
-    // ---- what the evaluations do on the plot (see PlotCanvas) ----
-    PlotArea plotArea() const override;
-    double plotPointDiameter() const override { return pointDiameter; }
-    bool hasDrawnPoints() const override { return pointsDrawn; }
-    QList<MyPunkt *> curvePoints() const override { return punkte; }
-    void setBoundClickMode(BoundKind kind, bool on) override;
-    MyPunkt *createMarker(double diameter, const QColor &colour) override;
-    void addRegressionLine(const QLineF &line) override;
-    void clearEvaluationGraphics() override;
-    void repaintPlot() override { update(); }
-    QString shownXUnit() const override;
-    void showSecondCurveUnits(const QString &xUnit, const QString &yUnit) override;
-    void showRightAxis() override { daten_rechteY_Achse(); }
-    void chooseCurve(std::function<void(int curve)> chosen) override;
-
-    // ---- undo and redo of changes of the curves ----
-    QUndoStack *undoStack = nullptr;
-    QAction *undoAction = nullptr;      // "Rückgängig"
-    QAction *redoAction = nullptr;      // "Wiederherstellen"
-    // The store before a load or simulation whose curve comes later (after
-    // the preview or the simulation windows).
-    std::optional<StoreSnapshot> pendingBefore;
-    StoreSnapshot snapshotStore() const override;
-    // Gives back the store, the value list, the captions and the plot as
-    // they were when the snapshot was taken.
-    void restoreStore(const StoreSnapshot &snapshot) override;
-    CurveStore &curveStore() override { return store; }
-    QUndoStack *curveUndoStack() override { return undoStack; }
-    void dropPendingChange() override { pendingBefore.reset(); }
-    void beginPendingChange() override;
-    // The store before the change under way: the pending one, else the present.
-    StoreSnapshot takeBefore() override;
-    // A pending change that ended without its curve (the curves deleted for
-    // it stay deleted) becomes a step of its own.
-    void settlePendingChange() override;
-    void undoChange();
-    void redoChange();
-
-    // Creates the curve-2 captions if needed and places them for a file load.
-    void placeCurve2Labels();
-
-    QString shownFileName;              // as shown in the status bar (simulation, two-channel run)
-
     // ---- value conversions, time to volume, deleting values ----
     class TransformController *transformController = nullptr;
-    // What the transform controller asks of the curves (see CurveHost).
-    void setPointsDeleteMode(bool on) override;
-
-    // ---- curve units, visibility and deletion ----
-    MyLabel *yUnitLabel2 = nullptr;     // captions of curve 2, created on demand
-    MyLabel *xUnitLabel2 = nullptr;
-    MyLabel *lastClickedLabel = nullptr;
-    CurveDialogs curveDialogs;          // open choice and units dialogs
-    // "Anzahl Messkurven: ..." text of the "Infos" tool button.
-    QString curveSummaryText() const;
-    // Asks whether to delete all curves, none or one.
-    CurveDeletionAnswer askCurveDeletion() override;
-    // ---- what the chemistry controller asks of the curves (see CurveHost) ----
-    CurveDeletionAnswer askNewCurveDeletion() override { return askCurveDeletion(); }
-    void updateCurveSummary() override;
-    void chooseCurveToDelete() override;
-    void prepareNewCurve() override;
-    void showSimulatedCurve(const QString &name, bool secondCurve) override;
-    // Removes curve k (1-based) with its texts and units and redraws.
-    void deleteCurve(int k);
-    void hideCurve(int k);
-    // True if `dialog` is the open curve choice dialog and the store still
-    // lets it hide or delete curve k (see curveRequestAllowed).
-    bool curveChoiceAllows(const MyFrame *dialog, CurveRequestKind kind, int k) const;
-    // The curve choice dialog of `mode`; a Choose answer goes to `chosen`.
-    void openCurveChoice(CurveChoiceMode mode, std::function<void(int curve)> chosen);
-    // Sets the captions of curve 1 or 2 from the units dialog's fields.
-    void setCurveUnits(int curve, const QString &xUnit, const QString &yUnit);
 
     // ---- chemistry calculators and titration simulation ----
     class ChemistryController *chemistryController = nullptr;
@@ -259,6 +119,7 @@ public:
     bool twoChannelActive = false;      // the second instrument is chosen, or both run
     MeasurementMode mode;               // without volume, constant-flow burette or key press
     MeasurementRun run;                 // entry and channel lists, end bookkeeping, journal
+    bool alternatingChannels = false;   // two-channel run: channel values alternate
     // Channel 2 of a two-channel run beside the current value fields.
     QPointer<QLineEdit> channel2X, channel2Y;
     QPointer<QLabel> channel2XLabel, channel2YLabel;
@@ -283,33 +144,9 @@ protected:
 public slots:
     void pB_GrossanzeigeKlick();
     void pB_beendenClicked();
-    void pB_zeichnenClicked() override;
-    void pB_loeschenClicked();
-    void in_list_click();
     void lade_2Kanal();
-    void alleWerteAnzeigen();
-    void alleWerteAusblenden();
-    void KoorSystemVeraendern();
-    void new_Xug_Koorsys();
-    void new_Xog_Koorsys();
-    void new_Yug_Koorsys();
-    void new_Yog_Koorsys();
-    void alteKoorSysGrenzen();
-    void kurven_infos();
-    void kurve_verbergen_0();
-    void kurve_verbergen(QString hide_del) override;
-    void kurve_anzeigen();
-    void hideWerte_inListWidget_einausblenden();
-    void skaliere_Xachse(int wert);
-    void skaliere_Yachse(int wert);
-    void showhide_XYslider() override;
-    void XYeinheit_label();
-    void daten_rechteY_Achse();
-    void hide_rechteYachse();
     void onlinehilfe();
     void about_pro();
-    void radius_groesse();
-    void ok_radius();
     void messen();
     void ok_100mlzeit();
     void speichere2Kanal(QString fileName, QString datum);
@@ -323,6 +160,10 @@ private:
     void buildMenus();
     void buildUndoActions();
     void buildDataActions();
+    void createPlotController();
+    // Resets the other subsystems when the plot reports the store emptied,
+    // in a fixed order: files, evaluations, conversions, measurement.
+    void resetSubsystems();
     void createFilesController();
     void buildToolBar();
     void createCaptionLabels();

@@ -85,7 +85,7 @@ void ChemistryController::pH_simulation()
     // The curves deleted for the simulation come back with its undo.
     curveHost().beginPendingChange();
     if (ui.valueList->count() > 0) {
-        const CurveDeletionAnswer answer = curveHost().askNewCurveDeletion();
+        const CurveDeletionAnswer answer = curveHost().askCurveDeletion();
         if (answer == CurveDeletionAnswer::Keep) {
             curveHost().updateCurveSummary();
         } else if (answer == CurveDeletionAnswer::Cancel) {

@@ -13,6 +13,7 @@
 #include "measurement/gui/measurementpanel.h"
 #include "plot/core/numberformat.h"
 #include "plot/gui/mylabel.h"
+#include "plot/gui/plotcontroller.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -105,7 +106,7 @@ void MyMess::beende_Messung()
     if (n == 0) {
         // Nothing was logged: the program stays as it was before the run,
         // without an empty curve or an empty file.
-        mw->clearStore();
+        mw->plotController->clearStore();
         run.journal.finish();
         aktiviere_verborgenes();
         ui.pB_beenden->show();
@@ -121,7 +122,7 @@ void MyMess::beende_Messung()
                              QStringLiteral("<b>Die Messung wurde beendet!</b>"));
     const QString xUnit = mw->xUnitLabel->text();
     const QString yUnit = mw->yUnitLabel->text();
-    mw->clearStore();
+    mw->plotController->clearStore();
     run.seriesSettings = settings;
     CurveStore &store = mw->store;
     for (int i = 0; i < n; ++i)
@@ -134,7 +135,7 @@ void MyMess::beende_Messung()
         plotStepState(kept.x.last(), kept.y.last(), n);
     ui.label->setText(QStringLiteral("%1 Messwerte").arg(n));
     store.computeBounds();
-    mw->pB_zeichnenClicked();
+    mw->plotController->pB_zeichnenClicked();
     mw->xUnitLabel->setText(xUnit);
     mw->yUnitLabel->setText(yUnit);
     if (ui.pB_rechteYachse->isVisible())
@@ -182,7 +183,7 @@ void MyMess::endTwoChannelRun(const QDateTime &end)
 
     const ChannelLists &ch = run.channels;
     if (ch.x1.isEmpty() && ch.x2.isEmpty()) {
-        mw->clearStore();
+        mw->plotController->clearStore();
         run.journal.finish();
         mw->statusBar()->showMessage(QStringLiteral("Die Messung hat keinen Messwert aufgezeichnet"));
         QMessageBox::information(mw, QStringLiteral("Ende der Messung"),
@@ -206,7 +207,7 @@ void MyMess::endTwoChannelRun(const QDateTime &end)
             for (int channel = 1; channel <= 2; ++channel)
                 texts[channel - 1] = seriesText(channelSeries(ch, channel, date, mw->xUnitLabel->text()));
             // Clearing the store clears the channel lists as well.
-            mw->clearStore();
+            mw->plotController->clearStore();
             for (int channel = 1; channel <= 2; ++channel) {
                 QBuffer buffer(&texts[channel - 1]);
                 buffer.open(QIODevice::ReadOnly);

@@ -13,6 +13,7 @@
 #include "measurement/gui/mykalibri.h"
 #include "plot/core/numberformat.h"
 #include "plot/gui/mylabel.h"
+#include "plot/gui/plotcontroller.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -312,7 +313,7 @@ void MyMess::livePlotStep(double x, double y, int n)
     if (n <= 0)
         return;
     plotStepState(x, y, n);
-    mw->pB_zeichnenClicked();
+    mw->plotController->pB_zeichnenClicked();
 }
 
 void MyMess::plotStepState(double x, double y, int n)

@@ -7,6 +7,7 @@
 #include "measurement/gui/instrumentchoicedialog.h"
 #include "measurement/gui/mymess.h"
 #include "plot/gui/mylabel.h"
+#include "plot/gui/plotcontroller.h"
 
 #include "files/core/measurementfile.h"
 #include "measurement/core/runjournal.h"
@@ -44,7 +45,7 @@ void MyWidget::pB_GrossanzeigeKlick()
 
 void MyWidget::lade_2Kanal()
 {
-    clearStore();
+    plotController->clearStore();
     for (int channel = 1; channel <= 2; ++channel) {
         const QString path = QStringLiteral("./") + channelFileName(channel);
         QFile file(path);
@@ -60,10 +61,10 @@ void MyWidget::lade_2Kanal()
     }
     // Both curves come from the files just read.
     noteStoreChange(StoreChange::FileLoaded);
-    shownFileName = QStringLiteral("zweiKanal-1.mwx");
+    plotController->shownFileName = QStringLiteral("zweiKanal-1.mwx");
     if (run.twoChannelEnding)
-        shownFileName = QStringLiteral("2-Kanalmessung - zweiKanal-1.mwx und ") + QStringLiteral("zweiKanal-2.mwx");
-    statusBar()->showMessage(QStringLiteral("geladene Datei:  ") + shownFileName);
+        plotController->shownFileName = QStringLiteral("2-Kanalmessung - zweiKanal-1.mwx und ") + QStringLiteral("zweiKanal-2.mwx");
+    statusBar()->showMessage(QStringLiteral("geladene Datei:  ") + plotController->shownFileName);
 }
 
 void MyWidget::loadChannelCurve(int channel, QIODevice &device)
@@ -84,10 +85,10 @@ void MyWidget::loadChannelCurve(int channel, QIODevice &device)
         xUnitLabel->setText(colouredUnit(store.xUnits.value(0), green));
         yUnitLabel->setText(colouredUnit(store.yUnits.value(0), green));
     } else {
-        placeCurve2Labels();
-        xUnitLabel2->setText(colouredUnit(store.xUnits.value(1), green));
-        yUnitLabel2->setText(colouredUnit(store.yUnits.value(1), green));
-        for (MyLabel *l : {xUnitLabel, yUnitLabel, xUnitLabel2, yUnitLabel2})
+        plotController->placeCurve2Labels();
+        plotController->xUnitLabel2->setText(colouredUnit(store.xUnits.value(1), green));
+        plotController->yUnitLabel2->setText(colouredUnit(store.yUnits.value(1), green));
+        for (MyLabel *l : {xUnitLabel, yUnitLabel, plotController->xUnitLabel2, plotController->yUnitLabel2})
             l->show();
         store.currentInfo += QStringLiteral("2-Kanalmessung vom ")
             + QDateTime::currentDateTime().toString(QStringLiteral("_dd.MM.yyyy hh.mm"))
@@ -97,7 +98,7 @@ void MyWidget::loadChannelCurve(int channel, QIODevice &device)
     store.clearPixels();
     store.curveRanges.clear();
     store.rangesValid = false;
-    pB_zeichnenClicked();
+    plotController->pB_zeichnenClicked();
 }
 
 void MyWidget::messen()
@@ -111,13 +112,13 @@ void MyWidget::messen()
         return;
     }
     // A run cannot be undone into: what came before it is gone from the history.
-    pendingBefore.reset();
-    undoStack->clear();
+    plotController->pendingBefore.reset();
+    plotController->undoStack->clear();
     if (!store.x.isEmpty()) {
         store.x.clear();
         store.y.clear();
     }
-    leaveRightAxis();
+    plotController->leaveRightAxis();
     store.rawX.clear();
     store.rawY.clear();
     yUnitLabel->setText(QString());

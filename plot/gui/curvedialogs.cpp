@@ -2,7 +2,7 @@
 
 #include "app/gui/dialogwidgets.h"
 #include "app/gui/myframe.h"
-#include "app/gui/mywidget.h"
+#include "plot/core/curvestore.h"
 #include "plot/core/unitcaption.h"
 
 #include <QLineEdit>
@@ -21,10 +21,10 @@ void CurveDialogs::closeAll()
     unitsCurve = 0;
 }
 
-MyFrame *buildUnitsDialog(MyWidget *mainWindow, const QString &xCaption, const QString &yCaption,
-                          bool focusX)
+MyFrame *buildUnitsDialog(Shell &shell, const QString &xCaption, const QString &yCaption, bool focusX,
+                          std::function<void(MyFrame *dialog)> accepted)
 {
-    auto *frame = new MyFrame(mainWindow);
+    auto *frame = new MyFrame(shell);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setWindowTitle(QStringLiteral("Einheiten der Messwerte"));
     frame->setWindowFlags(frame->windowFlags() | Qt::WindowStaysOnTopHint);
@@ -45,8 +45,9 @@ MyFrame *buildUnitsDialog(MyWidget *mainWindow, const QString &xCaption, const Q
     ok->setAutoDefault(true);
     ok->setDefault(true);
     QObject::connect(cancel, &QPushButton::clicked, frame, &QWidget::close);
-    QObject::connect(ok, &QPushButton::clicked, frame, [frame]() {
-        frame->ok_XY_einheiten();
+    QObject::connect(ok, &QPushButton::clicked, frame, [frame, accepted]() {
+        if (accepted)
+            accepted(frame);
         frame->close();
     });
     frame->centreOverMainWindow();
@@ -54,9 +55,10 @@ MyFrame *buildUnitsDialog(MyWidget *mainWindow, const QString &xCaption, const Q
     return frame;
 }
 
-MyFrame *buildCurveChoiceDialog(MyWidget *mainWindow, CurveChoiceMode mode, std::function<void(int curve)> chosen)
+MyFrame *buildCurveChoiceDialog(Shell &shell, const CurveStore &store, CurveChoiceMode mode,
+                                std::function<void(MyFrame *dialog)> accepted)
 {
-    auto *frame = new MyFrame(mainWindow);
+    auto *frame = new MyFrame(shell);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     const QString kurve = QStringLiteral("Kurve ");
     QString title, top, rightText;
@@ -91,23 +93,17 @@ MyFrame *buildCurveChoiceDialog(MyWidget *mainWindow, CurveChoiceMode mode, std:
         auto *b = new QRadioButton(CurveStore::curveCaption(k), frame);
         b->setObjectName(QStringLiteral("rB_kurve%1").arg(k));
         b->setGeometry(60, 55 + 25 * (k - 1), 200, 22);
-        if (mode != CurveChoiceMode::Choose && mainWindow)
-            b->setEnabled(!mainWindow->store.hidden[k - 1] && mainWindow->store.curveCount >= k);
+        if (mode != CurveChoiceMode::Choose)
+            b->setEnabled(!store.hidden[k - 1] && store.curveCount >= k);
     }
 
     const int buttonY = mode == CurveChoiceMode::Choose ? 125 : 175;
     QPushButton *cancel = addButton(frame, QStringLiteral("abbrechen"), QRect(30, buttonY, 100, 28));
     QPushButton *right = addButton(frame, rightText, QRect(180, buttonY, 100, 28));
     QObject::connect(cancel, &QPushButton::clicked, frame, &MyFrame::auswahl_abbrechen);
-    QObject::connect(right, &QPushButton::clicked, frame, [frame, mode, chosen]() {
-        switch (mode) {
-        case CurveChoiceMode::Hide: frame->ok_kurvehide(); break;
-        case CurveChoiceMode::Delete: frame->ok_loeschKurve(); break;
-        case CurveChoiceMode::Choose:
-            if (chosen)
-                chosen(checkedCurve(frame));
-            break;
-        }
+    QObject::connect(right, &QPushButton::clicked, frame, [frame, accepted]() {
+        if (accepted)
+            accepted(frame);
         frame->close();
     });
     frame->centreOverMainWindow();

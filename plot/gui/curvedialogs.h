@@ -8,9 +8,9 @@
 
 #include <functional>
 
+class CurveStore;
 class MyFrame;
-class MyLabel;
-class MyWidget;
+class Shell;
 
 namespace CurveDialogNames {
 inline const char *unitX = "lE_einheitX";
@@ -19,7 +19,7 @@ inline const char *unitY = "lE_einheitY";
 
 enum class CurveChoiceMode { Hide, Delete, Choose };
 
-// The curve dialogs the main window has open, and what each was opened for.
+// The curve dialogs the plot has open, and what each was opened for.
 // At most one of each kind is open; clearing the store closes both.
 struct CurveDialogs {
     QPointer<MyFrame> choice;       // curve choice dialog
@@ -31,14 +31,17 @@ struct CurveDialogs {
 };
 
 // "Einheiten der Messwerte" filled from the captions xCaption and yCaption;
-// the field of the clicked axis gets the focus.
-MyFrame *buildUnitsDialog(MyWidget *mainWindow, const QString &xCaption, const QString &yCaption,
-                          bool focusX);
+// the field of the clicked axis gets the focus. "Ok" calls `accepted` with
+// the dialog, then closes it.
+MyFrame *buildUnitsDialog(Shell &shell, const QString &xCaption, const QString &yCaption, bool focusX,
+                          std::function<void(MyFrame *dialog)> accepted);
 
 // The curve choice dialog; its radio buttons are named "rB_kurve1" to "rB_kurve4".
-// In Choose mode its "weiter" hands the checked curve to `chosen`.
-MyFrame *buildCurveChoiceDialog(MyWidget *mainWindow, CurveChoiceMode mode,
-                                std::function<void(int curve)> chosen = {});
+// Hiding or deleting offers the curves of `store` that are shown. Its right
+// button ("verbergen", "löschen", "weiter") calls `accepted` with the
+// dialog, then closes it.
+MyFrame *buildCurveChoiceDialog(Shell &shell, const CurveStore &store, CurveChoiceMode mode,
+                                std::function<void(MyFrame *dialog)> accepted);
 
 // The number (1 to 4) of the checked curve radio button of a choice dialog; 0 if none.
 int checkedCurve(const MyFrame *dialog);

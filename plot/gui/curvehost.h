@@ -1,6 +1,6 @@
 // What the subsystem controllers may do with the curves beside the curve
-// store itself: redraw, rebuild the value list, undo steps. The plot side
-// implements it; the others hold a CurveHost, never the window.
+// store itself: redraw, rebuild the value list, undo steps. The plot
+// controller implements it; the others hold a CurveHost, never the window.
 #pragma once
 
 #include "plot/core/curvedeletion.h"
@@ -52,8 +52,6 @@ public:
     virtual void dropPendingChange() = 0;
 
     // ---- chemistry: a simulated curve joins the others ----
-    // Asks whether to delete all curves, none or one before a new curve.
-    virtual CurveDeletionAnswer askNewCurveDeletion() = 0;
     // The curve summary of the "Infos" tool button, after curves went.
     virtual void updateCurveSummary() = 0;
     // Lets the user choose the one curve to delete.
@@ -79,8 +77,8 @@ public:
                                            snapshotStore(), std::forward<Args>(args)...));
     }
 
-    // ---- files: loading beside shown curves, the exports and the report ----
-    // The curve-deletion question.
+    // ---- files and chemistry: a new curve beside shown curves, the exports and the report ----
+    // Asks whether to delete all curves, none or one before a new curve.
     virtual CurveDeletionAnswer askCurveDeletion() = 0;
     // The curve choice: "verbergen", "loeschen" or "auswahl".
     virtual void kurve_verbergen(QString hide_del) = 0;

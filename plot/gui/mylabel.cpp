@@ -1,6 +1,7 @@
 #include "plot/gui/mylabel.h"
 
-#include "app/gui/mywidget.h"
+#include "app/gui/shell.h"
+#include "plot/gui/plotcontroller.h"
 #include "plot/gui/mypunkt.h"
 #include "app/gui/eventpos.h"
 
@@ -14,10 +15,10 @@ MyLabel::MyLabel(QWidget *parent)
     setToolTip(QStringLiteral("LMT-Klick ermöglicht Eingaben"));
 }
 
-MyLabel *newCaptionLabel(MyWidget *mainWindow)
+MyLabel *newCaptionLabel(QWidget *window, PlotController *plot)
 {
-    auto *l = new MyLabel(mainWindow);
-    l->set_mainwin_ptr(mainWindow);
+    auto *l = new MyLabel(window);
+    l->set_mainwin_ptr(plot);
     l->setAlignment(Qt::AlignCenter);
     return l;
 }
@@ -37,34 +38,35 @@ void placeCaption(QLabel *caption, const QPoint &topLeft, int width, const QList
     caption->setGeometry(r);
 }
 
-void MyLabel::set_mainwin_ptr(MyWidget *w_ptr)
+void MyLabel::set_mainwin_ptr(PlotController *w_ptr)
 {
-    mainWindow = w_ptr;
+    plot = w_ptr;
 }
 
 void MyLabel::mousePressEvent(QMouseEvent *event)
 {
-    if (!mainWindow)
+    if (!plot)
         return;
-    if (MyPunkt *p = mainWindow->punktAt(mainWindow->mapFromGlobal(mapToGlobal(eventPos(event))))) {
+    QWidget &window = plot->window();
+    if (MyPunkt *p = plot->punktAt(window.mapFromGlobal(mapToGlobal(eventPos(event))))) {
         p->mousePressEvent(event->button());
         return;
     }
-    mainWindow->lastClickedLabel = self;
+    plot->lastClickedLabel = self;
     if (toolTip().contains(QLatin1String("skalieren"))) {
-        if (!mainWindow->measurementRunning && !mainWindow->store.isEmpty())
-            mainWindow->showhide_XYslider();
+        if (!plot->shell().measurementIsRunning() && !plot->curveStore().isEmpty())
+            plot->showhide_XYslider();
         return;
     }
     if (event->button() == Qt::LeftButton)
-        mainWindow->XYeinheit_label();
+        plot->XYeinheit_label();
 }
 
 bool MyLabel::event(QEvent *event)
 {
-    if (event->type() == QEvent::ToolTip && mainWindow) {
+    if (event->type() == QEvent::ToolTip && plot) {
         const auto *help = static_cast<QHelpEvent *>(event);
-        if (mainWindow->showPunktToolTip(mainWindow->mapFromGlobal(help->globalPos()), help->globalPos()))
+        if (plot->showPunktToolTip(plot->window().mapFromGlobal(help->globalPos()), help->globalPos()))
             return true;
     }
     return QLabel::event(event);

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QList>
 
-class MyWidget;
+class PlotController;
 
 class MyLabel : public QLabel
 {
@@ -13,11 +13,12 @@ class MyLabel : public QLabel
 public:
     explicit MyLabel(QWidget *parent = nullptr);
 
-    MyWidget *mainWindow = nullptr;
+    // The plot whose captions the label shows (clicks, tool tips).
+    PlotController *plot = nullptr;
     MyLabel *self = nullptr;
 
 public slots:
-    void set_mainwin_ptr(MyWidget *w_ptr);
+    void set_mainwin_ptr(PlotController *w_ptr);
 
 protected:
     // A point of the plot under the label takes clicks and tool tips first:
@@ -26,9 +27,9 @@ protected:
     bool event(QEvent *event) override;
 };
 
-// A caption of the main window: child of it, calling back into it, text
-// centred (the unit captions and the scale label).
-MyLabel *newCaptionLabel(MyWidget *mainWindow);
+// A caption over the plot: child of `window`, calling back into `plot`,
+// text centred (the unit captions and the scale label).
+MyLabel *newCaptionLabel(QWidget *window, PlotController *plot);
 
 // Height of a caption box: one line of its font, no more, so that captions
 // placed close above each other do not overlap.

@@ -1,6 +1,6 @@
 #include "plot/gui/mypunkt.h"
 
-#include "app/gui/mywidget.h"
+#include "app/gui/shell.h"
 #include "plot/core/curvestore.h"
 #include "plot/gui/plotcontroller.h"
 #include "plot/core/numberformat.h"
@@ -8,8 +8,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
-MyPunkt::MyPunkt(MyWidget *main, double d, const QColor &c)
-    : diameter(d), colour(c), mainWindow(main)
+MyPunkt::MyPunkt(PlotController *p, double d, const QColor &c)
+    : diameter(d), colour(c), plot(p)
 {
 }
 
@@ -60,13 +60,13 @@ PunktLook MyPunkt::look() const
 
 void MyPunkt::update()
 {
-    if (mainWindow)
-        mainWindow->update(geometry());
+    if (plot)
+        plot->repaintRect(geometry());
 }
 
 void MyPunkt::mousePressEvent(Qt::MouseButton button)
 {
-    if (!mainWindow || mainWindow->measurementRunning)
+    if (!plot || plot->shell().measurementIsRunning())
         return;
     if (button != Qt::LeftButton) {
         marked = false;
@@ -75,18 +75,18 @@ void MyPunkt::mousePressEvent(Qt::MouseButton button)
     }
     // The point repaints before its click is passed on: the evaluation or
     // the deletion may redraw the plot and so delete this object.
-    MyWidget *main = mainWindow;
+    PlotController *p = plot;
     const int index = number - 1;
     if (regressionMode || areaMode) {
         marked = true;
         update();
-        emit main->plotController->boundPointClicked(index);
+        emit p->boundPointClicked(index);
         return;
     }
     if (deleteMode) {
         marked = true;
         update();
-        emit main->plotController->deletePointClicked(index);
+        emit p->deletePointClicked(index);
         return;
     }
     if (hidden || outlined || invisible) {
@@ -95,16 +95,16 @@ void MyPunkt::mousePressEvent(Qt::MouseButton button)
     }
     marked = true;
     update();
-    showValueBox(main, number, xValue, yValue);
+    showValueBox(&p->window(), number, xValue, yValue);
 }
 
-void showValueBox(MyWidget *mainWindow, int number, double x, double y)
+void showValueBox(QWidget *parent, int number, double x, double y)
 {
     auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Messwerte: "),
                                 QString::number(number) + QStringLiteral(". Messwert\n\n")
                                     + QStringLiteral("X: ") + formatGeneral(x) + QStringLiteral("  ")
                                     + QStringLiteral("Y: ") + formatGeneral(y),
-                                QMessageBox::Ok, mainWindow);
+                                QMessageBox::Ok, parent);
     box->setWindowIcon(QApplication::windowIcon());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->exec();

@@ -1,5 +1,5 @@
 // One point of the plot: a measured value or an evaluation marker.
-// A plain value, not a widget: the point layer of the main window holds the
+// A plain value, not a widget: the point layer of the plot holds the
 // points in blocks (no allocation per point), paints them in one pass and
 // hands each the clicks and tool tips that fall on its square, exactly as
 // if it were a small child widget on top.
@@ -12,13 +12,14 @@
 #include <QRect>
 #include <QString>
 
-class MyWidget;
+class PlotController;
+class QWidget;
 class PunktLayer;
 
 class MyPunkt
 {
 public:
-    MyPunkt(MyWidget *mainWindow, double diameter, const QColor &colour);
+    MyPunkt(PlotController *plot, double diameter, const QColor &colour);
     MyPunkt(const MyPunkt &) = delete;
     MyPunkt &operator=(const MyPunkt &) = delete;
     // Only for the layer's blocks, which never move a point they hold.
@@ -36,7 +37,7 @@ public:
     bool invisible = false;
     bool areaMode = false;        // a click selects a bound of a peak area
     bool deleteMode = false;      // a click deletes the value
-    MyWidget *mainWindow;
+    PlotController *plot;
 
     // Square of (diameter + 2) pixels, top left corner in window pixels.
     QPoint pos() const { return m_pos; }
@@ -54,7 +55,7 @@ public:
     QString toolTip() const;
 
     PunktLook look() const;
-    // Asks the main window to repaint this point's square.
+    // Asks the plot's window to repaint this point's square.
     void update();
     // A mouse press on the point's square, routed by the mode flags.
     void mousePressEvent(Qt::MouseButton button);
@@ -68,4 +69,4 @@ private:
 };
 
 // The information box of a clicked point: "Messwerte: " with the value.
-void showValueBox(MyWidget *mainWindow, int number, double x, double y);
+void showValueBox(QWidget *parent, int number, double x, double y);

@@ -1,7 +1,7 @@
 // What the curve evaluations may do on the plot beside the curve store:
 // read its geometry, mark and add point objects and lines, and ask for a
-// curve or the right axis. The plot side implements it; the evaluations
-// hold a PlotCanvas, never the window.
+// curve or the right axis. The plot controller implements it; the
+// evaluations hold a PlotCanvas, never the window.
 #pragma once
 
 #include "evaluation/core/boundselection.h"

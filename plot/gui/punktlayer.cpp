@@ -1,6 +1,6 @@
 #include "plot/gui/punktlayer.h"
 
-#include "app/gui/mywidget.h"
+#include "plot/gui/plotcontroller.h"
 
 #include <QPainter>
 #include <QtMath>
@@ -16,13 +16,13 @@ PunktLayer::~PunktLayer()
     clear();
 }
 
-MyPunkt *PunktLayer::create(MyWidget *mainWindow, double diameter, const QColor &colour)
+MyPunkt *PunktLayer::create(PlotController *plot, double diameter, const QColor &colour)
 {
     if (m_blocks.empty() || m_blocks.back().size() == blockSize) {
         m_blocks.emplace_back();
         m_blocks.back().reserve(blockSize);
     }
-    m_blocks.back().emplace_back(mainWindow, diameter, colour);
+    m_blocks.back().emplace_back(plot, diameter, colour);
     ++m_count;
     return &m_blocks.back().back();
 }
@@ -34,9 +34,9 @@ void PunktLayer::remove(MyPunkt *p)
     p->update();
     p->m_removed = true;
     --m_count;
-    if (MyWidget *main = p->mainWindow) {
-        main->punkte.removeOne(p);
-        main->evaluationMarkers.removeOne(p);
+    if (PlotController *plot = p->plot) {
+        plot->punkte.removeOne(p);
+        plot->evaluationMarkers.removeOne(p);
     }
     // Markers are removed from the top: give back what lies there unused.
     while (!m_blocks.empty()) {

@@ -24,8 +24,8 @@ public:
     explicit PunktLayer(QObject *parent = nullptr);
     ~PunktLayer() override;
 
-    MyPunkt *create(MyWidget *mainWindow, double diameter, const QColor &colour);
-    // Takes one point out of the plot and out of its window's point and
+    MyPunkt *create(PlotController *plot, double diameter, const QColor &colour);
+    // Takes one point out of the plot and out of its controller's point and
     // marker lists. It no longer paints nor answers the mouse; its memory
     // stays until clear().
     void remove(MyPunkt *p);

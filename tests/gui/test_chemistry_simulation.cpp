@@ -4,6 +4,7 @@
 // warnings, and the simulated curve in the store, the value list and the plot.
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "plot/gui/plotcontroller.h"
 #include "chemistry/gui/chemistrycontroller.h"
 #include "chemistry/gui/simulationwindows.h"
 #include "plot/gui/mylabel.h"
@@ -264,17 +265,17 @@ void TestChemistrySimulation::acidCurveFromTable()
              QStringList({QStringLiteral("Neutralis. von 10 ml Essigsäure (0.1 M) mit 0.1 M NaOHaq (simul. Werte)")}));
     QCOMPARE(mw.store.currentInfo, mw.store.infoTexts.first());
     QCOMPARE(mw.statusBar()->currentMessage(), QStringLiteral("Essigsäure: simulierte pH-Kurve"));
-    QCOMPARE(mw.shownFileName, QStringLiteral("Essigsäure"));
+    QCOMPARE(mw.plotController->shownFileName, QStringLiteral("Essigsäure"));
     QCOMPARE(mw.chemistryController->pKS, 4.76);
 
     // Drawn as points, and the style buttons redraw again.
     QVERIFY(mw.ui.rB_PunkteKurve->isChecked());
-    QCOMPARE(mw.punkte.size(), 201);
+    QCOMPARE(mw.plotController->punkte.size(), 201);
     QVERIFY(!styleButtonsBlocked(mw));
     mw.ui.rB_LinienKurve->setChecked(true);
-    QVERIFY(mw.punkte.isEmpty());
+    QVERIFY(mw.plotController->punkte.isEmpty());
     mw.ui.rB_PunkteLinienKurve->setChecked(true);
-    QCOMPARE(mw.punkte.size(), 201);
+    QCOMPARE(mw.plotController->punkte.size(), 201);
 }
 
 void TestChemistrySimulation::simulatedRows_data()
@@ -334,19 +335,19 @@ void TestChemistrySimulation::secondCurveAfterNein()
     QCOMPARE(mw.store.curveEnds, QVector<int>({7, 208}));
     QCOMPARE(mw.store.xUnits, QStringList({QStringLiteral("x1"), QStringLiteral("ml")}));
     QCOMPARE(mw.store.yUnits, QStringList({QStringLiteral("y1"), QStringLiteral("pH")}));
-    QVERIFY(mw.xUnitLabel2 && mw.yUnitLabel2);
-    QCOMPARE(mw.xUnitLabel2->text(), QStringLiteral("<font color=darkGreen>ml</font>"));
-    QCOMPARE(mw.yUnitLabel2->text(), QStringLiteral("<font color=darkGreen>pH</font>"));
-    QVERIFY(mw.xUnitLabel2->isVisible() && mw.yUnitLabel2->isVisible());
-    QCOMPARE(mw.yUnitLabel2->pos(), mw.yUnitLabel->pos() + QPoint(0, 22));
-    QCOMPARE(mw.xUnitLabel2->pos(), mw.xUnitLabel->pos() + QPoint(0, 22));
+    QVERIFY(mw.plotController->xUnitLabel2 && mw.plotController->yUnitLabel2);
+    QCOMPARE(mw.plotController->xUnitLabel2->text(), QStringLiteral("<font color=darkGreen>ml</font>"));
+    QCOMPARE(mw.plotController->yUnitLabel2->text(), QStringLiteral("<font color=darkGreen>pH</font>"));
+    QVERIFY(mw.plotController->xUnitLabel2->isVisible() && mw.plotController->yUnitLabel2->isVisible());
+    QCOMPARE(mw.plotController->yUnitLabel2->pos(), mw.yUnitLabel->pos() + QPoint(0, 22));
+    QCOMPARE(mw.plotController->xUnitLabel2->pos(), mw.xUnitLabel->pos() + QPoint(0, 22));
     QCOMPARE(mw.store.infoTexts.value(1),
              QStringLiteral("Neutralis. von 10 ml Essigsäure (0.1 M) mit 0.1 M NaOHaq (simul. Werte)"));
     QCOMPARE(mw.store.infoTexts.value(0), QStringLiteral("Info 1"));
     // The rows are numbered on from the measured curve.
     QCOMPARE(row(mw, 8), QStringLiteral("8.  0/2.88"));
     QCOMPARE(row(mw, 108), QStringLiteral("108.  10/8.73"));
-    QCOMPARE(mw.punkte.size(), 208);
+    QCOMPARE(mw.plotController->punkte.size(), 208);
     QVERIFY(mw.infoToolButton->toolTip().startsWith(QStringLiteral("Anzahl Messkurven: 2\nAnzahl Messwerte: 208")));
     QVERIFY(!styleButtonsBlocked(mw));
 }
@@ -636,7 +637,7 @@ void TestChemistrySimulation::cancelEndsRun()
     MyWidget mw(1280, 800);
     mw.show();
     CurveFixtures::loadCurves(mw, {5});
-    const int points = mw.punkte.size();
+    const int points = mw.plotController->punkte.size();
     if (stage == QLatin1String("question")) {
         startSimulation(mw, QStringLiteral("Abbruch"));
     } else if (stage == QLatin1String("deletion")) {
@@ -668,7 +669,7 @@ void TestChemistrySimulation::cancelEndsRun()
     // The style buttons redraw again.
     mw.ui.rB_LinienKurve->setChecked(true);
     mw.ui.rB_PunkteLinienKurve->setChecked(true);
-    QCOMPARE(mw.punkte.size(), points);
+    QCOMPARE(mw.plotController->punkte.size(), points);
 }
 
 void TestChemistrySimulation::oneCurveAnswerOpensDeletionChoice()
@@ -678,7 +679,7 @@ void TestChemistrySimulation::oneCurveAnswerOpensDeletionChoice()
     CurveFixtures::loadCurves(mw, {5, 6});
     startSimulation(mw, QStringLiteral("Säure"), QStringLiteral("eine Kurve"));
     QVERIFY(!findWindow(acidTitle));
-    QVERIFY(mw.curveDialogs.choice && mw.curveDialogs.choice->isVisible());
+    QVERIFY(mw.plotController->curveDialogs.choice && mw.plotController->curveDialogs.choice->isVisible());
     QCOMPARE(mw.store.curveCount, 2);
     QVERIFY(!styleButtonsBlocked(mw));
 }

@@ -3,6 +3,7 @@
 // the curve choice dialog and the units dialog.
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "plot/gui/plotcontroller.h"
 #include "plot/gui/mylabel.h"
 #include "plot/gui/punktlayer.h"
 #include "support/curvefixtures.h"
@@ -80,7 +81,7 @@ MyFrame *visibleUnitsDialog()
 
 MyFrame *choiceDialog(MyWidget &mw)
 {
-    return mw.curveDialogs.choice.data();
+    return mw.plotController->curveDialogs.choice.data();
 }
 
 void chooseCurve(MyFrame *dialog, int k, const QString &button)
@@ -116,7 +117,7 @@ void TestCurves::summaryOfTwoCurves()
     const QString expected = QStringLiteral("Anzahl Messkurven: 2\nAnzahl Messwerte: 15\n"
                                             "Kurve 1 (blau): Messwertnr. 1 bis 10\n"
                                             "Kurve 2 (grün): Messwertnr. 11 bis 15");
-    QCOMPARE(mw.curveSummaryText(), expected);
+    QCOMPARE(mw.plotController->curveSummaryText(), expected);
     QCOMPARE(mw.infoToolButton->toolTip(), expected);
 
     QString shown;
@@ -124,7 +125,7 @@ void TestCurves::summaryOfTwoCurves()
         QCOMPARE(d->windowTitle(), QStringLiteral("Kurven-Infos"));
         shown = DialogHelper::messageText(d);
     });
-    mw.kurven_infos();
+    mw.plotController->kurven_infos();
     QCOMPARE(shown, expected);
 }
 
@@ -182,7 +183,7 @@ void TestCurves::deleteOneCurve()
             expectedY << c + i / 10.0;
 
     DialogHelper::answerNextModal(QStringLiteral("eine Kurve"));
-    mw.pB_loeschenClicked();
+    mw.plotController->pB_loeschenClicked();
     QVERIFY(choiceDialog(mw));
     QCOMPARE(choiceDialog(mw)->windowTitle(), QStringLiteral("Kurve löschen"));
     chooseCurve(choiceDialog(mw), k, QStringLiteral("löschen"));
@@ -202,8 +203,8 @@ void TestCurves::deleteOneCurve()
     QCOMPARE(mw.ui.label->text(), QStringLiteral("%1 Messwerte").arg(n));
     QCOMPARE(!mw.ui.pB_rechteYachse->isHidden(), rightAxisButton);
     if (ends.size() < 2) {
-        QVERIFY(mw.xUnitLabel2->isHidden());
-        QVERIFY(mw.yUnitLabel2->isHidden());
+        QVERIFY(mw.plotController->xUnitLabel2->isHidden());
+        QVERIFY(mw.plotController->yUnitLabel2->isHidden());
     }
 }
 
@@ -218,7 +219,7 @@ void TestCurves::deletingCurveOneShowsUnitsOfTheRest()
         text = DialogHelper::messageText(d);
         offered = buttonTexts(d);
     });
-    mw.pB_loeschenClicked();
+    mw.plotController->pB_loeschenClicked();
     QCOMPARE(title, QStringLiteral("Messkurven löschen"));
     QCOMPARE(text, QStringLiteral("<b>Sollen alle Messkurven gelöscht werden,\nkeine Kurve oder eine bestimmte Kurve?</b>"));
     QCOMPARE(offered, QStringList({"Abbruch", "alle Kurven", "eine Kurve", "keine Kurve"}));
@@ -226,8 +227,8 @@ void TestCurves::deletingCurveOneShowsUnitsOfTheRest()
     QCOMPARE(mw.store.curveCount, 1);
     QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("x2"));
     QCOMPARE(mw.yUnitLabel->text(), QStringLiteral("y2"));
-    QVERIFY(mw.xUnitLabel2->isHidden());
-    QVERIFY(mw.yUnitLabel2->isHidden());
+    QVERIFY(mw.plotController->xUnitLabel2->isHidden());
+    QVERIFY(mw.plotController->yUnitLabel2->isHidden());
     QCOMPARE(mw.store.y.first(), 2.0);
 }
 
@@ -236,7 +237,7 @@ void TestCurves::deleteDialogWithoutChoiceChangesNothing()
     MyWidget mw(1280, 800);
     loadCurves(mw, {4, 3});
     DialogHelper::answerNextModal(QStringLiteral("eine Kurve"));
-    mw.pB_loeschenClicked();
+    mw.plotController->pB_loeschenClicked();
     QPointer<MyFrame> dialog = choiceDialog(mw);
     QVERIFY(dialog);
     QVERIFY(DialogHelper::pressButton(dialog, QStringLiteral("löschen")));
@@ -250,50 +251,50 @@ void TestCurves::hidingStopsAtOneVisibleCurve()
     MyWidget mw(1280, 800);
     loadCurves(mw, {4, 3, 5});
 
-    mw.kurve_verbergen_0();
+    mw.plotController->kurve_verbergen_0();
     QCOMPARE(choiceDialog(mw)->windowTitle(), QStringLiteral("Kurve verbergen"));
     chooseCurve(choiceDialog(mw), 1, QStringLiteral("verbergen"));
     QVERIFY(mw.store.hidden[0]);
     QCOMPARE(mw.ui.listWidget->count(), 8);
 
-    mw.kurve_verbergen_0();
+    mw.plotController->kurve_verbergen_0();
     MyFrame *second = choiceDialog(mw);
     QVERIFY(!second->findChild<QRadioButton *>(QStringLiteral("rB_kurve1"))->isEnabled());
     QVERIFY(!second->findChild<QRadioButton *>(QStringLiteral("rB_kurve4"))->isEnabled());
     chooseCurve(second, 2, QStringLiteral("verbergen"));
     QCOMPARE(mw.ui.listWidget->count(), 5);
-    QTRY_VERIFY(!mw.curveDialogs.choice);
+    QTRY_VERIFY(!mw.plotController->curveDialogs.choice);
 
     // One visible curve left: no dialog.
-    mw.kurve_verbergen_0();
-    QVERIFY(!mw.curveDialogs.choice);
+    mw.plotController->kurve_verbergen_0();
+    QVERIFY(!mw.plotController->curveDialogs.choice);
 
-    mw.kurve_anzeigen();
+    mw.plotController->kurve_anzeigen();
     QVERIFY(!mw.store.hidden[0] && !mw.store.hidden[1]);
     QCOMPARE(mw.ui.listWidget->count(), 12);
-    mw.kurve_verbergen_0();
-    QVERIFY(mw.curveDialogs.choice);
-    mw.curveDialogs.choice->close();
+    mw.plotController->kurve_verbergen_0();
+    QVERIFY(mw.plotController->curveDialogs.choice);
+    mw.plotController->curveDialogs.choice->close();
 }
 
 void TestCurves::hiddenFlagsGoWithDeleteAll()
 {
     MyWidget mw(1280, 800);
     loadCurves(mw, {4, 3});
-    mw.kurve_verbergen_0();
+    mw.plotController->kurve_verbergen_0();
     chooseCurve(choiceDialog(mw), 2, QStringLiteral("verbergen"));
     QVERIFY(mw.store.hidden[1]);
     // One visible curve of two: hiding is refused.
-    mw.kurve_verbergen_0();
-    QTRY_VERIFY(!mw.curveDialogs.choice);
+    mw.plotController->kurve_verbergen_0();
+    QTRY_VERIFY(!mw.plotController->curveDialogs.choice);
 
     DialogHelper::answerNextModal(QStringLiteral("alle Kurven"));
-    mw.pB_loeschenClicked();
+    mw.plotController->pB_loeschenClicked();
     QVERIFY(mw.store.isEmpty());
     loadCurves(mw, {4, 3});
-    mw.kurve_verbergen_0();
-    QVERIFY(mw.curveDialogs.choice);
-    mw.curveDialogs.choice->close();
+    mw.plotController->kurve_verbergen_0();
+    QVERIFY(mw.plotController->curveDialogs.choice);
+    mw.plotController->curveDialogs.choice->close();
 }
 
 void TestCurves::choiceModeOffersCurvesOneAndTwo()
@@ -301,7 +302,7 @@ void TestCurves::choiceModeOffersCurvesOneAndTwo()
     MyWidget mw(1280, 800);
     loadCurves(mw, {4, 3, 5});
     mw.store.hidden[1] = true;
-    mw.kurve_verbergen(QStringLiteral("auswahl"));
+    mw.plotController->kurve_verbergen(QStringLiteral("auswahl"));
     MyFrame *d = choiceDialog(mw);
     QVERIFY(d);
     QCOMPARE(d->windowTitle(), QStringLiteral("Kurve wählen"));
@@ -331,14 +332,14 @@ void TestCurves::twoChannelQuestion()
         QCOMPARE(DialogHelper::messageText(d), QStringLiteral("<b>Sollen beide Messkurven gelöscht werden?</b>"));
         offered = buttonTexts(d);
     });
-    mw.pB_loeschenClicked();
+    mw.plotController->pB_loeschenClicked();
     QCOMPARE(offered, QStringList({"Abbruch", "ja"}));
     QCOMPARE(mw.store.curveCount, 2);
     QVERIFY(mw.ui.pB_rechteYachse->isHidden());
-    QCOMPARE(mw.xUnitLabel2->text(), QString());
+    QCOMPARE(mw.plotController->xUnitLabel2->text(), QString());
     // The next redraw shows the captions of curve 2 again.
-    mw.pB_zeichnenClicked();
-    QVERIFY(mw.xUnitLabel2->text().contains(QLatin1String("sec")));
+    mw.plotController->pB_zeichnenClicked();
+    QVERIFY(mw.plotController->xUnitLabel2->text().contains(QLatin1String("sec")));
 }
 
 void TestCurves::unitsDialog()
@@ -347,10 +348,10 @@ void TestCurves::unitsDialog()
     loadCurves(mw, {5});
 
     // Ctrl+M before any caption click: curve 1, focus in the Y field.
-    mw.XYeinheit_label();
+    mw.plotController->XYeinheit_label();
     MyFrame *dialog = visibleUnitsDialog();
     QVERIFY(dialog);
-    QCOMPARE(mw.lastClickedLabel, mw.yUnitLabel);
+    QCOMPARE(mw.plotController->lastClickedLabel, mw.yUnitLabel);
     auto *xEdit = dialog->findChild<QLineEdit *>(QStringLiteral("lE_einheitX"));
     auto *yEdit = dialog->findChild<QLineEdit *>(QStringLiteral("lE_einheitY"));
     QCOMPARE(xEdit->text(), QStringLiteral("x1"));
@@ -360,7 +361,7 @@ void TestCurves::unitsDialog()
 
     // A click on the X caption; type ml and mol/l.
     QTest::mouseClick(mw.xUnitLabel, Qt::LeftButton);
-    QCOMPARE(mw.lastClickedLabel, mw.xUnitLabel);
+    QCOMPARE(mw.plotController->lastClickedLabel, mw.xUnitLabel);
     dialog = visibleUnitsDialog();
     QVERIFY(dialog);
     xEdit = dialog->findChild<QLineEdit *>(QStringLiteral("lE_einheitX"));
@@ -375,7 +376,7 @@ void TestCurves::unitsDialog()
     QCOMPARE(mw.store.xUnits.first(), QStringLiteral("x1"));
 
     // Reopened: the fields show the units without markup, a slash included.
-    mw.XYeinheit_label();
+    mw.plotController->XYeinheit_label();
     dialog = visibleUnitsDialog();
     QVERIFY(dialog);
     QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("lE_einheitX"))->text(), QStringLiteral("ml"));
@@ -393,7 +394,7 @@ void TestCurves::unitsDialogWithoutValues()
     MyWidget mw(1280, 800);
     mw.yUnitLabel->show();
     QTest::mouseClick(mw.yUnitLabel, Qt::LeftButton);
-    mw.XYeinheit_label();
+    mw.plotController->XYeinheit_label();
     QVERIFY(!visibleUnitsDialog());
 }
 
@@ -401,8 +402,8 @@ void TestCurves::unitsOfCurveTwo()
 {
     MyWidget mw(1280, 800);
     loadCurves(mw, {5, 4});
-    QCOMPARE(mw.yUnitLabel2->text(), QStringLiteral("<font color=darkGreen>y2</font>"));
-    QTest::mouseClick(mw.yUnitLabel2, Qt::LeftButton);
+    QCOMPARE(mw.plotController->yUnitLabel2->text(), QStringLiteral("<font color=darkGreen>y2</font>"));
+    QTest::mouseClick(mw.plotController->yUnitLabel2, Qt::LeftButton);
     MyFrame *dialog = visibleUnitsDialog();
     QVERIFY(dialog);
     auto *xEdit = dialog->findChild<QLineEdit *>(QStringLiteral("lE_einheitX"));
@@ -413,12 +414,12 @@ void TestCurves::unitsOfCurveTwo()
     xEdit->setText(QStringLiteral("s"));
     yEdit->setText(QStringLiteral("mV"));
     QVERIFY(DialogHelper::pressButton(dialog, QStringLiteral("Ok")));
-    QCOMPARE(mw.xUnitLabel2->text(), QStringLiteral("<font color=darkgreen>s</font>"));
-    QCOMPARE(mw.yUnitLabel2->text(), QStringLiteral("<font color=darkgreen>mV</font>"));
+    QCOMPARE(mw.plotController->xUnitLabel2->text(), QStringLiteral("<font color=darkgreen>s</font>"));
+    QCOMPARE(mw.plotController->yUnitLabel2->text(), QStringLiteral("<font color=darkgreen>mV</font>"));
     QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("<font color=darkBlue>x1</font>"));
     // The next redraw shows the units of the unit lists again.
-    mw.pB_zeichnenClicked();
-    QCOMPARE(mw.yUnitLabel2->text(), QStringLiteral("<font color=darkGreen>y2</font>"));
+    mw.plotController->pB_zeichnenClicked();
+    QCOMPARE(mw.plotController->yUnitLabel2->text(), QStringLiteral("<font color=darkGreen>y2</font>"));
 }
 
 void TestCurves::dialogsAreDeletedAfterUse()
@@ -432,19 +433,19 @@ void TestCurves::dialogsAreDeletedAfterUse()
     const int before = settledCount();
     for (int round = 0; round < 3; ++round) {
         // Choice dialog: cancelled, closed by Escape, and replaced by a new one.
-        mw.kurve_verbergen_0();
+        mw.plotController->kurve_verbergen_0();
         QVERIFY(DialogHelper::pressButton(choiceDialog(mw), QStringLiteral("abbrechen")));
-        mw.kurve_verbergen(QStringLiteral("auswahl"));
+        mw.plotController->kurve_verbergen(QStringLiteral("auswahl"));
         QTest::keyClick(choiceDialog(mw), Qt::Key_Escape);
-        mw.kurve_verbergen_0();
-        mw.kurve_verbergen_0();
+        mw.plotController->kurve_verbergen_0();
+        mw.plotController->kurve_verbergen_0();
         QVERIFY(DialogHelper::pressButton(choiceDialog(mw), QStringLiteral("verbergen")));
         // Units dialog: "Ok", "abbrechen" and Escape.
-        mw.XYeinheit_label();
+        mw.plotController->XYeinheit_label();
         QVERIFY(DialogHelper::pressButton(visibleUnitsDialog(), QStringLiteral("Ok")));
-        mw.XYeinheit_label();
+        mw.plotController->XYeinheit_label();
         QVERIFY(DialogHelper::pressButton(visibleUnitsDialog(), QStringLiteral("abbrechen")));
-        mw.XYeinheit_label();
+        mw.plotController->XYeinheit_label();
         QTest::keyClick(visibleUnitsDialog(), Qt::Key_Escape);
         QCOMPARE(settledCount(), before);
     }
@@ -464,19 +465,19 @@ void TestCurves::choiceDialogGoesWithClearedStore()
     QFETCH(QString, mode);
     MyWidget mw(1280, 800);
     loadCurves(mw, {4, 3});
-    mw.kurve_verbergen(mode);
+    mw.plotController->kurve_verbergen(mode);
     QPointer<MyFrame> dialog = choiceDialog(mw);
     QVERIFY(dialog && dialog->isVisible());
     DialogHelper::answerNextModal(QStringLiteral("alle Kurven"));
-    mw.pB_loeschenClicked();
+    mw.plotController->pB_loeschenClicked();
     QVERIFY(mw.store.isEmpty());
     QTRY_VERIFY(!dialog);
-    QVERIFY(!mw.curveDialogs.choice);
+    QVERIFY(!mw.plotController->curveDialogs.choice);
 
     loadCurves(mw, {9});
     QCOMPARE(mw.store.x.size(), 9);
     QCOMPARE(mw.ui.listWidget->count(), 9);
-    QCOMPARE(mw.punkte.size(), 9);
+    QCOMPARE(mw.plotController->punkte.size(), 9);
 }
 
 void TestCurves::staleChoiceDialogDoesNotAct_data()
@@ -495,7 +496,7 @@ void TestCurves::staleChoiceDialogDoesNotAct()
     QFETCH(QString, button);
     MyWidget mw(1280, 800);
     loadCurves(mw, {4, 3});
-    mw.kurve_verbergen(mode);
+    mw.plotController->kurve_verbergen(mode);
     QPointer<MyFrame> dialog = choiceDialog(mw);
     QVERIFY(dialog);
     const QString third = QDir::current().absoluteFilePath(QStringLiteral("dritte.mwx"));
@@ -508,7 +509,7 @@ void TestCurves::staleChoiceDialogDoesNotAct()
     QCOMPARE(mw.store.x.size(), 12);
     QVERIFY(!mw.store.hidden[0]);
     QCOMPARE(mw.ui.listWidget->count(), 12);
-    QCOMPARE(mw.punkte.size(), 12);
+    QCOMPARE(mw.plotController->punkte.size(), 12);
     QTRY_VERIFY(!dialog);
 }
 
@@ -517,16 +518,16 @@ void TestCurves::onlyCurveLeftIsShownAgain()
     // Curve 1 hidden, curve 2 deleted: the remaining curve is visible.
     MyWidget mw(1280, 800);
     loadCurves(mw, {4, 3});
-    mw.kurve_verbergen_0();
+    mw.plotController->kurve_verbergen_0();
     chooseCurve(choiceDialog(mw), 1, QStringLiteral("verbergen"));
-    QCOMPARE(mw.punkte.size(), 3);
+    QCOMPARE(mw.plotController->punkte.size(), 3);
     DialogHelper::answerNextModal(QStringLiteral("eine Kurve"));
-    mw.pB_loeschenClicked();
+    mw.plotController->pB_loeschenClicked();
     chooseCurve(choiceDialog(mw), 2, QStringLiteral("löschen"));
     QCOMPARE(mw.store.curveCount, 1);
     QVERIFY(!mw.store.hidden[0]);
     QCOMPARE(mw.ui.listWidget->count(), 4);
-    QCOMPARE(mw.punkte.size(), 4);
+    QCOMPARE(mw.plotController->punkte.size(), 4);
 }
 
 void TestCurves::showingHiddenCurvesRedrawsTheOnlyCurve()
@@ -535,9 +536,9 @@ void TestCurves::showingHiddenCurvesRedrawsTheOnlyCurve()
     loadCurves(mw, {5});
     // A hidden only curve, as deleting the visible one of two used to leave it.
     mw.store.hidden[0] = true;
-    mw.pB_zeichnenClicked();
-    mw.hideWerte_inListWidget_einausblenden();
-    QVERIFY(mw.punkte.isEmpty());
+    mw.plotController->pB_zeichnenClicked();
+    mw.plotController->hideWerte_inListWidget_einausblenden();
+    QVERIFY(mw.plotController->punkte.isEmpty());
     QCOMPARE(mw.ui.listWidget->count(), 0);
     QAction *show = nullptr;
     for (QAction *a : mw.actionList)
@@ -547,21 +548,21 @@ void TestCurves::showingHiddenCurvesRedrawsTheOnlyCurve()
     show->trigger();
     QVERIFY(!mw.store.hidden[0]);
     QCOMPARE(mw.ui.listWidget->count(), 5);
-    QCOMPARE(mw.punkte.size(), 5);
+    QCOMPARE(mw.plotController->punkte.size(), 5);
 }
 
 void TestCurves::redrawOfEmptyListRemovesPoints()
 {
     MyWidget mw(1280, 800);
     loadCurves(mw, {5});
-    QCOMPARE(mw.punkte.size(), 5);
+    QCOMPARE(mw.plotController->punkte.size(), 5);
     mw.ui.listWidget->clear();
     QString title;
     DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) { title = d->windowTitle(); });
-    mw.pB_zeichnenClicked();
+    mw.plotController->pB_zeichnenClicked();
     QCOMPARE(title, QStringLiteral("Es liegen keine Messwerte vor!"));
-    QVERIFY(mw.punkte.isEmpty());
-    QVERIFY(mw.punktLayer().isEmpty());
+    QVERIFY(mw.plotController->punkte.isEmpty());
+    QVERIFY(mw.plotController->punktLayer().isEmpty());
 }
 
 void TestCurves::unitsDialogEditsTheCurveItWasOpenedFor()
@@ -574,7 +575,7 @@ void TestCurves::unitsDialogEditsTheCurveItWasOpenedFor()
     };
 
     // Opened for curve 2, then for curve 1: one dialog, the one of curve 1.
-    QTest::mouseClick(mw.yUnitLabel2, Qt::LeftButton);
+    QTest::mouseClick(mw.plotController->yUnitLabel2, Qt::LeftButton);
     QPointer<MyFrame> forCurve2 = visibleUnitsDialog();
     QVERIFY(forCurve2);
     QTest::mouseClick(mw.xUnitLabel, Qt::LeftButton);
@@ -584,18 +585,18 @@ void TestCurves::unitsDialogEditsTheCurveItWasOpenedFor()
     fill(forCurve1, QStringLiteral("ml"), QStringLiteral("pH"));
     QVERIFY(DialogHelper::pressButton(forCurve1, QStringLiteral("Ok")));
     QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("<font color=darkblue>ml</font>"));
-    QCOMPARE(mw.xUnitLabel2->text(), QStringLiteral("<font color=darkGreen>x2</font>"));
+    QCOMPARE(mw.plotController->xUnitLabel2->text(), QStringLiteral("<font color=darkGreen>x2</font>"));
 
     // Opened for curve 2; another label clicked before "Ok": still curve 2.
-    QTest::mouseClick(mw.xUnitLabel2, Qt::LeftButton);
+    QTest::mouseClick(mw.plotController->xUnitLabel2, Qt::LeftButton);
     MyFrame *again = visibleUnitsDialog();
     QVERIFY(again);
     QTest::mouseClick(mw.scaleLabel, Qt::LeftButton);
-    QCOMPARE(mw.lastClickedLabel, mw.scaleLabel);
+    QCOMPARE(mw.plotController->lastClickedLabel, mw.scaleLabel);
     fill(again, QStringLiteral("s"), QStringLiteral("mV"));
     QVERIFY(DialogHelper::pressButton(again, QStringLiteral("Ok")));
-    QCOMPARE(mw.xUnitLabel2->text(), QStringLiteral("<font color=darkgreen>s</font>"));
-    QCOMPARE(mw.yUnitLabel2->text(), QStringLiteral("<font color=darkgreen>mV</font>"));
+    QCOMPARE(mw.plotController->xUnitLabel2->text(), QStringLiteral("<font color=darkgreen>s</font>"));
+    QCOMPARE(mw.plotController->yUnitLabel2->text(), QStringLiteral("<font color=darkgreen>mV</font>"));
     QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("<font color=darkblue>ml</font>"));
 }
 

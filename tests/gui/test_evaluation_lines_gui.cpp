@@ -4,6 +4,7 @@
 // the value list show the result.
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "plot/gui/plotcontroller.h"
 #include "evaluation/gui/evaluationcontroller.h"
 #include "plot/gui/mylinie.h"
 #include "plot/gui/mypunkt.h"
@@ -65,7 +66,7 @@ static void clickPoint(MyWidget &mw, int index)
     MyPunkt *target = pointOf(mw, index);
     QVERIFY2(target, "the value has no point");
     const QPoint pos = target->geometry().center();
-    QCOMPARE(mw.punktAt(pos), target);
+    QCOMPARE(mw.plotController->punktAt(pos), target);
     QTest::mouseClick(&mw, Qt::LeftButton, {}, pos);
 }
 
@@ -118,7 +119,7 @@ void TestEvaluationLinesGui::equivalencePointOfRecordedTitration()
     for (int index : {38, 32, 39, 41, 42, 48})
         clickPoint(mw, index);
 
-    QCOMPARE(mw.regressionLines.size(), 3);
+    QCOMPARE(mw.plotController->regressionLines.size(), 3);
     QWidget *log = topLevel(QStringLiteral("6 Grenzen, 3 Geraden"));
     QVERIFY(log);
     const QString logText = log->findChild<QTextEdit *>()->toPlainText();
@@ -146,19 +147,19 @@ void TestEvaluationLinesGui::equivalencePointOfRecordedTitration()
 
     // Markers: two line ends per line, two crossings, the equivalence point
     // (blue, red outline) with its tool tip.
-    QCOMPARE(mw.evaluationMarkers.size(), 3 * 2 + 2 + 1);
-    MyPunkt *ep = mw.evaluationMarkers.last();
+    QCOMPARE(mw.plotController->evaluationMarkers.size(), 3 * 2 + 2 + 1);
+    MyPunkt *ep = mw.plotController->evaluationMarkers.last();
     QVERIFY(ep->outlined);
     QCOMPARE(ep->toolTip(), QStringLiteral("Äquivalenzpunkt:\nX = ") + rows.at(10).mid(5)
                                 + QStringLiteral("\nY = ") + rows.at(11).mid(5));
     // The selection is over: a click on a point adds no bound.
-    for (MyPunkt *p : qAsConst(mw.punkte))
+    for (MyPunkt *p : qAsConst(mw.plotController->punkte))
         QVERIFY(!p->regressionMode);
 
     const QImage image = mw.grab().toImage();
     // The red line of the buffer region crosses the plot.
-    const QLineF first(mw.regressionLines.at(0)->x1, mw.regressionLines.at(0)->y1, mw.regressionLines.at(0)->x2,
-                       mw.regressionLines.at(0)->y2);
+    const QLineF first(mw.plotController->regressionLines.at(0)->x1, mw.plotController->regressionLines.at(0)->y1, mw.plotController->regressionLines.at(0)->x2,
+                       mw.plotController->regressionLines.at(0)->y2);
     const QPointF onLine = first.pointAt(0.3);
     bool red = false;
     for (int dy = -1; dy <= 1; ++dy)
@@ -200,11 +201,11 @@ void TestEvaluationLinesGui::cancelEndsTheSelection()
     MyWidget mw(1280, 800);
     loadTitration(mw);
     triggerMenu(mw, menuText);
-    QVERIFY(mw.punkte.first()->regressionMode);
+    QVERIFY(mw.plotController->punkte.first()->regressionMode);
     QWidget *dialog = topLevel(QStringLiteral("Ausgleichsgeraden, ÄP-Anzeige"));
     QTest::mouseClick(button(dialog, QStringLiteral("abbrechen")), Qt::LeftButton);
     QTRY_VERIFY(!topLevel(QStringLiteral("Ausgleichsgeraden, ÄP-Anzeige")));
-    for (MyPunkt *p : qAsConst(mw.punkte))
+    for (MyPunkt *p : qAsConst(mw.plotController->punkte))
         QVERIFY(!p->regressionMode);
     QVERIFY(!topLevel(QStringLiteral("Grenzen der Ausgleichsgeraden")));
 }
@@ -238,7 +239,7 @@ void TestEvaluationLinesGui::restartOrRedrawKeepsPointsClickable()
         triggerMenu(mw, menu);
     QCoreApplication::processEvents();
     const bool lines = menu == menuText;
-    for (MyPunkt *p : qAsConst(mw.punkte))
+    for (MyPunkt *p : qAsConst(mw.plotController->punkte))
         QVERIFY(lines ? p->regressionMode : p->areaMode);
     QWidget *dialog = topLevel(dialogTitle);
     QVERIFY(dialog);
@@ -248,7 +249,7 @@ void TestEvaluationLinesGui::restartOrRedrawKeepsPointsClickable()
     clickPoint(mw, 30);
     QVERIFY(topLevel(lines ? QStringLiteral("2 Grenzen, 1 Gerade") : QStringLiteral("2 Grenzen, 1 GC-Fläche")));
     if (lines)
-        QCOMPARE(mw.regressionLines.size(), 1);
+        QCOMPARE(mw.plotController->regressionLines.size(), 1);
     else
         QVERIFY(topLevel(QStringLiteral("rel. Flächeneinheiten FE")));
 }
@@ -276,12 +277,12 @@ void TestEvaluationLinesGui::boundsClickedBeforeWeiter()
     triggerMenu(mw, menuText);
     for (int index : clicks)
         clickPoint(mw, index);
-    QVERIFY(mw.regressionLines.isEmpty());
+    QVERIFY(mw.plotController->regressionLines.isEmpty());
     QWidget *dialog = topLevel(QStringLiteral("Ausgleichsgeraden, ÄP-Anzeige"));
     QVERIFY(dialog);
     dialog->findChild<QLineEdit *>()->setText(count);
     QTest::mouseClick(button(dialog, QStringLiteral("weiter")), Qt::LeftButton);
-    QCOMPARE(mw.regressionLines.size(), lines);
+    QCOMPARE(mw.plotController->regressionLines.size(), lines);
     QVERIFY(mw.evaluationController->evaluation.state.bounds.isEmpty());
     QVERIFY(!topLevel(QStringLiteral("Grenzen der Ausgleichsgeraden")));
     QWidget *log = topLevel(logTitle);
@@ -292,7 +293,7 @@ void TestEvaluationLinesGui::boundsClickedBeforeWeiter()
                                     .arg(clicks.at(1) + 1)),
              qPrintable(logText));
     QCOMPARE(logText.count(QStringLiteral("Grenze: Messwert")), 2 * lines);
-    for (MyPunkt *p : qAsConst(mw.punkte))
+    for (MyPunkt *p : qAsConst(mw.plotController->punkte))
         QVERIFY(!p->regressionMode);
 }
 
@@ -313,7 +314,7 @@ void TestEvaluationLinesGui::equationsOnRequest()
     QVERIFY(topLevel(QStringLiteral("Grenzen der Ausgleichsgeraden")));
     for (int index : {32, 38, 39, 41})
         clickPoint(mw, index);
-    QCOMPARE(mw.regressionLines.size(), 2);
+    QCOMPARE(mw.plotController->regressionLines.size(), 2);
     // Two lines: one crossing, no equivalence point although it was asked for.
     QCOMPARE(mw.ui.listWidget->count(), rowsBefore + 4);
     QCOMPARE(lastRows(mw, 4).at(1), QStringLiteral("Schnittpunkt:"));
@@ -338,12 +339,12 @@ void TestEvaluationLinesGui::redrawRemovesTheEvaluation()
     startEvaluation(mw, QStringLiteral("1"), true, false);
     clickPoint(mw, 10);
     clickPoint(mw, 30);
-    QCOMPARE(mw.regressionLines.size(), 1);
-    QCOMPARE(mw.evaluationMarkers.size(), 2);
+    QCOMPARE(mw.plotController->regressionLines.size(), 1);
+    QCOMPARE(mw.plotController->evaluationMarkers.size(), 2);
     QVERIFY(topLevel(QStringLiteral("2 Grenzen, 1 Gerade")));
     QTest::mouseClick(mw.ui.pB_zeichnen, Qt::LeftButton);
-    QVERIFY(mw.regressionLines.isEmpty());
-    QVERIFY(mw.evaluationMarkers.isEmpty());
+    QVERIFY(mw.plotController->regressionLines.isEmpty());
+    QVERIFY(mw.plotController->evaluationMarkers.isEmpty());
     QTRY_VERIFY(!topLevel(QStringLiteral("2 Grenzen, 1 Gerade")));
 }
 
@@ -361,9 +362,9 @@ void TestEvaluationLinesGui::countZeroNeverCompletes()
     QWidget *log = topLevel(QStringLiteral("0 Grenzen, 0 Gerade"));
     QVERIFY(log);
     QVERIFY(log->findChild<QTextEdit *>()->toPlainText().endsWith(QStringLiteral("2. Ausgleichsgerade:\n\t1. Grenze: Messwert 16")));
-    QVERIFY(mw.regressionLines.isEmpty());
+    QVERIFY(mw.plotController->regressionLines.isEmpty());
     QCOMPARE(mw.ui.listWidget->count(), rows);
-    QVERIFY(mw.punkte.first()->regressionMode);
+    QVERIFY(mw.plotController->punkte.first()->regressionMode);
 }
 
 void TestEvaluationLinesGui::noCurveGivesNotice()

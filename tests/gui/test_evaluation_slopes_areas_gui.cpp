@@ -3,6 +3,7 @@
 // clicked on the points; the value list, the outlined point, the result
 // window and the drawing show the result.
 #include "app/gui/mywidget.h"
+#include "plot/gui/plotcontroller.h"
 #include "evaluation/gui/evaluationcontroller.h"
 #include "plot/gui/mypunkt.h"
 #include "support/curvefixtures.h"
@@ -66,7 +67,7 @@ static void clickPoint(MyWidget &mw, int index)
         for (int x = r.left(); x <= r.right(); ++x) {
             const QPoint p(x, y);
             const int d = (p - r.center()).manhattanLength();
-            if (mw.punktAt(p) == target && (bestDistance < 0 || d < bestDistance)) {
+            if (mw.plotController->punktAt(p) == target && (bestDistance < 0 || d < bestDistance)) {
                 best = p;
                 bestDistance = d;
             }
@@ -125,7 +126,7 @@ void TestEvaluationSlopesAreasGui::slopeMethodOnRecordedTitration()
     QCOMPARE(report.at(2), QStringLiteral(" X:  19.99"));
     QCOMPARE(report.at(3), QStringLiteral(" Y:  8.70"));
     // The point at the equivalence volume is outlined, no other.
-    for (MyPunkt *p : qAsConst(mw.punkte))
+    for (MyPunkt *p : qAsConst(mw.plotController->punkte))
         QCOMPARE(p->outlined, p->number == 41);
 
     // The magenta slope curve rises from the plot's bottom edge and stays
@@ -269,7 +270,7 @@ void TestEvaluationSlopesAreasGui::peakAreasOfChromatogram()
     QVERIFY(countColour(img, plot, Qt::green) > 100);
     QVERIFY(countColour(img, plot, Qt::magenta) > 100);
     savePng(mw, QStringLiteral("gc_flaechen.png"));
-    for (MyPunkt *p : qAsConst(mw.punkte))
+    for (MyPunkt *p : qAsConst(mw.plotController->punkte))
         QVERIFY(!p->areaMode);
 
     // "Ok" ends the display: the hatching goes, the entries stay.
@@ -344,7 +345,7 @@ void TestEvaluationSlopesAreasGui::areaOnSecondCurveInRightAxisMode()
     CurveFixtures::loadThroughDialog(mw, QStringLiteral(TEST_DATA_DIR "/evaluation/zweikanal_peak-2.mwx"));
     QCOMPARE(mw.store.curveCount, 2);
     if (!mw.store.rightAxis)
-        mw.daten_rechteY_Achse();
+        mw.plotController->daten_rechteY_Achse();
     QVERIFY(mw.store.rightAxis);
     triggerMenu(mw, QStringLiteral("&Flächeninhalte bestimmen"));
     QWidget *dialog = topLevel(QStringLiteral("GC-Flächenbestimmung"));

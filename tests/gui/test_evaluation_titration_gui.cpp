@@ -2,6 +2,7 @@
 // a measured curve is loaded, the command chosen, its dialog answered;
 // the added curves, the value list and the drawing show the result.
 #include "app/gui/mywidget.h"
+#include "plot/gui/plotcontroller.h"
 #include "chemistry/gui/chemistrycontroller.h"
 #include "chemistry/gui/calcgehalt.h"
 #include "evaluation/gui/titrationevaluator.h"
@@ -110,7 +111,7 @@ void TestEvaluationTitrationGui::derivativeCurves()
     QVERIFY(std::fabs(xAfter(list, QStringLiteral("ÄP (1. Ableitung):")) - 10) < 0.15);
     QVERIFY(std::fabs(xAfter(list, QStringLiteral("ÄP (2. Ableitung):")) - 10) < 0.3);
     // The derivative is drawn as a curve of its own, on the right axis if wished.
-    mw.daten_rechteY_Achse();
+    mw.plotController->daten_rechteY_Achse();
     QVERIFY(mw.store.rightAxis);
 }
 
@@ -188,7 +189,7 @@ void TestEvaluationTitrationGui::granRangeByClicks()
     QCOMPARE(list.at(at + 2), QStringLiteral(" Bereich:   5.00 -  9.00"));
     QVERIFY(std::fabs(xAfter(list, QStringLiteral("ÄP (Gran):")) - 10) < 0.3);
     // Clicks afterwards are ordinary clicks again.
-    for (MyPunkt *p : qAsConst(mw.punkte))
+    for (MyPunkt *p : qAsConst(mw.plotController->punkte))
         QVERIFY(!p->regressionMode);
 }
 

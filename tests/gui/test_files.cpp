@@ -3,6 +3,7 @@
 // of foreign files, two-channel names, the four-curve limit and bad input.
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "plot/gui/plotcontroller.h"
 #include "transform/gui/transformcontroller.h"
 #include "files/gui/filescontroller.h"
 #include "files/core/importpreview.h"
@@ -250,18 +251,18 @@ void TestFiles::secondImportedCurveGetsGreenCaptions()
     QCOMPARE(mw.store.curveEnds, QVector<int>({6, 11}));
     QCOMPARE(mw.ui.listWidget->item(6)->text(), QStringLiteral("7. 0.0/0.12"));
     QCOMPARE(mw.store.yUnits, QStringList({"pH", "GC-Int."}));
-    QVERIFY(mw.yUnitLabel2 && !mw.yUnitLabel2->isHidden());
-    QCOMPARE(mw.yUnitLabel2->text(), QStringLiteral("<font color=darkGreen>GC-Int.</font>"));
-    QCOMPARE(mw.yUnitLabel2->pos(), QPoint(200, 149));
-    QCOMPARE(mw.xUnitLabel2->pos(), QPoint(780, 477));
+    QVERIFY(mw.plotController->yUnitLabel2 && !mw.plotController->yUnitLabel2->isHidden());
+    QCOMPARE(mw.plotController->yUnitLabel2->text(), QStringLiteral("<font color=darkGreen>GC-Int.</font>"));
+    QCOMPARE(mw.plotController->yUnitLabel2->pos(), QPoint(200, 149));
+    QCOMPARE(mw.plotController->xUnitLabel2->pos(), QPoint(780, 477));
     // Each box one line of its text high: the green captions lie below the
     // blue ones without overlapping them.
-    for (QLabel *l : {mw.yUnitLabel, mw.xUnitLabel, mw.yUnitLabel2, mw.xUnitLabel2}) {
+    for (QLabel *l : {mw.yUnitLabel, mw.xUnitLabel, mw.plotController->yUnitLabel2, mw.plotController->xUnitLabel2}) {
         QCOMPARE(l->height(), QFontMetrics(l->font()).height());
         QVERIFY(l->sizeHint().height() <= l->height());
     }
-    QVERIFY(!mw.yUnitLabel2->geometry().intersects(mw.yUnitLabel->geometry()));
-    QVERIFY(!mw.xUnitLabel2->geometry().intersects(mw.xUnitLabel->geometry()));
+    QVERIFY(!mw.plotController->yUnitLabel2->geometry().intersects(mw.yUnitLabel->geometry()));
+    QVERIFY(!mw.plotController->xUnitLabel2->geometry().intersects(mw.xUnitLabel->geometry()));
 }
 
 // A caption that would cover a button goes right of it; one clear of it
@@ -575,7 +576,7 @@ void TestFiles::dialogsAreDeletedAfterUse()
         QVERIFY(DialogHelper::pressButton(visible(QStringLiteral("Messreihen-Infos")),
                                           QStringLiteral("abbrechen")));
         DialogHelper::answerNextModal(QStringLiteral("ja"));
-        mw.pB_loeschenClicked();
+        mw.plotController->pB_loeschenClicked();
         QVERIFY(mw.store.isEmpty());
         QCOMPARE(settledCount(), before);
     }
@@ -592,7 +593,7 @@ void TestFiles::nonFiniteValuesImportAsZero()
     QCOMPARE(mw.store.y, (QVector<double>{0, 0, 0, 5}));
     QCOMPARE(mw.store.bounds.yMin, 0.0);
     QCOMPARE(mw.store.bounds.yMax, 5.0);
-    QCOMPARE(mw.punkte.size(), 4);
+    QCOMPARE(mw.plotController->punkte.size(), 4);
 }
 
 void TestFiles::measurementFileWithCrLineEnds()

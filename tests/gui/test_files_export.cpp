@@ -2,6 +2,7 @@
 // save dialog and file types, the clipboard text, and a copied range pasted
 // as a new curve.
 #include "app/gui/mywidget.h"
+#include "plot/gui/plotcontroller.h"
 #include "files/gui/filescontroller.h"
 #include "files/core/importtable.h"
 #include "plot/gui/mylabel.h"
@@ -192,7 +193,7 @@ void TestFilesExport::pasteRange()
     menuEntry(mw, QStringLiteral("Messwerte &einfügen"))->trigger();
     QCOMPARE(mw.store.curveCount, 2);
     QCOMPARE(mw.store.x.size(), 2 * xs.size());
-    mw.undoAction->trigger();
+    mw.plotController->undoAction->trigger();
     QCOMPARE(mw.store.curveCount, 1);
     QCOMPARE(mw.store.x, xs);
 }

@@ -3,6 +3,7 @@
 #include "app/gui/myframe.h"
 #include "app/core/placement.h"
 #include "app/gui/mywidget.h"
+#include "plot/gui/plotcontroller.h"
 #include "transform/gui/transformcontroller.h"
 #include "files/gui/filescontroller.h"
 #include "evaluation/gui/evaluationcontroller.h"
@@ -161,25 +162,35 @@ void TestMainWindow::menusAndActions()
 
 using Slot = void (MyWidget::*)();
 
-// The slots of the menu entries by name.
+// The slots of the menu entries the window serves itself, by name.
 static Slot menuSlot(const QString &name)
 {
     static const QHash<QString, Slot> byName = {
         {"pB_beendenClicked", &MyWidget::pB_beendenClicked},
-        {"pB_zeichnenClicked", &MyWidget::pB_zeichnenClicked},
-        {"alleWerteAnzeigen", &MyWidget::alleWerteAnzeigen},
-        {"alleWerteAusblenden", &MyWidget::alleWerteAusblenden},
-        {"KoorSystemVeraendern", &MyWidget::KoorSystemVeraendern},
-        {"alteKoorSysGrenzen", &MyWidget::alteKoorSysGrenzen},
-        {"daten_rechteY_Achse", &MyWidget::daten_rechteY_Achse},
-        {"hide_rechteYachse", &MyWidget::hide_rechteYachse},
-        {"radius_groesse", &MyWidget::radius_groesse},
-        {"XYeinheit_label", &MyWidget::XYeinheit_label},
-        {"pB_loeschenClicked", &MyWidget::pB_loeschenClicked},
-        {"kurve_verbergen_0", &MyWidget::kurve_verbergen_0},
-        {"kurve_anzeigen", &MyWidget::kurve_anzeigen},
         {"onlinehilfe", &MyWidget::onlinehilfe},
         {"about_pro", &MyWidget::about_pro},
+    };
+    return byName.value(name, nullptr);
+}
+
+using PlotSlot = void (PlotController::*)();
+
+// The entries served by the plot controller.
+static PlotSlot plotMenuSlot(const QString &name)
+{
+    static const QHash<QString, PlotSlot> byName = {
+        {"pB_zeichnenClicked", &PlotController::pB_zeichnenClicked},
+        {"alleWerteAnzeigen", &PlotController::alleWerteAnzeigen},
+        {"alleWerteAusblenden", &PlotController::alleWerteAusblenden},
+        {"KoorSystemVeraendern", &PlotController::KoorSystemVeraendern},
+        {"alteKoorSysGrenzen", &PlotController::alteKoorSysGrenzen},
+        {"daten_rechteY_Achse", &PlotController::daten_rechteY_Achse},
+        {"hide_rechteYachse", &PlotController::hide_rechteYachse},
+        {"radius_groesse", &PlotController::radius_groesse},
+        {"XYeinheit_label", &PlotController::XYeinheit_label},
+        {"pB_loeschenClicked", &PlotController::pB_loeschenClicked},
+        {"kurve_verbergen_0", &PlotController::kurve_verbergen_0},
+        {"kurve_anzeigen", &PlotController::kurve_anzeigen},
     };
     return byName.value(name, nullptr);
 }
@@ -319,6 +330,11 @@ void TestMainWindow::menuEntry()
         QVERIFY(!QObject::disconnect(action, &QAction::triggered, mw.transformController, served));
         return;
     }
+    if (const PlotSlot plot = plotMenuSlot(slot)) {
+        QVERIFY(QObject::disconnect(action, &QAction::triggered, mw.plotController, plot));
+        QVERIFY(!QObject::disconnect(action, &QAction::triggered, mw.plotController, plot));
+        return;
+    }
     if (const EvaluationSlot evaluationTarget = evaluationMenuSlot(slot)) {
         QVERIFY(QObject::disconnect(action, &QAction::triggered, mw.evaluationController, evaluationTarget));
         QVERIFY(!QObject::disconnect(action, &QAction::triggered, mw.evaluationController, evaluationTarget));
@@ -367,7 +383,7 @@ void TestMainWindow::startState()
     QVERIFY(!mw.ui.pB_rechteYachse->isVisible());
     QVERIFY(mw.ui.pB_einlesen->isVisible());
     QCOMPARE(mw.lastDirectory, QStringLiteral("~/"));
-    QCOMPARE(mw.pointDiameter, 6.0);
+    QCOMPARE(mw.plotController->pointDiameter, 6.0);
     QCOMPARE(mw.store.n, 0);
 }
 
@@ -422,7 +438,7 @@ void TestMainWindow::noValuesNotice()
         title = d->windowTitle();
         text = DialogHelper::messageText(d);
     });
-    QVERIFY(mw.noValuesNotice());
+    QVERIFY(mw.plotController->noValuesNotice());
     QCOMPARE(title, QStringLiteral("Es liegen keine Messwerte vor!"));
     QCOMPARE(text, QStringLiteral("<b>Zuerst eine Datei mit Messwerten laden!</b>"));
 }

@@ -6,6 +6,7 @@
 // second two-channel run shows its channel-2 fields.
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "plot/gui/plotcontroller.h"
 #include "measurement/core/controllerstate.h"
 #include "measurement/core/runjournal.h"
 #include "measurement/gui/largedisplay.h"
@@ -431,7 +432,7 @@ void TestMeasurementEnding::secondTwoChannelRunShowsChannel2()
     for (int round = 0; round < 2; ++round) {
         if (round == 1) {
             // The curves of the first run go before the second.
-            mw.clearStore();
+            mw.plotController->clearStore();
             mw.store.curveEnds.clear();
         }
         DialogHelper::answerNextModal(QStringLiteral("weiter"));

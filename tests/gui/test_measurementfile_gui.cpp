@@ -1,6 +1,7 @@
 // Measurement files through the main window: reading fills the value list,
 // the store and the unit captions; saving reports success or failure.
 #include "app/gui/mywidget.h"
+#include "plot/gui/plotcontroller.h"
 #include "files/gui/filescontroller.h"
 #include "plot/gui/mylabel.h"
 #include "support/dialoghelper.h"
@@ -59,7 +60,7 @@ void TestMeasurementFileGui::readFillsListStoreAndUnits()
     readInto(mw, fixture(QStringLiteral("titration.mwx")));
     // A loaded curve is drawn as points.
     QVERIFY(mw.ui.rB_PunkteKurve->isChecked());
-    QCOMPARE(mw.punkte.size(), 5);
+    QCOMPARE(mw.plotController->punkte.size(), 5);
 
     // The rows show the texts as they stood, commas turned into points; the
     // line with an exponent and the empty line are left out.
@@ -110,14 +111,14 @@ void TestMeasurementFileGui::secondCurveCaptions()
     QCOMPARE(mw.store.curveEnds, (QVector<int>{5, 8}));
     QCOMPARE(mw.store.xUnits, (QStringList{QStringLiteral("ml"), QStringLiteral("sec")}));
     QCOMPARE(mw.store.yUnits, (QStringList{QStringLiteral("pH"), QStringLiteral("mS")}));
-    QVERIFY(mw.xUnitLabel2 && mw.yUnitLabel2);
-    QCOMPARE(mw.xUnitLabel2->text(), QStringLiteral("<font color=darkGreen>sec</font>"));
-    QCOMPARE(mw.yUnitLabel2->text(), QStringLiteral("<font color=darkGreen>mS</font>"));
-    QVERIFY(mw.xUnitLabel2->isVisibleTo(&mw));
+    QVERIFY(mw.plotController->xUnitLabel2 && mw.plotController->yUnitLabel2);
+    QCOMPARE(mw.plotController->xUnitLabel2->text(), QStringLiteral("<font color=darkGreen>sec</font>"));
+    QCOMPARE(mw.plotController->yUnitLabel2->text(), QStringLiteral("<font color=darkGreen>mS</font>"));
+    QVERIFY(mw.plotController->xUnitLabel2->isVisibleTo(&mw));
     // One line of the window's font high.
     const int line = QFontMetrics(mw.font()).height();
-    QCOMPARE(mw.yUnitLabel2->geometry(), QRect(yCaption, QSize(81, line)));
-    QCOMPARE(mw.xUnitLabel2->geometry(), QRect(xCaption, QSize(81, line)));
+    QCOMPARE(mw.plotController->yUnitLabel2->geometry(), QRect(yCaption, QSize(81, line)));
+    QCOMPARE(mw.plotController->xUnitLabel2->geometry(), QRect(xCaption, QSize(81, line)));
     // Numbering of the rows continues across curves.
     QCOMPARE(mw.ui.listWidget->item(5)->text(), QStringLiteral("6.  0/1"));
     QCOMPARE(mw.ui.listWidget->count(), 8);

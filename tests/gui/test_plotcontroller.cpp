@@ -1,7 +1,11 @@
 // The overlays over the plot: each layer is painted over the layers
 // before it in the fixed layer order, whichever registered first, and
-// one layer's pen does not reach the next.
+// one layer's pen does not reach the next. The store cleared: the others
+// hear it after the plot's own reset. The window's end takes the plot's
+// open dialogs with it.
+#include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "plot/gui/punktlayer.h"
 #include "plot/core/plotscene.h"
 #include "plot/gui/plotcontroller.h"
 #include "support/curvefixtures.h"
@@ -12,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 class TestPlotController : public QObject
 {
     Q_OBJECT
@@ -20,7 +26,24 @@ private slots:
     void laterLayerPaintsOver_data();
     void laterLayerPaintsOver();
     void sceneOverlaysInLayerOrder();
+    void storeClearedAfterPlotReset();
+    void windowTakesPlotDialogs();
 };
+
+namespace {
+
+// A window with curves of the given sizes, loaded from files in `dir`.
+MyWidget *windowWithCurves(const QTemporaryDir &dir, const QVector<int> &counts)
+{
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    auto *mw = new MyWidget(1280, 800);
+    CurveFixtures::loadCurves(*mw, counts);
+    QDir::setCurrent(previous);
+    return mw;
+}
+
+} // namespace
 
 void TestPlotController::laterLayerPaintsOver_data()
 {
@@ -101,6 +124,57 @@ void TestPlotController::sceneOverlaysInLayerOrder()
     plot.addOverlaysTo(again);
     QVERIFY(again.model.isEmpty());
     QCOMPARE(again.granLine, QLineF(0, 0, 2, 2));
+}
+
+void TestPlotController::storeClearedAfterPlotReset()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    std::unique_ptr<MyWidget> mw(windowWithCurves(dir, {8, 6}));
+    PlotController &plot = *mw->plotController;
+    QVERIFY(!plot.punkte.isEmpty());
+    plot.kurve_verbergen(QStringLiteral("loeschen"));
+    QVERIFY(plot.curveDialogs.choice);
+
+    // What a listener finds when it hears of the empty store.
+    int heard = 0;
+    bool pointsGone = false, storeEmpty = false, choiceClosed = false;
+    connect(&plot, &PlotController::storeCleared, &plot, [&]() {
+        ++heard;
+        pointsGone = plot.punkte.isEmpty() && plot.punktLayer().isEmpty();
+        storeEmpty = plot.curveStore().isEmpty();
+        choiceClosed = !plot.curveDialogs.choice;
+    });
+    plot.clearStore();
+    QCOMPARE(heard, 1);
+    QVERIFY(pointsGone);
+    QVERIFY(storeEmpty);
+    QVERIFY(choiceClosed);
+    QVERIFY(!plot.pointsDrawn);
+}
+
+// The plot's dialogs have no Qt parent; the window's end closes them, with
+// an undo history and open curve dialogs, before the controllers go.
+void TestPlotController::windowTakesPlotDialogs()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    MyWidget *mw = windowWithCurves(dir, {8, 6});
+    PlotController &plot = *mw->plotController;
+    plot.hideCurve(2);
+    QVERIFY(plot.undoStack->canUndo());
+    plot.KoorSystemVeraendern();
+    plot.radius_groesse();
+    plot.XYeinheit_label();
+    plot.kurve_anzeigen();
+    plot.kurve_verbergen(QStringLiteral("loeschen"));
+    const QList<QPointer<MyFrame>> dialogs = {plot.limitsDialog, plot.pointSizeDialog, plot.curveDialogs.units,
+                                              plot.curveDialogs.choice};
+    for (const QPointer<MyFrame> &d : dialogs)
+        QVERIFY(d && d->isVisible());
+    delete mw;
+    for (const QPointer<MyFrame> &d : dialogs)
+        QVERIFY(!d);
 }
 
 QTEST_MAIN(TestPlotController)

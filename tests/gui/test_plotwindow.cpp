@@ -3,6 +3,7 @@
 // sliders, right-axis mode, the point size dialog and the empty plot.
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "plot/gui/plotcontroller.h"
 #include "files/gui/filescontroller.h"
 #include "plot/core/numberformat.h"
 #include "plot/gui/mylabel.h"
@@ -78,7 +79,7 @@ static void addCurve(MyWidget &mw, const Values &values, const QString &xUnit = 
     mw.store.xUnits << xUnit;
     mw.store.yUnits << yUnit;
     mw.store.infoTexts << QString();
-    mw.finishCurve();
+    mw.plotController->finishCurve();
 }
 
 // Window position of a value: plot origin (310, 86), size 581 x 362.
@@ -161,7 +162,7 @@ void TestPlotWindow::emptyPlotShowsTitleOnly()
     QVERIFY(mw.ui.rB_PunkteLinienKurve->isHidden());
     // Without values a right click opens nothing, not even the no-values notice.
     QVERIFY(!opensModal([&] { QTest::mouseClick(&mw, Qt::RightButton, {}, QPoint(500, 300)); }));
-    QVERIFY(!mw.limitsDialog);
+    QVERIFY(!mw.plotController->limitsDialog);
 }
 
 void TestPlotWindow::clearingTheStoreRemovesPoints()
@@ -171,10 +172,10 @@ void TestPlotWindow::clearingTheStoreRemovesPoints()
     showWindow(mw);
     const QPoint pos = posOfCurve1(2, 7.5);
     QVERIFY(!toolTipAt(mw, pos).isEmpty());
-    mw.pointDiameter = 10.0;
-    mw.clearStore();
-    QVERIFY(mw.punkte.isEmpty());
-    QCOMPARE(mw.pointDiameter, 6.0);   // the empty store's point size
+    mw.plotController->pointDiameter = 10.0;
+    mw.plotController->clearStore();
+    QVERIFY(mw.plotController->punkte.isEmpty());
+    QCOMPARE(mw.plotController->pointDiameter, 6.0);   // the empty store's point size
     QCOMPARE(toolTipAt(mw, pos), QString());
     QVERIFY(!opensModal([&] { QTest::mouseClick(&mw, Qt::LeftButton, {}, pos); }));
     const QImage img = mw.grab().toImage();
@@ -232,7 +233,7 @@ void TestPlotWindow::pointClickByMode()
     MyWidget mw(1280, 800);
     addCurve(mw, curve1());
     showWindow(mw);
-    for (MyPunkt *p : qAsConst(mw.punkte)) {
+    for (MyPunkt *p : qAsConst(mw.plotController->punkte)) {
         p->regressionMode = mode == QLatin1String("regression");
         p->areaMode = mode == QLatin1String("area");
         p->deleteMode = mode == QLatin1String("delete");
@@ -273,12 +274,12 @@ void TestPlotWindow::otherButtonClearsMarkWithoutLimitsDialog()
     // The right click belongs to the point: it clears the mark and opens nothing.
     QTest::mouseClick(&mw, Qt::RightButton, {}, pos);
     QCOMPARE(pixel(mw, pos), QColor(Qt::darkBlue));
-    QVERIFY(!mw.limitsDialog);
+    QVERIFY(!mw.plotController->limitsDialog);
     // Beside the points the right click opens the limits dialog.
     QTest::mouseClick(&mw, Qt::RightButton, {}, QPoint(700, 400));
-    QVERIFY(mw.limitsDialog);
-    QCOMPARE(mw.limitsDialog->windowTitle(), QStringLiteral("Änderung der Koordinaten-Grenzen"));
-    mw.limitsDialog->close();
+    QVERIFY(mw.plotController->limitsDialog);
+    QCOMPARE(mw.plotController->limitsDialog->windowTitle(), QStringLiteral("Änderung der Koordinaten-Grenzen"));
+    mw.plotController->limitsDialog->close();
 }
 
 void TestPlotWindow::markerOnTopTakesToolTipAndClick()
@@ -288,31 +289,31 @@ void TestPlotWindow::markerOnTopTakesToolTipAndClick()
     showWindow(mw);
     // An evaluation marker created later lies over the point (2, 7.5).
     const QPoint pos = posOfCurve1(2, 7.5);
-    MyPunkt *marker = mw.createPunkt(10, Qt::darkBlue);
+    MyPunkt *marker = mw.plotController->createPunkt(10, Qt::darkBlue);
     marker->invisible = true;
     marker->setToolTip(QStringLiteral("Schnittpunkt:\nX = 2.00\nY = 7.50"));
     marker->move(pos - QPoint(5, 5));
-    mw.evaluationMarkers.append(marker);
+    mw.plotController->evaluationMarkers.append(marker);
     QCOMPARE(toolTipAt(mw, pos), QStringLiteral("Schnittpunkt:\nX = 2.00\nY = 7.50"));
     // An invisible marker swallows the click: no value box, the point stays blue.
     QVERIFY(!opensModal([&] { QTest::mouseClick(&mw, Qt::LeftButton, {}, pos); }));
     QCOMPARE(pixel(mw, pos), QColor(Qt::darkBlue));
     const QString pointTip = QStringLiteral("3. Messwert\n    X-Wert: 2\n    Y-Wert: 7.5");
     // Removed on its own, the marker also leaves the window's list.
-    mw.punktLayer().remove(marker);
-    QVERIFY(!mw.evaluationMarkers.contains(marker));
+    mw.plotController->punktLayer().remove(marker);
+    QVERIFY(!mw.plotController->evaluationMarkers.contains(marker));
     QCOMPARE(toolTipAt(mw, pos), pointTip);
     // A redraw removes the markers; the point answers again.
-    mw.evaluationMarkers.append(mw.createPunkt(10, Qt::darkBlue));
-    mw.evaluationMarkers.last()->move(pos - QPoint(5, 5));
-    mw.pB_zeichnenClicked();
-    QVERIFY(mw.evaluationMarkers.isEmpty());
+    mw.plotController->evaluationMarkers.append(mw.plotController->createPunkt(10, Qt::darkBlue));
+    mw.plotController->evaluationMarkers.last()->move(pos - QPoint(5, 5));
+    mw.plotController->pB_zeichnenClicked();
+    QVERIFY(mw.plotController->evaluationMarkers.isEmpty());
     QCOMPARE(toolTipAt(mw, pos), pointTip);
     // So does a point of the curve.
-    MyPunkt *third = mw.punkte.at(2);
-    mw.punktLayer().remove(third);
-    QVERIFY(!mw.punkte.contains(third));
-    QCOMPARE(mw.punkte.size(), 8);
+    MyPunkt *third = mw.plotController->punkte.at(2);
+    mw.plotController->punktLayer().remove(third);
+    QVERIFY(!mw.plotController->punkte.contains(third));
+    QCOMPARE(mw.plotController->punkte.size(), 8);
     QCOMPARE(toolTipAt(mw, pos), QString());
 }
 
@@ -327,7 +328,7 @@ void TestPlotWindow::rowClickHighlightsPointOnce()
 {
     MyWidget mw(1280, 800);
     addCurve(mw, curve1());
-    mw.alleWerteAnzeigen();
+    mw.plotController->alleWerteAnzeigen();
     showWindow(mw);
     const QPoint fourth = posOfCurve1(3, 9);
     clickRow(mw, 3);
@@ -357,14 +358,14 @@ void TestPlotWindow::rowClickInLineStyleCreatesPoints()
 {
     MyWidget mw(1280, 800);
     addCurve(mw, curve1());
-    mw.alleWerteAnzeigen();
+    mw.plotController->alleWerteAnzeigen();
     showWindow(mw);
     mw.ui.rB_LinienKurve->setChecked(true);
-    QVERIFY(mw.punkte.isEmpty());
+    QVERIFY(mw.plotController->punkte.isEmpty());
     const QPoint pos = posOfCurve1(4, 10);
     clickRow(mw, 4);
     QVERIFY(mw.ui.rB_PunkteLinienKurve->isChecked());
-    QCOMPARE(mw.punkte.size(), 9);
+    QCOMPARE(mw.plotController->punkte.size(), 9);
     QCOMPARE(pixel(mw, pos), QColor(Qt::red));
 }
 
@@ -379,13 +380,13 @@ void TestPlotWindow::rowClickWithHiddenCurve()
     addCurve(mw, first);
     addCurve(mw, second);
     mw.store.hidden[0] = true;
-    mw.hideWerte_inListWidget_einausblenden();
-    mw.pB_zeichnenClicked();
-    mw.alleWerteAnzeigen();
+    mw.plotController->hideWerte_inListWidget_einausblenden();
+    mw.plotController->pB_zeichnenClicked();
+    mw.plotController->alleWerteAnzeigen();
     showWindow(mw);
     QCOMPARE(mw.ui.listWidget->count(), 5);
     QCOMPARE(mw.ui.listWidget->item(0)->text(), QStringLiteral("11.  0.5/9"));
-    QCOMPARE(mw.punkte.size(), 5);
+    QCOMPARE(mw.plotController->punkte.size(), 5);
     const QPoint pos = windowPos(0.5, 9, 0, 9, 0, 9);
     clickRow(mw, 0);
     QCOMPARE(pixel(mw, pos), QColor(Qt::red));
@@ -403,16 +404,16 @@ void TestPlotWindow::valueCountLabel()
     addCurve(mw, ten);
     addCurve(mw, five);
     QVERIFY(mw.ui.label->isHidden());
-    mw.alleWerteAnzeigen();
+    mw.plotController->alleWerteAnzeigen();
     QCOMPARE(mw.ui.label->text(), QStringLiteral("15 Messwerte"));
     QVERIFY(!mw.ui.label->isHidden());
     QVERIFY(!mw.ui.listWidget->isHidden());
-    mw.alleWerteAusblenden();
+    mw.plotController->alleWerteAusblenden();
     QVERIFY(mw.ui.label->isHidden());
     QVERIFY(mw.ui.listWidget->isHidden());
     // Rebuilding the list gives the rows in general format.
     mw.ui.listWidget->clear();
-    mw.rebuildValueList();
+    mw.plotController->rebuildValueList();
     QCOMPARE(mw.ui.listWidget->count(), 15);
     QCOMPARE(mw.ui.listWidget->item(12)->text(), QStringLiteral("13.  2/6"));
 }
@@ -421,11 +422,11 @@ void TestPlotWindow::limitsDialogAndZoomedRowClick()
 {
     MyWidget mw(1280, 800);
     addCurve(mw, curve1());
-    mw.alleWerteAnzeigen();
+    mw.plotController->alleWerteAnzeigen();
     showWindow(mw);
     QTest::mouseClick(&mw, Qt::RightButton, {}, QPoint(700, 400));
-    QVERIFY(mw.limitsDialog);
-    auto *upper = mw.limitsDialog->findChild<QLabel *>(QStringLiteral("l_Xog"));
+    QVERIFY(mw.plotController->limitsDialog);
+    auto *upper = mw.plotController->limitsDialog->findChild<QLabel *>(QStringLiteral("l_Xog"));
     QVERIFY(upper);
     QCOMPARE(upper->text(), QStringLiteral("X-Obergrenze : 8"));
 
@@ -434,12 +435,12 @@ void TestPlotWindow::limitsDialogAndZoomedRowClick()
         inputTitle = d->windowTitle();
         d->findChild<QDoubleSpinBox *>()->setValue(4);
     });
-    QVERIFY(DialogHelper::pressButton(mw.limitsDialog, QStringLiteral("neue X-Obergrenze ")));
+    QVERIFY(DialogHelper::pressButton(mw.plotController->limitsDialog, QStringLiteral("neue X-Obergrenze ")));
     QCOMPARE(inputTitle, QStringLiteral("X-Grenzwert"));
     QCOMPARE(upper->text(), QStringLiteral("X-Obergrenze : 4"));
     QCOMPARE(mw.store.bounds.xMax, 4.0);
     // Values right of X = 4 lie outside the plot and get no point.
-    QCOMPARE(mw.punkte.size(), 5);
+    QCOMPARE(mw.plotController->punkte.size(), 5);
     const QImage before = mw.grab().toImage();
     clickRow(mw, 6);
     QCOMPARE(countPixels(mw.grab().toImage(), QRect(300, 80, 600, 380), QColor(Qt::red)),
@@ -449,24 +450,24 @@ void TestPlotWindow::limitsDialogAndZoomedRowClick()
     DialogHelper::answerNextModal(QStringLiteral("Cancel"), [](QWidget *d) {
         d->findChild<QDoubleSpinBox *>()->setValue(-50);
     });
-    QVERIFY(DialogHelper::pressButton(mw.limitsDialog, QStringLiteral("neue Y-Untergrenze")));
+    QVERIFY(DialogHelper::pressButton(mw.plotController->limitsDialog, QStringLiteral("neue Y-Untergrenze")));
     QCOMPARE(mw.store.bounds.yMin, 5.0);
 
     // Equal bounds typed: the range is widened, nothing lands at an undefined place.
     DialogHelper::answerNextModal(QStringLiteral("OK"), [](QWidget *d) {
         d->findChild<QDoubleSpinBox *>()->setValue(13);
     });
-    QVERIFY(DialogHelper::pressButton(mw.limitsDialog, QStringLiteral("neue Y-Untergrenze")));
+    QVERIFY(DialogHelper::pressButton(mw.plotController->limitsDialog, QStringLiteral("neue Y-Untergrenze")));
     QVERIFY(mw.store.bounds.yMin < mw.store.bounds.yMax);
-    for (MyPunkt *p : qAsConst(mw.punkte))
+    for (MyPunkt *p : qAsConst(mw.plotController->punkte))
         QVERIFY(mw.rect().contains(p->geometry()));
 
-    QVERIFY(DialogHelper::pressButton(mw.limitsDialog, QStringLiteral("Ok")));
-    QTRY_VERIFY(!mw.limitsDialog);
-    mw.alteKoorSysGrenzen();
+    QVERIFY(DialogHelper::pressButton(mw.plotController->limitsDialog, QStringLiteral("Ok")));
+    QTRY_VERIFY(!mw.plotController->limitsDialog);
+    mw.plotController->alteKoorSysGrenzen();
     QCOMPARE(mw.store.bounds.xMax, 8.0);
     QCOMPARE(mw.store.bounds.yMin, 5.0);
-    QCOMPARE(mw.punkte.size(), 9);
+    QCOMPARE(mw.plotController->punkte.size(), 9);
 }
 
 void TestPlotWindow::sliderSteps()
@@ -475,7 +476,7 @@ void TestPlotWindow::sliderSteps()
     addCurve(mw, curve1());
     showWindow(mw);
     QVERIFY(mw.ui.slider_Xachse->isHidden());
-    mw.showhide_XYslider();
+    mw.plotController->showhide_XYslider();
     QVERIFY(!mw.ui.slider_Xachse->isHidden());
     QVERIFY(!mw.ui.slider_Yachse->isHidden());
 
@@ -489,7 +490,7 @@ void TestPlotWindow::sliderSteps()
     mw.ui.slider_Xachse->setValue(0);
     QCOMPARE(xRange(), qMakePair(1.0, 7.0));
     // The first point (0, 5) now lies left of the plot and has no square.
-    QCOMPARE(mw.punkte.first()->number, 2);
+    QCOMPARE(mw.plotController->punkte.first()->number, 2);
 
     // Y step: a tenth of Ymax (13) as saved when the sliders were shown.
     mw.ui.slider_Yachse->setValue(2);
@@ -508,7 +509,7 @@ void TestPlotWindow::showingSlidersRestoresRawValues()
 {
     MyWidget mw(1280, 800);
     addCurve(mw, curve1());
-    mw.alleWerteAnzeigen();
+    mw.plotController->alleWerteAnzeigen();
     showWindow(mw);
     // The middle of the scale label, right of every point.
     const QPoint onLabel = mw.scaleLabel->geometry().center();
@@ -521,7 +522,7 @@ void TestPlotWindow::showingSlidersRestoresRawValues()
     for (double &v : mw.store.x)
         v *= 2;
     mw.ui.listWidget->clear();
-    mw.rebuildValueList();
+    mw.plotController->rebuildValueList();
 
     userClick(mw, onLabel);
     QVERIFY(mw.ui.slider_Xachse->isHidden());
@@ -538,7 +539,7 @@ void TestPlotWindow::showingSlidersRestoresRawValues()
     QCOMPARE(mw.ui.slider_Yachse->value(), 0);
     QCOMPARE(mw.ui.listWidget->count(), 9);
     QCOMPARE(mw.ui.listWidget->item(8)->text(), QStringLiteral("9.  8/13"));
-    QCOMPARE(mw.punkte.size(), 9);
+    QCOMPARE(mw.plotController->punkte.size(), 9);
     QCOMPARE(toolTipAt(mw, posOfCurve1(4, 10)), QStringLiteral("5. Messwert\n    X-Wert: 4\n    Y-Wert: 10"));
     // The next slider step starts from the automatic bounds.
     mw.ui.slider_Xachse->setValue(5);
@@ -576,7 +577,7 @@ void TestPlotWindow::rightAxisOnAndOff()
     QVERIFY(countPixels(img, QRect(900, 80, 70, 380), QColor(Qt::darkGreen)) > 20);
     QVERIFY(countPixels(img, QRect(290, 455, 480, 24), QColor(Qt::darkBlue)) > 20);
 
-    mw.hide_rechteYachse();
+    mw.plotController->hide_rechteYachse();
     QVERIFY(!mw.store.rightAxis);
     QCOMPARE(mw.store.bounds.yMax, 400.0);
     QCOMPARE(toolTipAt(mw, lastTogether).section(QLatin1Char('\n'), 0, 0),
@@ -587,7 +588,7 @@ void TestPlotWindow::rightAxisOnAndOff()
     // With three curves right-axis mode cannot be switched on.
     addCurve(mw, {{3, 3}, {4, 4}});
     QVERIFY(mw.ui.pB_rechteYachse->isHidden());
-    mw.daten_rechteY_Achse();
+    mw.plotController->daten_rechteY_Achse();
     QVERIFY(!mw.store.rightAxis);
 }
 
@@ -596,23 +597,23 @@ void TestPlotWindow::pointSizeDialog()
     MyWidget mw(1280, 800);
     addCurve(mw, curve1());
     showWindow(mw);
-    QCOMPARE(mw.punkte.first()->geometry().size(), QSize(8, 8));
-    mw.radius_groesse();
-    QVERIFY(mw.pointSizeDialog);
-    QCOMPARE(mw.pointSizeDialog->windowTitle(), QStringLiteral("Messpunktgröße"));
-    const auto labels = mw.pointSizeDialog->findChildren<QLabel *>();
+    QCOMPARE(mw.plotController->punkte.first()->geometry().size(), QSize(8, 8));
+    mw.plotController->radius_groesse();
+    QVERIFY(mw.plotController->pointSizeDialog);
+    QCOMPARE(mw.plotController->pointSizeDialog->windowTitle(), QStringLiteral("Messpunktgröße"));
+    const auto labels = mw.plotController->pointSizeDialog->findChildren<QLabel *>();
     QCOMPARE(labels.size(), 1);
     QCOMPARE(labels.first()->text(), QStringLiteral("aktuelle Messpunktgröße: 6\n\nneue Größe auswählen: "));
-    auto *combo = mw.pointSizeDialog->findChild<QComboBox *>();
+    auto *combo = mw.plotController->pointSizeDialog->findChild<QComboBox *>();
     QCOMPARE(combo->count(), 5);
     combo->setCurrentText(QStringLiteral("10"));
-    QVERIFY(DialogHelper::pressButton(mw.pointSizeDialog, QStringLiteral("übernehmen")));
-    QTRY_VERIFY(!mw.pointSizeDialog);
-    QCOMPARE(mw.pointDiameter, 10.0);
+    QVERIFY(DialogHelper::pressButton(mw.plotController->pointSizeDialog, QStringLiteral("übernehmen")));
+    QTRY_VERIFY(!mw.plotController->pointSizeDialog);
+    QCOMPARE(mw.plotController->pointDiameter, 10.0);
     // The new size shows at the next redraw.
-    QCOMPARE(mw.punkte.first()->geometry().size(), QSize(8, 8));
-    mw.pB_zeichnenClicked();
-    QCOMPARE(mw.punkte.first()->geometry().size(), QSize(12, 12));
+    QCOMPARE(mw.plotController->punkte.first()->geometry().size(), QSize(8, 8));
+    mw.plotController->pB_zeichnenClicked();
+    QCOMPARE(mw.plotController->punkte.first()->geometry().size(), QSize(12, 12));
     QCOMPARE(pixel(mw, posOfCurve1(2, 7.5) + QPoint(2, 0)), QColor(Qt::darkBlue));
 }
 
@@ -626,14 +627,14 @@ void TestPlotWindow::loadTwoFilesAndRender()
         mw.filesController->readMeasurementFile(f, path);
     }
     QCOMPARE(mw.store.curveCount, 2);
-    QCOMPARE(mw.punkte.size(), 42);
+    QCOMPARE(mw.plotController->punkte.size(), 42);
     QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("<font color=darkBlue>sec</font>"));
     QCOMPARE(mw.yUnitLabel->text(), QStringLiteral("<font color=darkBlue>pH</font>"));
-    QVERIFY(mw.xUnitLabel2 && mw.yUnitLabel2);
-    QCOMPARE(mw.xUnitLabel2->text(), QStringLiteral("<font color=darkGreen>ml</font>"));
-    QCOMPARE(mw.yUnitLabel2->text(), QStringLiteral("<font color=darkGreen>mV</font>"));
+    QVERIFY(mw.plotController->xUnitLabel2 && mw.plotController->yUnitLabel2);
+    QCOMPARE(mw.plotController->xUnitLabel2->text(), QStringLiteral("<font color=darkGreen>ml</font>"));
+    QCOMPARE(mw.plotController->yUnitLabel2->text(), QStringLiteral("<font color=darkGreen>mV</font>"));
     mw.ui.rB_PunkteLinienKurve->setChecked(true);
-    mw.alleWerteAnzeigen();
+    mw.plotController->alleWerteAnzeigen();
     showWindow(mw);
 
     const QImage together = mw.grab().toImage();
@@ -642,7 +643,7 @@ void TestPlotWindow::loadTwoFilesAndRender()
     QVERIFY(countPixels(together, plot, QColor(Qt::darkGreen)) > 200);
     QVERIFY(together.save(QDir::temp().filePath(QStringLiteral("lumetra_plot_two_curves.png"))));
 
-    mw.daten_rechteY_Achse();
+    mw.plotController->daten_rechteY_Achse();
     const QImage right = mw.grab().toImage();
     QVERIFY(right.save(QDir::temp().filePath(QStringLiteral("lumetra_plot_right_axis.png"))));
     QVERIFY(countPixels(right, QRect(900, 80, 70, 380), QColor(Qt::darkGreen)) > 20);
@@ -668,15 +669,15 @@ void TestPlotWindow::pointsOnTheBoundsOnEveryScreen()
     QFETCH(double, diameter);
     MyWidget mw(screen.width(), screen.height());
     addCurve(mw, curve1());
-    mw.pointDiameter = diameter;
-    mw.pB_zeichnenClicked();
-    QCOMPARE(mw.punkte.size(), 9);
-    QCOMPARE(mw.punkte.first()->number, 1);
-    QCOMPARE(mw.punkte.last()->number, 9);
+    mw.plotController->pointDiameter = diameter;
+    mw.plotController->pB_zeichnenClicked();
+    QCOMPARE(mw.plotController->punkte.size(), 9);
+    QCOMPARE(mw.plotController->punkte.first()->number, 1);
+    QCOMPARE(mw.plotController->punkte.last()->number, 9);
     showWindow(mw);
     // The last point answers at its centre, the plot's upper right corner.
     const QPoint corner(int(mw.layout.plotX0 + mw.layout.plotWidth), int(mw.layout.plotY0));
-    QCOMPARE(mw.punktAt(corner), mw.punkte.last());
+    QCOMPARE(mw.plotController->punktAt(corner), mw.plotController->punkte.last());
 }
 
 // The tool tip a user gets at `pos`: the widget under the mouse is asked.
@@ -710,7 +711,7 @@ void TestPlotWindow::pointUnderTheScaleLabel()
     QCOMPARE(text, QStringLiteral("9. Messwert\n\nX: 8  Y: 13"));
     QVERIFY(mw.ui.slider_Xachse->isHidden());
     QVERIFY(mw.ui.slider_Yachse->isHidden());
-    QCOMPARE(mw.punkte.last()->marked, true);
+    QCOMPARE(mw.plotController->punkte.last()->marked, true);
 
     // Beside the points the label keeps its own tip and click.
     const QPoint free = mw.scaleLabel->geometry().center();
@@ -724,11 +725,11 @@ void TestPlotWindow::cancelledDeletionKeepsStyleAndZoom()
     MyWidget mw(1280, 800);
     addCurve(mw, curve1());
     showWindow(mw);
-    mw.showhide_XYslider();
+    mw.plotController->showhide_XYslider();
     mw.ui.slider_Xachse->setValue(5);
     QCOMPARE(mw.store.bounds.xMin, 1.0);
     mw.ui.rB_LinienKurve->setChecked(true);
-    QVERIFY(mw.punkte.isEmpty());
+    QVERIFY(mw.plotController->punkte.isEmpty());
 
     DialogHelper::answerNextModal(QStringLiteral("Abbruch"));
     QTest::mouseClick(mw.ui.pB_loeschen, Qt::LeftButton);
@@ -736,7 +737,7 @@ void TestPlotWindow::cancelledDeletionKeepsStyleAndZoom()
     QCOMPARE(mw.ui.slider_Xachse->value(), 0);
     QVERIFY(mw.ui.slider_Xachse->isHidden());
     QVERIFY(mw.ui.rB_LinienKurve->isChecked());
-    QVERIFY(mw.punkte.isEmpty());
+    QVERIFY(mw.plotController->punkte.isEmpty());
     QCOMPARE(mw.store.bounds.xMin, 1.0);
     QCOMPARE(mw.store.x.size(), 9);
 }

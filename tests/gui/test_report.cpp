@@ -4,6 +4,7 @@
 // runs without a window; the window's report and SVG come through its
 // menu entries, dialogs and file dialogs.
 #include "app/gui/mywidget.h"
+#include "plot/gui/plotcontroller.h"
 #include "files/core/report.h"
 #include "files/gui/convertdocument.h"
 #include "plot/core/unitcaption.h"
@@ -355,7 +356,7 @@ void TestReport::windowReportWithEvaluationLines()
     QTest::mouseClick(WindowDriver::button(dialog, QStringLiteral("weiter")), Qt::LeftButton);
     for (int index : {32, 38, 39, 41, 42, 48})
         clickPoint(mw, index);
-    QCOMPARE(mw.regressionLines.size(), 3);
+    QCOMPARE(mw.plotController->regressionLines.size(), 3);
 
     const QString after = dir.filePath(QStringLiteral("nachher.pdf"));
     reportThroughMenu(mw, after, QStringLiteral("Anna und Ben"));
@@ -390,7 +391,7 @@ void TestReport::windowSvgHasOnePolylinePerVisibleCurve()
     QVERIFY(QTest::qWaitForWindowExposed(&mw));
     CurveFixtures::loadCurves(mw, {12, 8, 5});
     mw.ui.rB_PunkteLinienKurve->setChecked(true);
-    mw.hideCurve(3);
+    mw.plotController->hideCurve(3);
 
     const QString svg = dir.filePath(QStringLiteral("drei.svg"));
     FileDialogHelper::chooseInNextFileDialog(svg);

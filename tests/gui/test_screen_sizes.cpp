@@ -8,6 +8,7 @@
 #include "app/core/translations.h"
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "plot/gui/plotcontroller.h"
 #include "measurement/core/largedisplaylayout.h"
 #include "measurement/gui/largedisplay.h"
 #include "measurement/gui/mymess.h"
@@ -480,7 +481,7 @@ void TestScreenSizes::mainWindowWithTwoCurves()
                                         QStringLiteral("pH"), 40, 3.0);
     CurveFixtures::loadThroughDialog(mw, second);
     QCOMPARE(mw.store.curveCount, 2);
-    for (QLabel *l : {mw.xUnitLabel, mw.yUnitLabel, mw.xUnitLabel2, mw.yUnitLabel2})
+    for (QLabel *l : {mw.xUnitLabel, mw.yUnitLabel, mw.plotController->xUnitLabel2, mw.plotController->yUnitLabel2})
         QVERIFY(l && l->isVisible() && !l->text().isEmpty());
     QVERIFY(mw.ui.rB_PunkteLinienKurve->isVisible());
     expectNoFaults(&mw, QStringLiteral("main window with two curves"));
@@ -664,13 +665,13 @@ void TestScreenSizes::pointsInDevicePixels()
     QVERIFY(QTest::qWaitForWindowExposed(&mw));
     QCOMPARE(mw.devicePixelRatioF(), ratio);
     CurveFixtures::loadThroughDialog(mw, titrationFile);
-    QVERIFY(!mw.punkte.isEmpty());
+    QVERIFY(!mw.plotController->punkte.isEmpty());
     const QImage shot = mw.grab().toImage();
     QCOMPARE(shot.size(), mw.size() * ratio);
     int compared = 0;
-    for (MyPunkt *p : qAsConst(mw.punkte)) {
+    for (MyPunkt *p : qAsConst(mw.plotController->punkte)) {
         const QRect r = p->geometry();
-        if (mw.punktAt(r.center()) != p || p->look() != PunktLook::Filled)
+        if (mw.plotController->punktAt(r.center()) != p || p->look() != PunktLook::Filled)
             continue;
         const QImage square = PunktLayer::renderSquare(p->look(), p->colour, p->diameter, ratio);
         QCOMPARE(square.size(), r.size() * ratio);

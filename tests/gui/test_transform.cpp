@@ -4,6 +4,7 @@
 // captions read afterwards.
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "plot/gui/plotcontroller.h"
 #include "files/core/textfile.h"
 #include "transform/gui/transformcontroller.h"
 #include "files/gui/filescontroller.h"
@@ -146,7 +147,7 @@ QString captionText(const QPointer<QLabel> &caption)
 // Clicks the point of value number `number` where it is drawn.
 void clickPoint(MyWidget &mw, int number)
 {
-    for (MyPunkt *p : qAsConst(mw.punkte)) {
+    for (MyPunkt *p : qAsConst(mw.plotController->punkte)) {
         if (p->number == number) {
             QTest::mouseClick(&mw, Qt::LeftButton, {}, p->geometry().center());
             return;
@@ -276,8 +277,8 @@ void TestTransform::teacherConvertsRecordedSeries()
     QCOMPARE(mw.ui.listWidget->item(3)->text(), QStringLiteral("4.  20/2.07"));
     QCOMPARE(mw.ui.label->text(), QStringLiteral("20 Messwerte"));
     QVERIFY(!mw.store.x.contains(15.0));
-    QCOMPARE(mw.punkte.size(), 20);
-    for (MyPunkt *p : qAsConst(mw.punkte))
+    QCOMPARE(mw.plotController->punkte.size(), 20);
+    for (MyPunkt *p : qAsConst(mw.plotController->punkte))
         QVERIFY(!p->deleteMode);
 
     // The deletion is permanent: a restore keeps the 20 values.
@@ -654,9 +655,9 @@ void TestTransform::swapInRightAxisMode()
     CurveFixtures::loadThroughDialog(mw, writeSeries(QStringLiteral("k2.mwx"), small,
                                                      QStringLiteral("2-Kanalmessung vom 03.02.2026 10:15, 10 Messwerte: 2. Messreihe")));
     if (!mw.store.rightAxis)
-        mw.daten_rechteY_Achse();
+        mw.plotController->daten_rechteY_Achse();
     QVERIFY(mw.store.rightAxis);
-    QCOMPARE(mw.punkte.size(), 20);
+    QCOMPARE(mw.plotController->punkte.size(), 20);
     mw.transformController->vertauscheMesswerte();
     QVERIFY(mw.store.rightAxis);
     // Each curve is drawn against the bounds of its swapped values.
@@ -666,7 +667,7 @@ void TestTransform::swapInRightAxisMode()
     QCOMPARE(mw.store.rightBounds.xMax, 1.0);
     QCOMPARE(mw.store.rightBounds.yMin, 1.0);
     QCOMPARE(mw.store.rightBounds.yMax, 10.0);
-    QCOMPARE(mw.punkte.size(), 20);
+    QCOMPARE(mw.plotController->punkte.size(), 20);
 }
 
 void TestTransform::restoreWithSeveralCurves()
@@ -808,7 +809,7 @@ void TestTransform::deletingTheOnlyValueLeavesNoCurve()
     CurveFixtures::loadThroughDialog(mw, writeSeries(QStringLiteral("drei.mwx"), {{1, 2}, {2, 4}, {4, 8}}));
     QCOMPARE(mw.store.curveCount, 1);
     QCOMPARE(rows(mw), QStringList({"1.  1/2", "2.  2/4", "3.  4/8"}));
-    QVERIFY(mw.curveSummaryText().startsWith(QStringLiteral("Anzahl Messkurven: 1\n")));
+    QVERIFY(mw.plotController->curveSummaryText().startsWith(QStringLiteral("Anzahl Messkurven: 1\n")));
     convert(mw, 0, QLatin1Char('X'), QStringLiteral("2"));
     QCOMPARE(mw.store.x, numbers({2, 4, 8}));
 }
@@ -859,7 +860,7 @@ void TestTransform::twoChannelSingleDeletion()
     CurveFixtures::loadThroughDialog(mw, writeSeries(QStringLiteral("k2.mwx"), second, info.arg(2)));
     QCOMPARE(mw.store.curveCount, 2);
     // A two-channel series is looked at with its right axis.
-    mw.daten_rechteY_Achse();
+    mw.plotController->daten_rechteY_Achse();
     QVERIFY(mw.store.rightAxis);
 
     Answer hint, yes;
@@ -982,8 +983,8 @@ void TestTransform::numberingOfNextCurveFollowsInfos()
 
     CurveFixtures::loadThroughDialog(mw, writeSeries(QStringLiteral("drei.mwx"), {{1, 2}, {2, 4}, {4, 8}}));
     QCOMPARE(mw.store.curveCount, 2);
-    QVERIFY2(mw.curveSummaryText().contains(QStringLiteral("Kurve 2 (grün): Messwertnr. 28 bis 30")),
-             qPrintable(mw.curveSummaryText()));
+    QVERIFY2(mw.plotController->curveSummaryText().contains(QStringLiteral("Kurve 2 (grün): Messwertnr. 28 bis 30")),
+             qPrintable(mw.plotController->curveSummaryText()));
     QCOMPARE(rows(mw).mid(rows(mw).size() - 3),
              QStringList({"28.  1/2", "29.  2/4", "30.  4/8"}));
 }

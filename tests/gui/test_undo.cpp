@@ -3,6 +3,7 @@
 // they were, and redo makes the change again exactly.
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "plot/gui/plotcontroller.h"
 #include "transform/gui/transformcontroller.h"
 #include "chemistry/gui/chemistrycontroller.h"
 #include "files/gui/filescontroller.h"
@@ -107,12 +108,12 @@ void change(MyWidget &mw, const QString &kind)
         DialogHelper::answerNextModal(QStringLiteral("OK"));
         mw.transformController->deleteValueRange(3, 5);
     } else if (kind == QLatin1String("delete curve")) {
-        mw.deleteCurve(2);
+        mw.plotController->deleteCurve(2);
     } else if (kind == QLatin1String("delete all curves")) {
         DialogHelper::answerNextModal(QStringLiteral("alle Kurven"));
-        mw.pB_loeschenClicked();
+        mw.plotController->pB_loeschenClicked();
     } else if (kind == QLatin1String("hide curve")) {
-        mw.hideCurve(1);
+        mw.plotController->hideCurve(1);
     } else if (kind == QLatin1String("factor")) {
         convert(mw, ConversionKind::Factor, 'X', 2.5);
     } else if (kind == QLatin1String("summand")) {
@@ -262,32 +263,32 @@ void TestUndo::everyKindOfChange()
     CurveFixtures::loadCurves(mw, curves);
     for (const QString &first : before.split(QLatin1Char(','), Qt::SkipEmptyParts))
         change(mw, first);
-    const int steps = mw.undoStack->count();
+    const int steps = mw.plotController->undoStack->count();
 
     const CurveStore storeBefore = mw.store;
     const Shown shownBefore = shown(mw);
     change(mw, kind);
-    QCOMPARE(mw.undoStack->count(), steps + 1);
-    QVERIFY2(mw.undoStack->undoText().startsWith(stepText), qPrintable(mw.undoStack->undoText()));
-    QCOMPARE(mw.undoAction->statusTip(), QStringLiteral("Rückgängig: ") + mw.undoStack->undoText());
-    QVERIFY(mw.undoAction->isEnabled());
+    QCOMPARE(mw.plotController->undoStack->count(), steps + 1);
+    QVERIFY2(mw.plotController->undoStack->undoText().startsWith(stepText), qPrintable(mw.plotController->undoStack->undoText()));
+    QCOMPARE(mw.plotController->undoAction->statusTip(), QStringLiteral("Rückgängig: ") + mw.plotController->undoStack->undoText());
+    QVERIFY(mw.plotController->undoAction->isEnabled());
     QVERIFY(!storesIdentical(mw.store, storeBefore) || kind == QLatin1String("hide curve"));
     const CurveStore storeAfter = mw.store;
     const Shown shownAfter = shown(mw);
 
-    mw.undoAction->trigger();
+    mw.plotController->undoAction->trigger();
     QVERIFY2(storesIdentical(mw.store, storeBefore), qPrintable(firstStoreDifference(mw.store, storeBefore)));
     compareShown(shown(mw), shownBefore, "after undo");
-    QCOMPARE(mw.undoStack->count(), steps + 1);
-    QCOMPARE(mw.redoAction->statusTip(), QStringLiteral("Wiederherstellen: ") + mw.undoStack->redoText());
-    QVERIFY(mw.redoAction->isEnabled());
+    QCOMPARE(mw.plotController->undoStack->count(), steps + 1);
+    QCOMPARE(mw.plotController->redoAction->statusTip(), QStringLiteral("Wiederherstellen: ") + mw.plotController->undoStack->redoText());
+    QVERIFY(mw.plotController->redoAction->isEnabled());
 
-    mw.redoAction->trigger();
+    mw.plotController->redoAction->trigger();
     QVERIFY2(storesIdentical(mw.store, storeAfter), qPrintable(firstStoreDifference(mw.store, storeAfter)));
     compareShown(shown(mw), shownAfter, "after redo");
 
     // And back once more: a step can be undone as often as it was redone.
-    mw.undoAction->trigger();
+    mw.plotController->undoAction->trigger();
     QVERIFY2(storesIdentical(mw.store, storeBefore), qPrintable(firstStoreDifference(mw.store, storeBefore)));
 }
 
@@ -305,7 +306,7 @@ void TestUndo::tenDeletionsTenUndos()
     }
     QCOMPARE(mw.store.x.size(), 10);
     // Loading the file is a step of its own, before the ten deletions.
-    QCOMPARE(mw.undoStack->count(), 11);
+    QCOMPARE(mw.plotController->undoStack->count(), 11);
     // Shortcuts reach the active window only.
     mw.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&mw));
@@ -314,7 +315,7 @@ void TestUndo::tenDeletionsTenUndos()
         QTest::keyClick(&mw, Qt::Key_Backspace, Qt::AltModifier);
     QVERIFY2(storesIdentical(mw.store, original), qPrintable(firstStoreDifference(mw.store, original)));
     compareShown(shown(mw), originalShown, "after ten undos");
-    QCOMPARE(mw.undoStack->index(), 1);
+    QCOMPARE(mw.plotController->undoStack->index(), 1);
     QVERIFY(!mw.isWindowModified());
     // And all ten again.
     for (int i = 0; i < 10; ++i)
@@ -329,11 +330,11 @@ void TestUndo::aNewChangeDropsTheRedo()
     mw.show();
     CurveFixtures::loadCurves(mw, {10});
     change(mw, QStringLiteral("factor"));
-    mw.undoAction->trigger();
-    QVERIFY(mw.redoAction->isEnabled());
+    mw.plotController->undoAction->trigger();
+    QVERIFY(mw.plotController->redoAction->isEnabled());
     change(mw, QStringLiteral("swap"));
-    QVERIFY(!mw.redoAction->isEnabled());
-    QCOMPARE(mw.redoAction->statusTip(), QStringLiteral("nichts wiederherzustellen"));
+    QVERIFY(!mw.plotController->redoAction->isEnabled());
+    QCOMPARE(mw.plotController->redoAction->statusTip(), QStringLiteral("nichts wiederherzustellen"));
 }
 
 void TestUndo::historyIsBounded()
@@ -343,8 +344,8 @@ void TestUndo::historyIsBounded()
     CurveFixtures::loadCurves(mw, {10});
     for (int i = 0; i < 105; ++i)
         change(mw, QStringLiteral("swap"));
-    QCOMPARE(mw.undoStack->count(), 100);
-    QCOMPARE(mw.undoStack->text(0), mw.undoStack->text(99));
+    QCOMPARE(mw.plotController->undoStack->count(), 100);
+    QCOMPARE(mw.plotController->undoStack->text(0), mw.plotController->undoStack->text(99));
 }
 
 void TestUndo::measurementStartClearsTheHistory()
@@ -358,15 +359,15 @@ void TestUndo::measurementStartClearsTheHistory()
     DialogHelper::answerNextModal(QStringLiteral("ja"), [](QWidget *) {
         DialogHelper::answerNextModal(QStringLiteral("verwerfen"));
     });
-    mw.pB_loeschenClicked();
+    mw.plotController->pB_loeschenClicked();
     QVERIFY(mw.store.isEmpty());
-    QCOMPARE(mw.undoStack->count(), 3);
+    QCOMPARE(mw.plotController->undoStack->count(), 3);
     DialogHelper::answerNextModal(QStringLiteral("abbrechen"));
     mw.messen();
-    QCOMPARE(mw.undoStack->count(), 0);
-    QVERIFY(!mw.undoAction->isEnabled());
-    QVERIFY(!mw.redoAction->isEnabled());
-    mw.undoAction->trigger();
+    QCOMPARE(mw.plotController->undoStack->count(), 0);
+    QVERIFY(!mw.plotController->undoAction->isEnabled());
+    QVERIFY(!mw.plotController->redoAction->isEnabled());
+    mw.plotController->undoAction->trigger();
     QVERIFY(mw.store.isEmpty());
 }
 
@@ -374,15 +375,15 @@ void TestUndo::undoEntriesNameTheirStep()
 {
     MyWidget mw(1280, 800);
     mw.show();
-    QVERIFY(!mw.undoAction->isEnabled());
-    QCOMPARE(mw.undoAction->statusTip(), QStringLiteral("nichts rückgängig zu machen"));
+    QVERIFY(!mw.plotController->undoAction->isEnabled());
+    QCOMPARE(mw.plotController->undoAction->statusTip(), QStringLiteral("nichts rückgängig zu machen"));
     CurveFixtures::loadCurves(mw, {10});
-    QCOMPARE(mw.undoAction->statusTip(), QStringLiteral("Rückgängig: Datei laden: kurve1.mwx"));
+    QCOMPARE(mw.plotController->undoAction->statusTip(), QStringLiteral("Rückgängig: Datei laden: kurve1.mwx"));
     change(mw, QStringLiteral("delete value"));
-    QCOMPARE(mw.undoAction->statusTip(), QStringLiteral("Rückgängig: Messwert 4 löschen"));
-    mw.undoAction->trigger();
-    QCOMPARE(mw.redoAction->statusTip(), QStringLiteral("Wiederherstellen: Messwert 4 löschen"));
-    QCOMPARE(mw.undoAction->statusTip(), QStringLiteral("Rückgängig: Datei laden: kurve1.mwx"));
+    QCOMPARE(mw.plotController->undoAction->statusTip(), QStringLiteral("Rückgängig: Messwert 4 löschen"));
+    mw.plotController->undoAction->trigger();
+    QCOMPARE(mw.plotController->redoAction->statusTip(), QStringLiteral("Wiederherstellen: Messwert 4 löschen"));
+    QCOMPARE(mw.plotController->undoAction->statusTip(), QStringLiteral("Rückgängig: Datei laden: kurve1.mwx"));
 }
 
 QTEST_MAIN(TestUndo)

@@ -4,6 +4,7 @@
 // the saved curve's own, and a file without values is refused.
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "plot/gui/plotcontroller.h"
 #include "transform/gui/transformcontroller.h"
 #include "files/gui/filescontroller.h"
 #include "chemistry/core/titration.h"
@@ -343,7 +344,7 @@ void TestUnsavedChanges::savedTextIsTheSavedCurvesOwn()
     mw.chemistryController->addSimulatedCurve(simulated, simulatedText);
     QCOMPARE(mw.store.curveCount, 2);
     QVERIFY(mw.isWindowModified());
-    mw.deleteCurve(2);
+    mw.plotController->deleteCurve(2);
     QCOMPARE(mw.store.curveCount, 1);
 
     mw.filesController->infos_speichern();

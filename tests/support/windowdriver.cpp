@@ -1,6 +1,7 @@
 #include "support/windowdriver.h"
 
 #include "app/gui/mywidget.h"
+#include "plot/gui/plotcontroller.h"
 #include "plot/gui/mypunkt.h"
 
 #include <QAction>
@@ -50,7 +51,7 @@ QPushButton *button(QWidget *parent, const QString &text)
 
 MyPunkt *pointOf(MyWidget &mw, int index)
 {
-    for (MyPunkt *p : qAsConst(mw.punkte)) {
+    for (MyPunkt *p : qAsConst(mw.plotController->punkte)) {
         if (p->number == index + 1)
             return p;
     }

@@ -115,6 +115,23 @@ QLabel *TransformController::conversionCaption(QChar axis)
     return caption;
 }
 
+QLabel *TransformController::shownConversionCaption(QChar axis) const
+{
+    return (axis == QLatin1Char('X') ? transform.xCaption : transform.yCaption).data();
+}
+
+void TransformController::restoreConversionCaption(QChar axis, bool present, const QString &text)
+{
+    QPointer<QLabel> &caption = axis == QLatin1Char('X') ? transform.xCaption : transform.yCaption;
+    if (present) {
+        conversionCaption(axis)->setText(text);
+    } else if (caption) {
+        caption->hide();
+        caption->deleteLater();
+        caption = nullptr;
+    }
+}
+
 void TransformController::applyConversion(ConversionKind kind, QChar axis, double number, const QString &formula)
 {
     CurveStore &store = curveHost().curveStore();

@@ -53,6 +53,10 @@ public:
     void applyConversion(transform::ConversionKind kind, QChar axis, double number, const QString &formula);
     // The red caption of an axis, created when missing.
     QLabel *conversionCaption(QChar axis);
+    // The red caption of an axis as it stands, or null.
+    QLabel *shownConversionCaption(QChar axis) const;
+    // An undo step gives back the caption of an axis with `text`, or none.
+    void restoreConversionCaption(QChar axis, bool present, const QString &text);
     // Before the captions change: the store keeps those of the raw values.
     void keepRawCaptions();
     // The question and deletion of value index i.
