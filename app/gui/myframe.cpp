@@ -35,10 +35,8 @@ void MyFrame::centreOverMainWindow()
 
 void MyFrame::keyPressEvent(QKeyEvent *event)
 {
-    if (forwardsRunKeys && mainWindow && mainWindow->measurementRunning) {
-        mainWindow->measurementKeyPress(event);
+    if (keyHandler && keyHandler(event))
         return;
-    }
     if (event->key() == Qt::Key_Escape) {
         // A running measurement must not lose its dialogs by a stray key.
         if (shell && shell->measurementIsRunning()) {

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
+
 class MyWidget;
 class Shell;
 
@@ -27,9 +29,9 @@ public:
     bool flag1 = false;
     bool flag2 = false;
     bool flag3 = false;
-    // The large display of a run: while the run goes on, its keys (Escape,
-    // Return) act on the run as in the main window.
-    bool forwardsRunKeys = false;
+    // Offered every key first; true if it took the key (the large display
+    // of a run passes the run's keys, Escape and Return, on to the run).
+    std::function<bool(QKeyEvent *event)> keyHandler;
 
     // Centres the dialog over the main window.
     void centreOverMainWindow();
@@ -40,15 +42,8 @@ protected:
 public slots:
     void delete_objekt();
     void ok_XY_einheiten();
-    void ok_myWandler();
     void auswahl_abbrechen();
     void schliesse_fueber();
-    void ok_myTastenmessung();
-    void ok_ohneBuer_messen();
-    void ok_ohneBuer_oder_tastenmess();
-    void ok_gleichlauf_keineTastenmess();
-    void pB_buer_ja_clicked();
-    void pB_buer_ohne_clicked();
     void ok_kurvehide();
     void ok_loeschKurve();
 };

@@ -1,5 +1,6 @@
 #include "app/gui/mywidget.h"
 #include "evaluation/gui/evaluationcontroller.h"
+#include "measurement/gui/measurementcontroller.h"
 #include "plot/gui/plotcontroller.h"
 #include "evaluation/gui/titrationevaluator.h"
 #include "chemistry/core/titration.h"
@@ -20,6 +21,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -37,6 +39,7 @@
 #include <QScreen>
 #include <QSlider>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QComboBox>
@@ -178,6 +181,16 @@ void MyWidget::init(int screenWidth, int screenHeight)
         connect(plotController, &PlotController::scenePainted, e, &EvaluationController::scenePainted);
         plotController->setSceneOverlay(PlotLayer::Evaluation, [e](PlotScene &scene) { e->addToScene(scene); });
     }
+
+    createMeasurementController();
+    // What the report takes from the evaluations and the last run, and the
+    // journal of a run whose series is saved now.
+    connect(filesController, &FilesController::completingReport, evaluationController,
+            &EvaluationController::addEquationsToReport);
+    connect(filesController, &FilesController::completingReport, measurementController,
+            &MeasurementController::addRunToReport);
+    connect(filesController, &FilesController::seriesSaved, measurementController,
+            &MeasurementController::seriesSaved);
 
     buildMenus();
     buildUndoActions();
@@ -453,11 +466,12 @@ void MyWidget::connectWidgets()
     connect(ui.pB_einlesen, &QPushButton::clicked, filesController, &FilesController::pB_einlesenClicked);
     connect(ui.listWidget, &QListView::clicked, this, &MyWidget::in_list_click);
     connect(ui.listWidget, &QListView::doubleClicked, transformController, &TransformController::in_list_dclick_delete);
-    connect(ui.pB_messen, &QPushButton::clicked, this, &MyWidget::frame_tastenmessung);
+    connect(ui.pB_messen, &QPushButton::clicked, measurementController, &MeasurementController::frame_tastenmessung);
     connect(ui.pB_rechteYachse, &QPushButton::clicked, this, &MyWidget::daten_rechteY_Achse);
     connect(ui.slider_Xachse, &QSlider::valueChanged, this, &MyWidget::skaliere_Xachse);
     connect(ui.slider_Yachse, &QSlider::valueChanged, this, &MyWidget::skaliere_Yachse);
-    connect(ui.pB_grossanzeige, &QPushButton::clicked, this, &MyWidget::pB_GrossanzeigeKlick);
+    connect(ui.pB_grossanzeige, &QPushButton::clicked, measurementController,
+            &MeasurementController::pB_GrossanzeigeKlick);
     connect(ui.rB_PunkteKurve, &QRadioButton::toggled, this, &MyWidget::pB_zeichnenClicked);
     connect(ui.rB_PunkteLinienKurve, &QRadioButton::toggled, this, &MyWidget::pB_zeichnenClicked);
 
@@ -534,7 +548,7 @@ void MyWidget::mouseMoveEvent(QMouseEvent *event)
 
 void MyWidget::keyPressEvent(QKeyEvent *event)
 {
-    measurementKeyPress(event);
+    measurementController->measurementKeyPress(event);
     QMainWindow::keyPressEvent(event);
 }
 
@@ -560,16 +574,91 @@ void MyWidget::createFilesController()
     window.captions = [this]() { return UnitCaptions{xUnitLabel, yUnitLabel, xUnitLabel2, yUnitLabel2}; };
     window.placeCurve2Captions = [this]() { placeCurve2Labels(); };
     filesController = new FilesController(shell(), curveHost(), std::move(window), this);
-    // What the report takes from the evaluations and the last run.
-    connect(filesController, &FilesController::completingReport, this, [this](ReportInput &input) {
-        input.run = run.seriesSettings;
-        input.equations = evaluationController->evaluation.state.equations;
-    });
-    // The series of the last run is on disk now: its journal may go.
-    connect(filesController, &FilesController::seriesSaved, this, [this]() {
-        if (run.journal.isWaiting())
-            run.journal.finish();
-    });
+}
+
+// ---- measurement ----
+
+void MyWidget::createMeasurementController()
+{
+    MeasurementWidgets w;
+    w.pB_einlesen = ui.pB_einlesen;
+    w.pB_zeichnen = ui.pB_zeichnen;
+    w.pB_loeschen = ui.pB_loeschen;
+    w.pB_beenden = ui.pB_beenden;
+    w.pB_messen = ui.pB_messen;
+    w.pB_rechteYachse = ui.pB_rechteYachse;
+    w.pB_grossanzeige = ui.pB_grossanzeige;
+    w.listWidget = ui.listWidget;
+    w.label = ui.label;
+    w.rB_PunkteKurve = ui.rB_PunkteKurve;
+    w.rB_LinienKurve = ui.rB_LinienKurve;
+    w.rB_PunkteLinienKurve = ui.rB_PunkteLinienKurve;
+    w.lE_Xaktuell = ui.lE_Xaktuell;
+    w.lE_Yaktuell = ui.lE_Yaktuell;
+    w.l_Xaktuell = ui.l_Xaktuell;
+    w.l_Yaktuell = ui.l_Yaktuell;
+    w.mess_group_frame = ui.mess_group_frame;
+    w.pB_messparam = ui.pB_messparam;
+    w.pB_zeigeUSB = ui.pB_zeigeUSB;
+    w.pB_openttyusb = ui.pB_openttyusb;
+    w.pB_messstart = ui.pB_messstart;
+    w.pB_secml = ui.pB_secml;
+    w.cB_portBox = ui.cB_portBox;
+    w.lE_Wandler = ui.lE_Wandler;
+    w.lE_sendEdit_usb = ui.lE_sendEdit_usb;
+    w.tE_ADWwerte = ui.tE_ADWwerte;
+    w.tE_param = ui.tE_param;
+    w.l_wandlerdaten = ui.l_wandlerdaten;
+    w.l_messparam = ui.l_messparam;
+    w.l_messwerte = ui.l_messwerte;
+    w.l_sendezeichen = ui.l_sendezeichen;
+    w.xUnitLabel = &xUnitLabel;
+    w.yUnitLabel = &yUnitLabel;
+    w.menuActions = &actionList;
+    w.openAction = &actOpen;
+    w.toolButtons = &toolButtons;
+    measurementController = new MeasurementController(shell(), curveHost(), plotCanvas(), saveQuestion(),
+                                                      *filesController, w, this);
+}
+
+void MyWidget::resetMeasurementState()
+{
+    measurementController->resetMeasurementState();
+}
+
+void MyWidget::curveDeletedForMeasurement(int k)
+{
+    measurementController->curveDeleted(k);
+}
+
+bool MyWidget::measurementIsRunning() const
+{
+    return measurementController && measurementController->measurementRunning;
+}
+
+void MyWidget::closeEvent(QCloseEvent *event)
+{
+    switch (measurementController->closeDuringRun()) {
+    case RunCloseAnswer::NoRun:
+        // Values that are in no file are not left without asking.
+        if (askToSaveChanges())
+            QMainWindow::closeEvent(event);
+        else
+            event->ignore();
+        return;
+    case RunCloseAnswer::GoOn:
+        event->ignore();
+        return;
+    case RunCloseAnswer::Ended:
+        break;
+    }
+    // The run has ended as every run ends; then every window goes.
+    event->accept();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows)
+        if (w != this && w->isVisible())
+            w->close();
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
 }
 
 SaveQuestion &MyWidget::saveQuestion()
@@ -598,6 +687,15 @@ void MyWidget::buildDataActions()
             values = m->menu();
     }
     filesController->addDataEntries(file, values);
+}
+
+void MyWidget::showCurve2Captions(const QString &xText, const QString &yText)
+{
+    placeCurve2Labels();
+    xUnitLabel2->setText(xText);
+    yUnitLabel2->setText(yText);
+    for (MyLabel *l : {xUnitLabel, yUnitLabel, xUnitLabel2, yUnitLabel2})
+        l->show();
 }
 
 void MyWidget::placeCurve2Labels()

@@ -1,8 +1,7 @@
 // The main window: form widgets, menus, tool bar and the curve store. It
 // creates one controller per subsystem (files, chemistry, transform,
-// evaluation, plot) and binds the menus to them; the plot's own state and
-// commands and the measurement still live here (plot/gui/mywidget_*.cpp,
-// measurement/gui/mywidget_*.cpp).
+// evaluation, plot, measurement) and binds the menus to them; the plot's
+// own state and commands still live here (plot/gui/mywidget_*.cpp).
 #pragma once
 
 #include "app/core/screenlayout.h"
@@ -11,8 +10,6 @@
 #include "files/gui/savequestion.h"
 #include "plot/gui/curvehost.h"
 #include "plot/gui/plotcanvas.h"
-#include "measurement/core/runstate.h"
-#include "measurement/gui/measurementmode.h"
 #include "plot/core/curvedeletion.h"
 #include "plot/core/curvestore.h"
 #include "plot/gui/curvedialogs.h"
@@ -32,7 +29,6 @@ class QKeyEvent;
 class QCloseEvent;
 class QPaintEvent;
 class QPainter;
-class QIODevice;
 class QToolBar;
 class QToolButton;
 class MyFrame;
@@ -44,6 +40,7 @@ class QTableWidget;
 class FilesController;
 
 class EvaluationController;
+class MeasurementController;
 class PlotController;
 
 class MyWidget : public QMainWindow, public Shell, public CurveHost, public PlotCanvas
@@ -84,7 +81,7 @@ public:
     QString fileDialogFolder() const override { return lastDirectory; }
     void setFileDialogFolder(const QString &folder) override { lastDirectory = folder; }
     QString startFolder() const override { return startDirectory; }
-    bool measurementIsRunning() const override { return measurementRunning; }
+    bool measurementIsRunning() const override;
     // Shows the no-values notice and returns true if the value list is empty.
     bool noValuesNotice() override;
 
@@ -104,7 +101,6 @@ public:
     MyFrame *aboutFrame = nullptr;
     QString lastDirectory;              // last directory of the file dialogs
     QString startDirectory;             // current directory at start-up
-    bool measurementRunning = false;    // set by the measurement controller
 
     // ---- curves and plot ----
     CurveStore store;
@@ -122,14 +118,13 @@ public:
     void resetEvaluationState();
     void resetTransformState();
     void resetMeasurementState();
+    // Tells the measurement that curve k (0: every curve) goes.
+    void curveDeletedForMeasurement(int k);
     // Draws the plot: frame, axes, labels, lines and points.
     void paintPlot(QPainter &painter);
     // What the plot shows now, for the paint handler and the exports
     // (`withCaptions`: the unit and conversion captions as text too).
     struct PlotScene plotScene(bool withCaptions) override;
-    // Keys during a measurement: Escape ends it, Return logs a value in a
-    // key-press mode (the large display passes its keys on to here).
-    void measurementKeyPress(QKeyEvent *event);
 
     // ---- plot: coordinate system, drawing, value list ----
     // Every point of the plot (curve points and evaluation markers) is a
@@ -190,6 +185,8 @@ public:
     void showSecondCurveUnits(const QString &xUnit, const QString &yUnit) override;
     void showRightAxis() override { daten_rechteY_Achse(); }
     void chooseCurve(std::function<void(int curve)> chosen) override;
+    void setAlternatingChannels(bool on) override { alternatingChannels = on; }
+    void showCurve2Captions(const QString &xText, const QString &yText) override;
 
     // ---- undo and redo of changes of the curves ----
     QUndoStack *undoStack = nullptr;
@@ -217,7 +214,7 @@ public:
     // Creates the curve-2 captions if needed and places them for a file load.
     void placeCurve2Labels();
 
-    QString shownFileName;              // as shown in the status bar (simulation, two-channel run)
+    QString shownFileName;              // as shown in the status bar (simulation)
 
     // ---- value conversions, time to volume, deleting values ----
     class TransformController *transformController = nullptr;
@@ -253,20 +250,8 @@ public:
     // ---- chemistry calculators and titration simulation ----
     class ChemistryController *chemistryController = nullptr;
 
-    // ---- measurement ----
-    QPointer<class MyMess> mess;        // current measurement controller
-    bool twoChannelChosen = false;      // "ja" was chosen: the first instrument is set up
-    bool twoChannelActive = false;      // the second instrument is chosen, or both run
-    MeasurementMode mode;               // without volume, constant-flow burette or key press
-    MeasurementRun run;                 // entry and channel lists, end bookkeeping, journal
-    // Channel 2 of a two-channel run beside the current value fields.
-    QPointer<QLineEdit> channel2X, channel2Y;
-    QPointer<QLabel> channel2XLabel, channel2YLabel;
-    // At start-up: a journal left by a run that did not end is offered as a curve.
-    void offerLeftJournal();
-    // Loads one channel of a two-channel series (a channel file or the
-    // same text from memory) as curve 1 or 2.
-    void loadChannelCurve(int channel, QIODevice &device);
+    // ---- measurement: modes, instruments, runs ----
+    MeasurementController *measurementController = nullptr;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -281,12 +266,10 @@ protected:
     bool event(QEvent *event) override;
 
 public slots:
-    void pB_GrossanzeigeKlick();
     void pB_beendenClicked();
     void pB_zeichnenClicked() override;
     void pB_loeschenClicked();
     void in_list_click();
-    void lade_2Kanal();
     void alleWerteAnzeigen();
     void alleWerteAusblenden();
     void KoorSystemVeraendern();
@@ -310,13 +293,6 @@ public slots:
     void about_pro();
     void radius_groesse();
     void ok_radius();
-    void messen();
-    void ok_100mlzeit();
-    void speichere2Kanal(QString fileName, QString datum);
-    void get_werte_taste_1_kanal();
-    void get_werte_taste_2_kanal();
-    void frame_tastenmessung();
-    void frame_gleichlaufbuer_sec2ml();
 
 private:
     void init(int screenWidth, int screenHeight);
@@ -324,6 +300,7 @@ private:
     void buildUndoActions();
     void buildDataActions();
     void createFilesController();
+    void createMeasurementController();
     void buildToolBar();
     void createCaptionLabels();
     void scaleWidgets();

@@ -52,7 +52,7 @@ void MyLabel::mousePressEvent(QMouseEvent *event)
     }
     mainWindow->lastClickedLabel = self;
     if (toolTip().contains(QLatin1String("skalieren"))) {
-        if (!mainWindow->measurementRunning && !mainWindow->store.isEmpty())
+        if (!mainWindow->measurementIsRunning() && !mainWindow->store.isEmpty())
             mainWindow->showhide_XYslider();
         return;
     }

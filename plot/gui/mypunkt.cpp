@@ -66,7 +66,7 @@ void MyPunkt::update()
 
 void MyPunkt::mousePressEvent(Qt::MouseButton button)
 {
-    if (!mainWindow || mainWindow->measurementRunning)
+    if (!mainWindow || mainWindow->measurementIsRunning())
         return;
     if (button != Qt::LeftButton) {
         marked = false;

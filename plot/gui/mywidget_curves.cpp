@@ -73,7 +73,7 @@ void MyWidget::pB_loeschenClicked()
         if (!askToSaveChanges())
             return;
         StoreSnapshot before = snapshotStore();
-        mode.constantFlowBurette = false;
+        curveDeletedForMeasurement(0);
         clearStore();
         activateWindow();
         infoToolButton->setToolTip(curveSummaryText());
@@ -181,9 +181,7 @@ void MyWidget::deleteCurve(int k)
     if (k < 1 || k > store.curveCount)
         return;
     StoreSnapshot before = snapshotStore();
-    // The report must not give a later curve 1 the measured one's instrument.
-    if (k == 1)
-        run.seriesSettings.reset();
+    curveDeletedForMeasurement(k);
     if (store.rightAxis)
         hide_rechteYachse();
     ui.pB_rechteYachse->hide();

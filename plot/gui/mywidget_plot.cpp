@@ -141,7 +141,7 @@ void MyWidget::pB_zeichnenClicked()
     const int curves = store.curveCount;
     if (curves >= 2)
         emit plotController->conversionWindowsOutdated();
-    if (curves == 2 && !measurementRunning) {
+    if (curves == 2 && !measurementIsRunning()) {
         const QString blue = QStringLiteral("darkBlue"), green = QStringLiteral("darkGreen");
         xUnitLabel->setText(colouredUnit(store.xUnits.value(0), blue));
         yUnitLabel->setText(colouredUnit(store.yUnits.value(0), blue));

@@ -8,7 +8,7 @@
 QString MyWidget::curveSummaryText() const
 {
     // The curve being recorded is not finished yet and is not counted.
-    const int k = qBound(0, store.curveCount - (measurementRunning ? 1 : 0), int(CurveStore::MaxCurves));
+    const int k = qBound(0, store.curveCount - (measurementIsRunning() ? 1 : 0), int(CurveStore::MaxCurves));
     QString text = QStringLiteral("Anzahl Messkurven: %1\n").arg(k)
         + QStringLiteral("Anzahl Messwerte: %1\n").arg(store.x.size());
     for (int i = 1; i <= k; ++i) {

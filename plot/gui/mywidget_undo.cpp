@@ -59,7 +59,7 @@ void MyWidget::buildUndoActions()
 void MyWidget::undoChange()
 {
     // A run cannot be undone into, nor anything undone under it.
-    if (measurementRunning)
+    if (measurementIsRunning())
         return;
     settlePendingChange();
     undoStack->undo();
@@ -67,7 +67,7 @@ void MyWidget::undoChange()
 
 void MyWidget::redoChange()
 {
-    if (measurementRunning)
+    if (measurementIsRunning())
         return;
     settlePendingChange();
     undoStack->redo();

@@ -3,6 +3,7 @@
 #include "app/gui/myframe.h"
 #include "app/core/placement.h"
 #include "app/gui/mywidget.h"
+#include "measurement/gui/measurementcontroller.h"
 #include "transform/gui/transformcontroller.h"
 #include "files/gui/filescontroller.h"
 #include "evaluation/gui/evaluationcontroller.h"
@@ -377,10 +378,10 @@ void TestMainWindow::escapeClosesDialogUnlessMeasuring()
     mw.show();
     MyFrame f(&mw);
     f.show();
-    mw.measurementRunning = true;
+    mw.measurementController->measurementRunning = true;
     QTest::keyClick(&f, Qt::Key_Escape);
     QVERIFY(f.isVisible());
-    mw.measurementRunning = false;
+    mw.measurementController->measurementRunning = false;
     QTest::keyClick(&f, Qt::Key_Escape);
     QVERIFY(!f.isVisible());
 }

@@ -3,6 +3,7 @@
 // they were, and redo makes the change again exactly.
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "measurement/gui/measurementcontroller.h"
 #include "transform/gui/transformcontroller.h"
 #include "chemistry/gui/chemistrycontroller.h"
 #include "files/gui/filescontroller.h"
@@ -362,7 +363,7 @@ void TestUndo::measurementStartClearsTheHistory()
     QVERIFY(mw.store.isEmpty());
     QCOMPARE(mw.undoStack->count(), 3);
     DialogHelper::answerNextModal(QStringLiteral("abbrechen"));
-    mw.messen();
+    mw.measurementController->messen();
     QCOMPARE(mw.undoStack->count(), 0);
     QVERIFY(!mw.undoAction->isEnabled());
     QVERIFY(!mw.redoAction->isEnabled());
