@@ -37,8 +37,7 @@ void MyMess::logKeyPressValue()
     CurveStore &store = mc.store();
     MeasurementRun &run = mc.run;
     const MeasurementWidgets &ui = mc.ui;
-    // The start pair is in the lists; a pair is never logged half.
-    if (store.x.isEmpty() || store.x.size() != store.y.size())
+    if (!keyPressLogAllowed(int(store.x.size()), int(store.y.size()), false))
         return;
     if (!hasFreshReading()) {
         refuseKeyPress();
@@ -72,7 +71,7 @@ void MyMess::logTwoChannelKeyPress()
     // a timed two-channel run do.
     MyMess *first = channel == 2 ? partner.data() : this;
     MyMess *second = channel == 2 ? this : partner.data();
-    if (!first || !second || store.x.size() != store.y.size())
+    if (!first || !second || !keyPressLogAllowed(int(store.x.size()), int(store.y.size()), true))
         return;
     for (MyMess *c : {first, second}) {
         if (!c->hasFreshReading()) {
