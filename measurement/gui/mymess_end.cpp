@@ -6,7 +6,6 @@
 #include "app/gui/dialogwidgets.h"
 #include "app/gui/shell.h"
 #include "files/core/measurementfile.h"
-#include "files/gui/filescontroller.h"
 #include "files/gui/runfiles.h"
 #include "files/gui/savequestion.h"
 #include "measurement/core/runlog.h"
