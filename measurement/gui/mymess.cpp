@@ -1,4 +1,4 @@
-// Creation of the measurement controller, loading the instrument profile,
+// Creation of an instrument's controller, loading the instrument profile,
 // and resetting or cancelling the measurement panel.
 #include "measurement/gui/mymess.h"
 

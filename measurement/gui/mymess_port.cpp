@@ -1,4 +1,4 @@
-// The serial port of a measurement controller: port list, opening,
+// The serial port of an instrument's controller: port list, opening,
 // requests, and the readings that arrive through readyRead.
 #include "measurement/gui/mymess.h"
 
