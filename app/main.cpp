@@ -5,6 +5,7 @@
 #include "evaluation/core/gsl/evaluatecommand.h"
 #include "files/core/convertcommand.h"
 #include "files/gui/convertdocument.h"
+#include "measurement/gui/measurementcontroller.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -92,6 +93,6 @@ int main(int argc, char *argv[])
     if (!tableNotice.isEmpty())
         QMessageBox::information(&w, QStringLiteral("Lumetra - Tabellen"), tableNotice);
     // A series left by a crash is offered once the window is up.
-    QTimer::singleShot(0, &w, &MyWidget::offerLeftJournal);
+    QTimer::singleShot(0, w.measurementController, &MeasurementController::offerLeftJournal);
     return app.exec();
 }

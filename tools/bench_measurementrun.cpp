@@ -8,6 +8,7 @@
 //
 //   bench_measurementrun
 #include "app/gui/mywidget.h"
+#include "measurement/gui/measurementcontroller.h"
 #include "measurement/gui/mymess.h"
 
 #include <QApplication>
@@ -46,12 +47,12 @@ int main(int argc, char **argv)
     MyWidget mw(1280, 800);
     mw.show();
     QApplication::processEvents();
-    auto *mess = new MyMess(&mw);
-    mw.mess = mess;
+    auto *mess = new MyMess(*mw.measurementController);
+    mw.measurementController->mess = mess;
     mess->unit = QStringLiteral("pH");
     mess->setState(ControllerState::Running);
     mess->mywidget_fuer_Messung_vorbereiten();
-    mw.run.journal.start(dir.path(), QDateTime::currentDateTime(), QStringLiteral("sec"), QStringLiteral("pH"));
+    mw.measurementController->run.journal.start(dir.path(), QDateTime::currentDateTime(), QStringLiteral("sec"), QStringLiteral("pH"));
 
     const QVector<int> marks = {100, 500, 1000, 2000, 3600};
     const int window = 50;   // ticks measured around each mark
@@ -88,6 +89,6 @@ int main(int argc, char **argv)
             ++next;
         }
     }
-    mw.run.journal.finish();
+    mw.measurementController->run.journal.finish();
     return 0;
 }

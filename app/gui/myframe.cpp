@@ -1,16 +1,11 @@
 #include "app/gui/myframe.h"
 
-#include "app/gui/mywidget.h"
+#include "app/gui/shell.h"
 
 #include <QKeyEvent>
 
-MyFrame::MyFrame(MyWidget *main)
-    : QDialog(nullptr), mainWindow(main), shell(main)
-{
-}
-
 MyFrame::MyFrame(Shell &s)
-    : QDialog(nullptr), mainWindow(qobject_cast<MyWidget *>(s.dialogParent())), shell(&s)
+    : QDialog(nullptr), shell(&s)
 {
 }
 
@@ -35,10 +30,8 @@ void MyFrame::centreOverMainWindow()
 
 void MyFrame::keyPressEvent(QKeyEvent *event)
 {
-    if (forwardsRunKeys && mainWindow && mainWindow->measurementRunning) {
-        mainWindow->measurementKeyPress(event);
+    if (keyHandler && keyHandler(event))
         return;
-    }
     if (event->key() == Qt::Key_Escape) {
         // A running measurement must not lose its dialogs by a stray key.
         if (shell && shell->measurementIsRunning()) {

@@ -1,12 +1,12 @@
-// The dialog class of the whole program. Each command that needs a dialog
-// creates a MyFrame, fills it with widgets and connects its buttons to the
-// slots below, which call back into the main window.
+// The dialog class of the whole program: what every dialog shares (Escape,
+// centring over the main window, closing). The controller that opens one
+// fills it with widgets and connects its buttons to its own slots.
 #pragma once
 
 #include <QDialog>
-#include <QString>
 
-class MyWidget;
+#include <functional>
+
 class Shell;
 
 class MyFrame : public QDialog
@@ -14,22 +14,15 @@ class MyFrame : public QDialog
     Q_OBJECT
 
 public:
-    explicit MyFrame(MyWidget *mainWindow = nullptr);
-    // A dialog of a subsystem controller, which holds the shell, not the window.
+    // The dialog belongs to the window behind `shell`, which holds no
+    // dialog as a child: it deletes those left when it goes.
     explicit MyFrame(Shell &shell);
 
-    MyWidget *mainWindow = nullptr;
     // Whom the dialog is centred over and asked whether a measurement runs.
     Shell *shell = nullptr;
-    // Two strings and three flags for the use of the dialog that it is.
-    QString text1;
-    QString text2;
-    bool flag1 = false;
-    bool flag2 = false;
-    bool flag3 = false;
-    // The large display of a run: while the run goes on, its keys (Escape,
-    // Return) act on the run as in the main window.
-    bool forwardsRunKeys = false;
+    // Offered every key first; true if it took the key (the large display
+    // of a run passes the run's keys, Escape and Return, on to the run).
+    std::function<bool(QKeyEvent *event)> keyHandler;
 
     // Centres the dialog over the main window.
     void centreOverMainWindow();
@@ -39,13 +32,6 @@ protected:
 
 public slots:
     void delete_objekt();
-    void ok_myWandler();
     void auswahl_abbrechen();
     void schliesse_fueber();
-    void ok_myTastenmessung();
-    void ok_ohneBuer_messen();
-    void ok_ohneBuer_oder_tastenmess();
-    void ok_gleichlauf_keineTastenmess();
-    void pB_buer_ja_clicked();
-    void pB_buer_ohne_clicked();
 };

@@ -1,5 +1,6 @@
 #include "app/gui/mywidget.h"
 #include "evaluation/gui/evaluationcontroller.h"
+#include "measurement/gui/measurementcontroller.h"
 #include "plot/gui/plotcontroller.h"
 #include "evaluation/gui/titrationevaluator.h"
 
@@ -172,9 +173,17 @@ void MyWidget::init(int screenWidth, int screenHeight)
     }
     // The others reset in a fixed order when the plot has emptied the store.
     connect(plotController, &PlotController::storeCleared, this, &MyWidget::resetSubsystems);
+    createMeasurementController();
     // What the measurement keeps for the curves that are deleted.
-    connect(plotController, &PlotController::allCurvesDeleting, this, [this]() { mode.constantFlowBurette = false; });
-    connect(plotController, &PlotController::firstCurveDeleting, this, [this]() { run.seriesSettings.reset(); });
+    connect(plotController, &PlotController::curveDeleting, measurementController, &MeasurementController::curveDeleted);
+    // What the report takes from the evaluations and the last run, and the
+    // journal of a run whose series is saved now.
+    connect(filesController, &FilesController::completingReport, evaluationController,
+            &EvaluationController::addEquationsToReport);
+    connect(filesController, &FilesController::completingReport, measurementController,
+            &MeasurementController::addRunToReport);
+    connect(filesController, &FilesController::seriesSaved, measurementController,
+            &MeasurementController::seriesSaved);
 
     buildMenus();
     buildUndoActions();
@@ -204,7 +213,7 @@ void MyWidget::init(int screenWidth, int screenHeight)
     startDirectory = QDir::currentPath();
     plotController->clearStore();
 
-    aboutFrame = new MyFrame(this);
+    aboutFrame = new MyFrame(shell());
     helpWindow = new MyOnlineHelp;
     ui.slider_Xachse->hide();
     ui.slider_Yachse->hide();
@@ -449,11 +458,12 @@ void MyWidget::connectWidgets()
     connect(ui.pB_einlesen, &QPushButton::clicked, filesController, &FilesController::pB_einlesenClicked);
     connect(ui.listWidget, &QListView::clicked, plotController, &PlotController::in_list_click);
     connect(ui.listWidget, &QListView::doubleClicked, transformController, &TransformController::in_list_dclick_delete);
-    connect(ui.pB_messen, &QPushButton::clicked, this, &MyWidget::frame_tastenmessung);
+    connect(ui.pB_messen, &QPushButton::clicked, measurementController, &MeasurementController::frame_tastenmessung);
     connect(ui.pB_rechteYachse, &QPushButton::clicked, plotController, &PlotController::daten_rechteY_Achse);
     connect(ui.slider_Xachse, &QSlider::valueChanged, plotController, &PlotController::skaliere_Xachse);
     connect(ui.slider_Yachse, &QSlider::valueChanged, plotController, &PlotController::skaliere_Yachse);
-    connect(ui.pB_grossanzeige, &QPushButton::clicked, this, &MyWidget::pB_GrossanzeigeKlick);
+    connect(ui.pB_grossanzeige, &QPushButton::clicked, measurementController,
+            &MeasurementController::pB_GrossanzeigeKlick);
     connect(ui.rB_PunkteKurve, &QRadioButton::toggled, plotController, &PlotController::pB_zeichnenClicked);
     connect(ui.rB_PunkteLinienKurve, &QRadioButton::toggled, plotController, &PlotController::pB_zeichnenClicked);
 
@@ -514,7 +524,7 @@ void MyWidget::mouseMoveEvent(QMouseEvent *event)
 
 void MyWidget::keyPressEvent(QKeyEvent *event)
 {
-    measurementKeyPress(event);
+    measurementController->measurementKeyPress(event);
     QMainWindow::keyPressEvent(event);
 }
 
@@ -542,16 +552,6 @@ void MyWidget::createFilesController()
     };
     window.placeCurve2Captions = [plot = plotController]() { plot->placeCurve2Labels(); };
     filesController = new FilesController(shell(), curveHost(), std::move(window), this);
-    // What the report takes from the evaluations and the last run.
-    connect(filesController, &FilesController::completingReport, this, [this](ReportInput &input) {
-        input.run = run.seriesSettings;
-        input.equations = evaluationController->evaluation.state.equations;
-    });
-    // The series of the last run is on disk now: its journal may go.
-    connect(filesController, &FilesController::seriesSaved, this, [this]() {
-        if (run.journal.isWaiting())
-            run.journal.finish();
-    });
 }
 
 // ---- plot ----
@@ -571,7 +571,6 @@ void MyWidget::createPlotController()
     widgets.yUnitLabel = &yUnitLabel;
     widgets.infoButton = &infoToolButton;
     PlotReadings readings;
-    readings.alternatingChannels = [this]() { return alternatingChannels; };
     readings.conversionCaption = [this](QChar axis) { return transformController->shownConversionCaption(axis); };
     readings.setConversionCaption = [this](QChar axis, bool present, const QString &text) {
         transformController->restoreConversionCaption(axis, present, text);

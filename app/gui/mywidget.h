@@ -1,18 +1,11 @@
 // The main window: form widgets, menus, tool bar and the curve store. It
 // creates one controller per subsystem (plot, files, chemistry, transform,
-// evaluation) and binds the menus to them; the measurement still lives
-// here (measurement/gui/mywidget_*.cpp).
+// evaluation, measurement) and binds the menus to them.
 #pragma once
 
 #include "app/core/screenlayout.h"
 #include "app/gui/mywidgetform.h"
 #include "app/gui/shell.h"
-#include "files/gui/savequestion.h"
-#include "plot/gui/curvehost.h"
-#include "plot/gui/plotcanvas.h"
-#include "measurement/core/runstate.h"
-#include "measurement/gui/measurementmode.h"
-#include "plot/core/curvedeletion.h"
 #include "plot/core/curvestore.h"
 
 #include <QList>
@@ -27,7 +20,6 @@ class QKeyEvent;
 class QCloseEvent;
 class QPaintEvent;
 class QPainter;
-class QIODevice;
 class QToolBar;
 class QToolButton;
 class MyFrame;
@@ -36,9 +28,13 @@ class MyOnlineHelp;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
+class CurveHost;
 class FilesController;
+class PlotCanvas;
+class SaveQuestion;
 
 class EvaluationController;
+class MeasurementController;
 class PlotController;
 
 class MyWidget : public QMainWindow, public Shell
@@ -66,9 +62,6 @@ public:
 
     // ---- files: opening, import preview, saving, bitmap, exports, report ----
     FilesController *filesController = nullptr;
-    // For the commands of the other folders: the files controller's question.
-    void noteStoreChange(StoreChange change) { saveQuestion().noteStoreChange(change); }
-    bool askToSaveChanges() { return saveQuestion().askToSaveChanges(); }
 
     // ---- what the controllers ask of the window (see Shell) ----
     QWidget *dialogParent() override { return this; }
@@ -78,7 +71,7 @@ public:
     QString fileDialogFolder() const override { return lastDirectory; }
     void setFileDialogFolder(const QString &folder) override { lastDirectory = folder; }
     QString startFolder() const override { return startDirectory; }
-    bool measurementIsRunning() const override { return measurementRunning; }
+    bool measurementIsRunning() const override;
 
     // ---- application shell ----
     myWidgetClass ui;
@@ -96,38 +89,19 @@ public:
     MyFrame *aboutFrame = nullptr;
     QString lastDirectory;              // last directory of the file dialogs
     QString startDirectory;             // current directory at start-up
-    bool measurementRunning = false;    // set by the measurement controller
 
     // ---- curves and plot ----
     // The shared model of every curve; the plot controller serves it to
     // the others.
     CurveStore store;
-    void resetMeasurementState();
-    // Keys during a measurement: Escape ends it, Return logs a value in a
-    // key-press mode (the large display passes its keys on to here).
-    void measurementKeyPress(QKeyEvent *event);
-
     // ---- value conversions, time to volume, deleting values ----
     class TransformController *transformController = nullptr;
 
     // ---- chemistry calculators and titration simulation ----
     class ChemistryController *chemistryController = nullptr;
 
-    // ---- measurement ----
-    QPointer<class MyMess> mess;        // current measurement controller
-    bool twoChannelChosen = false;      // "ja" was chosen: the first instrument is set up
-    bool twoChannelActive = false;      // the second instrument is chosen, or both run
-    MeasurementMode mode;               // without volume, constant-flow burette or key press
-    MeasurementRun run;                 // entry and channel lists, end bookkeeping, journal
-    bool alternatingChannels = false;   // two-channel run: channel values alternate
-    // Channel 2 of a two-channel run beside the current value fields.
-    QPointer<QLineEdit> channel2X, channel2Y;
-    QPointer<QLabel> channel2XLabel, channel2YLabel;
-    // At start-up: a journal left by a run that did not end is offered as a curve.
-    void offerLeftJournal();
-    // Loads one channel of a two-channel series (a channel file or the
-    // same text from memory) as curve 1 or 2.
-    void loadChannelCurve(int channel, QIODevice &device);
+    // ---- measurement: modes, instruments, runs ----
+    MeasurementController *measurementController = nullptr;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -142,18 +116,9 @@ protected:
     bool event(QEvent *event) override;
 
 public slots:
-    void pB_GrossanzeigeKlick();
     void pB_beendenClicked();
-    void lade_2Kanal();
     void onlinehilfe();
     void about_pro();
-    void messen();
-    void ok_100mlzeit();
-    void speichere2Kanal(QString fileName, QString datum);
-    void get_werte_taste_1_kanal();
-    void get_werte_taste_2_kanal();
-    void frame_tastenmessung();
-    void frame_gleichlaufbuer_sec2ml();
 
 private:
     void init(int screenWidth, int screenHeight);
@@ -165,6 +130,7 @@ private:
     // in a fixed order: files, evaluations, conversions, measurement.
     void resetSubsystems();
     void createFilesController();
+    void createMeasurementController();
     void buildToolBar();
     void createCaptionLabels();
     void scaleWidgets();

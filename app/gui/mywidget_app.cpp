@@ -4,6 +4,7 @@
 #include "app/gui/dialogwidgets.h"
 #include "app/gui/myframe.h"
 #include "app/gui/myonlinehelp.h"
+#include "files/gui/savequestion.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -53,7 +54,7 @@ void MyWidget::pB_beendenClicked()
     if (saveQuestion().unsavedChanges()) {
         // exit(), not quit(): the question is answered, and Qt 6's quit()
         // would close the windows and so ask once more.
-        if (askToSaveChanges())
+        if (saveQuestion().askToSaveChanges())
             QCoreApplication::exit(0);
         return;
     }

@@ -4,6 +4,7 @@
 #include "app/core/placement.h"
 #include "evaluation/gui/evaluationcontroller.h"
 #include "files/gui/filescontroller.h"
+#include "measurement/gui/measurementcontroller.h"
 #include "transform/gui/transformcontroller.h"
 
 #include <QPushButton>
@@ -16,5 +17,5 @@ void MyWidget::resetSubsystems()
     filesController->storeCleared();
     evaluationController->storeCleared();
     transformController->reset();
-    resetMeasurementState();
+    measurementController->resetMeasurementState();
 }

@@ -10,6 +10,7 @@
 #include "evaluation/core/threelines.h"
 #include "evaluation/gui/evaluationwindows.h"
 #include "evaluation/gui/titrationevaluator.h"
+#include "files/core/report.h"
 #include "plot/core/curvestore.h"
 #include "plot/core/plotscene.h"
 #include "plot/gui/curvehost.h"
@@ -279,4 +280,9 @@ void EvaluationController::storeCleared()
     }
     evaluation.state = EvaluationState();
     m_titration->reset();
+}
+
+void EvaluationController::addEquationsToReport(ReportInput &input) const
+{
+    input.equations = evaluation.state.equations;
 }

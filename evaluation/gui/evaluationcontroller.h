@@ -22,6 +22,7 @@ class Shell;
 class TitrationEvaluator;
 class ValueList;
 struct PlotScene;
+struct ReportInput;
 
 // The form's widgets the evaluations write to or switch.
 struct EvaluationWidgets {
@@ -91,6 +92,8 @@ public slots:
     void closePeakAreaWindow();
     // The store was cleared: modes, bounds, results and windows go.
     void storeCleared();
+    // The report takes the equations of the regression lines.
+    void addEquationsToReport(ReportInput &input) const;
 
 private:
     // The last bound is in: lines or areas are evaluated.

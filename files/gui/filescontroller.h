@@ -6,6 +6,7 @@
 #pragma once
 
 #include "files/core/savestate.h"
+#include "files/gui/runfiles.h"
 #include "files/gui/savequestion.h"
 
 #include <QList>
@@ -59,7 +60,7 @@ struct FilesWindow {
     std::function<void()> placeCurve2Captions;
 };
 
-class FilesController : public QObject, public SaveQuestion
+class FilesController : public QObject, public SaveQuestion, public RunFiles
 {
     Q_OBJECT
 
@@ -82,13 +83,13 @@ public:
     QStringList loadedFiles;            // files loaded since the store was last emptied (report)
 
     // Loads one file: a measurement file directly, any other through the preview.
-    void openSingleFile(const QString &path);
+    void openSingleFile(const QString &path) override;
     // Reads an opened file at `path` as a measurement file (or takes the
     // companion files of an imported table) and adds its curve.
     void readMeasurementFile(QIODevice &file, const QString &path);
     // Reads information, unit and value lines from a stream into the store.
     // `twoChannelReload`: captions go to the unit lists, not the captions.
-    void readValueLines(QIODevice &device, bool twoChannelReload);
+    void readValueLines(QIODevice &device, bool twoChannelReload) override;
 
     // ---- saving ----
     // Whether the curves hold changes that are in no file; the title's [*].
@@ -101,7 +102,7 @@ public:
     bool unsavedChanges() const override;
     // Information question before saving; the two-channel variant after a
     // two-channel run asks for the text of the two-channel information file.
-    void openInfoQuestion(bool twoChannel);
+    void openInfoQuestion(bool twoChannel) override;
     void openInfoInput(bool twoChannel);
     // Returns true if the series was written.
     bool openSaveDialog();
@@ -139,7 +140,7 @@ public slots:
     void pB_einlesenClicked();
     void open_file();
     void tabelle_dateivorschau_clicked(int row, int column);
-    void infos_speichern();
+    void infos_speichern() override;
     void Infos_Messreihe();
     void speichereDatei(QString fileName);
     void zweikanal_voreingestellte_zusatzinfos();

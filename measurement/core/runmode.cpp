@@ -21,6 +21,13 @@ RunKeyAction runKeyAction(const RunKeyInput &in)
     return in.twoChannelActive ? RunKeyAction::LogTwoChannels : RunKeyAction::LogOneChannel;
 }
 
+bool keyPressLogAllowed(int xCount, int yCount, bool twoChannels)
+{
+    if (xCount != yCount)
+        return false;
+    return twoChannels || xCount > 0;
+}
+
 double nextKeyPressX(const QVector<double> &xValues, double volumeStepMl)
 {
     return xValues.isEmpty() ? volumeStepMl : xValues.last() + volumeStepMl;

@@ -34,6 +34,11 @@ struct RunKeyInput {
 // while no run is going on.
 RunKeyAction runKeyAction(const RunKeyInput &in);
 
+// Whether a Return key may log now, from the lengths of the shared X and Y
+// lists: never beside half a pair; one channel also needs its start pair
+// (X = 0), which the start of the run logs.
+bool keyPressLogAllowed(int xCount, int yCount, bool twoChannels);
+
 // The X of the next key-press value: the last X plus the volume step, or
 // the step itself for an empty list.
 double nextKeyPressX(const QVector<double> &xValues, double volumeStepMl);

@@ -1,4 +1,4 @@
-// What the main window keeps of a measurement run beside the curve store:
+// What the measurement keeps of a run beside the curve store:
 // the run entry list, the channel lists of a two-channel run, the
 // bookkeeping of the end of a two-channel run and the crash journal.
 #pragma once

@@ -3,7 +3,7 @@
 #include "app/core/numberreader.h"
 #include "app/gui/dialogwidgets.h"
 #include "app/gui/myframe.h"
-#include "app/gui/mywidget.h"
+#include "measurement/gui/measurementcontroller.h"
 
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -40,9 +40,9 @@ public:
     }
 };
 
-MyFrame *newWindow(MyWidget *mw, const QString &title, const QSize &size)
+MyFrame *newWindow(MeasurementController &measurement, const QString &title, const QSize &size)
 {
-    auto *d = new MyFrame(mw);
+    auto *d = new MyFrame(measurement.shell());
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->setWindowTitle(title);
     d->setFixedSize(size);
@@ -51,9 +51,10 @@ MyFrame *newWindow(MyWidget *mw, const QString &title, const QSize &size)
 
 } // namespace
 
-MyFrame *openKeyPressStepDialog(MyWidget *mw)
+MyFrame *openKeyPressStepDialog(MeasurementController &measurement)
 {
-    MyFrame *d = newWindow(mw, QStringLiteral("Return-Tastenmessung"), QSize(300, 135));
+    MeasurementController *m = &measurement;
+    MyFrame *d = newWindow(measurement, QStringLiteral("Return-Tastenmessung"), QSize(300, 135));
     d->setObjectName(QStringLiteral("frame_tastenschritt"));
     d->setWindowFlags(d->windowFlags() | Qt::WindowStaysOnTopHint);
     QLabel *label = addLabel(d, QStringLiteral("Volumen an Titrator\npro Tastendruck [ml]:"), QRect(20, 15, 160, 44));
@@ -69,17 +70,17 @@ MyFrame *openKeyPressStepDialog(MyWidget *mw)
     QPushButton *ok = addButton(d, QStringLiteral("ok"), QRect(160, 90, 120, 28));
     ok->setDefault(true);
 
-    QObject::connect(cancel, &QPushButton::clicked, d, [mw, d]() {
-        mw->mode.keyPress = false;
+    QObject::connect(cancel, &QPushButton::clicked, d, [m, d]() {
+        m->mode.keyPress = false;
         d->close();
     });
-    QObject::connect(ok, &QPushButton::clicked, d, [mw, d, step]() {
+    QObject::connect(ok, &QPushButton::clicked, d, [m, d, step]() {
         step->interpretText();
-        mw->mode.volumeStepMl = step->value();
+        m->mode.volumeStepMl = step->value();
         // Closed (and deleted) only after the boxes of the set-up: the
         // click is still being handled by its button.
         d->hide();
-        mw->messen();
+        m->messen();
         d->close();
     });
     d->centreOverMainWindow();
@@ -90,9 +91,9 @@ MyFrame *openKeyPressStepDialog(MyWidget *mw)
     return d;
 }
 
-MyFrame *openHundredMlDialog(MyWidget *mw)
+MyFrame *openHundredMlDialog(MeasurementController &measurement)
 {
-    MyFrame *d = newWindow(mw, QStringLiteral("Gleichlaufbürette: Maßlösung"), QSize(400, 130));
+    MyFrame *d = newWindow(measurement, QStringLiteral("Gleichlaufbürette: Maßlösung"), QSize(400, 130));
     d->setObjectName(QStringLiteral("frame_gleichlaufbuer_sec2ml"));
     QLabel *label = addLabel(d, QStringLiteral("Zeit für die Zugabe von\n100 ml Maßlösung  [sec]:"), QRect(20, 15, 200, 44));
     label->setTextFormat(Qt::PlainText);
@@ -106,7 +107,7 @@ MyFrame *openHundredMlDialog(MyWidget *mw)
     take->setDefault(true);
 
     QObject::connect(cancel, &QPushButton::clicked, d, &QWidget::close);
-    QObject::connect(take, &QPushButton::clicked, mw, &MyWidget::ok_100mlzeit);
+    QObject::connect(take, &QPushButton::clicked, &measurement, &MeasurementController::ok_100mlzeit);
     d->centreOverMainWindow();
     d->show();
     edit->selectAll();

@@ -3,8 +3,8 @@
 // burette.
 #pragma once
 
+class MeasurementController;
 class MyFrame;
-class MyWidget;
 
 // Object name of the 100 ml time field.
 inline constexpr const char *HundredMlEditName = "lE_100mlzeit";
@@ -12,7 +12,7 @@ inline constexpr const char *HundredMlEditName = "lE_100mlzeit";
 // "Return-Tastenmessung": the volume added per Return key. "ok" takes it
 // into the measuring mode and starts the measurement; "abbrechen" leaves
 // the key-press mode again.
-MyFrame *openKeyPressStepDialog(MyWidget *mainWindow);
+MyFrame *openKeyPressStepDialog(MeasurementController &measurement);
 // "Gleichlaufbürette: Maßlösung": "übernehmen" (also Return in the field)
-// runs the main window's ok_100mlzeit.
-MyFrame *openHundredMlDialog(MyWidget *mainWindow);
+// runs the measurement's ok_100mlzeit.
+MyFrame *openHundredMlDialog(MeasurementController &measurement);

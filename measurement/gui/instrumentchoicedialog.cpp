@@ -2,7 +2,7 @@
 
 #include "app/gui/dialogwidgets.h"
 #include "app/gui/myframe.h"
-#include "app/gui/mywidget.h"
+#include "measurement/gui/measurementcontroller.h"
 #include "measurement/gui/mymess.h"
 #include "measurement/gui/sigrokchoice.h"
 
@@ -33,9 +33,10 @@ const QList<InstrumentEntry> &instrumentEntries()
     return entries;
 }
 
-MyFrame *openInstrumentChoice(MyWidget *mw)
+MyFrame *openInstrumentChoice(MeasurementController &measurement)
 {
-    auto *d = new MyFrame(mw);
+    MeasurementController *m = &measurement;
+    auto *d = new MyFrame(measurement.shell());
     d->setObjectName(QStringLiteral("mywandler_auswahl"));
     d->setWindowTitle(QStringLiteral("AD-Wandler-Auswahl"));
     d->setAttribute(Qt::WA_DeleteOnClose);   // Escape closes it for good, too
@@ -69,21 +70,22 @@ MyFrame *openInstrumentChoice(MyWidget *mw)
     no->setGeometry(20, 50, 120, 22);
     no->setChecked(true);
     // The second instrument of a two-channel measurement cannot choose again.
-    box->setEnabled(!mw->twoChannelActive);
+    box->setEnabled(!m->twoChannelActive);
 
     QPushButton *cancel = addButton(d, QStringLiteral("abbrechen"), QRect(25, 388 + extra, 100, 25));
     QPushButton *ok = addButton(d, QStringLiteral("Ok"), QRect(170, 388 + extra, 100, 25));
     ok->setDefault(true);
-    QObject::connect(ok, &QPushButton::clicked, d, &MyFrame::ok_myWandler);
+    QObject::connect(ok, &QPushButton::clicked, d, [m, d]() { m->ok_myWandler(d); });
     QObject::connect(ok, &QPushButton::clicked, d, &MyFrame::delete_objekt);
     QObject::connect(cancel, &QPushButton::clicked, d, &MyFrame::delete_objekt);
     // Cancelling the second instrument cancels the whole two-channel set-up.
-    QObject::connect(cancel, &QPushButton::clicked, mw, [mw]() {
-        if (mw->twoChannelActive && mw->mess && !mw->measurementRunning)
-            mw->mess->abbruch_parameter();
+    QObject::connect(cancel, &QPushButton::clicked, m, [m]() {
+        if (m->twoChannelActive && m->mess && !m->measurementRunning)
+            m->mess->abbruch_parameter();
     });
 
-    d->move(mw->pos() + QPoint((mw->width() - d->width()) / 2, (mw->height() - d->height()) / 2 - 10));
+    const QWidget *main = m->window();
+    d->move(main->pos() + QPoint((main->width() - d->width()) / 2, (main->height() - d->height()) / 2 - 10));
     d->setModal(true);
     d->show();
     return d;

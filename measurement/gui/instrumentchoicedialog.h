@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class MeasurementController;
 class MyFrame;
-class MyWidget;
 
 struct InstrumentEntry {
     QString caption;
@@ -17,9 +17,9 @@ struct InstrumentEntry {
 const QList<InstrumentEntry> &instrumentEntries();
 
 // Builds and shows the dialog (modal, centred over the main window and
-// lifted 10 pixels). "Ok" runs MyFrame::ok_myWandler, then the dialog
+// lifted 10 pixels). "Ok" runs the measurement's ok_myWandler, then the dialog
 // closes and deletes itself; "abbrechen" only closes and deletes it.
-MyFrame *openInstrumentChoice(MyWidget *mw);
+MyFrame *openInstrumentChoice(MeasurementController &measurement);
 
 // The key of the checked entry of a choice dialog (empty if none or
 // "eigene Eingaben"), and whether "ja" is checked for two channels.

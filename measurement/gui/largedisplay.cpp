@@ -2,6 +2,7 @@
 
 #include "app/gui/myframe.h"
 #include "measurement/core/largedisplaylayout.h"
+#include "measurement/gui/measurementcontroller.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -60,12 +61,17 @@ private:
 
 } // namespace
 
-LargeDisplay::LargeDisplay(MyWidget *mainWindow)
+LargeDisplay::LargeDisplay(MeasurementController &measurement)
 {
-    window = new MyFrame(mainWindow);
+    window = new MyFrame(measurement.shell());
     window->setObjectName(QStringLiteral("grossanzeige"));
     window->setWindowTitle(QStringLiteral("Messwert - Großanzeige"));
-    window->forwardsRunKeys = true;
+    window->keyHandler = [m = QPointer<MeasurementController>(&measurement)](QKeyEvent *event) {
+        if (!m || !m->measurementRunning)
+            return false;
+        m->measurementKeyPress(event);
+        return true;
+    };
     y = makeDigits(window, 5);
     x = makeDigits(window, 4);
     x->setObjectName(QStringLiteral("lcdNum_Xwert"));

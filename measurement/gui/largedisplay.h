@@ -7,16 +7,17 @@
 #include <QString>
 #include <QObject>
 
+class MeasurementController;
 class MyFrame;
-class MyWidget;
 class QLabel;
 class QLCDNumber;
 
 class LargeDisplay
 {
 public:
-    // Creates the window (hidden) with its digits and unit labels.
-    explicit LargeDisplay(MyWidget *mainWindow);
+    // Creates the window (hidden) with its digits and unit labels; while
+    // a run goes on its keys act on the run as in the main window.
+    explicit LargeDisplay(MeasurementController &measurement);
     ~LargeDisplay();
     LargeDisplay(const LargeDisplay &) = delete;
     LargeDisplay &operator=(const LargeDisplay &) = delete;

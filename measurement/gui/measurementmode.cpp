@@ -7,8 +7,8 @@ bool MeasurementMode::twoChannelKeyPress() const
     return marker && marker->twoChannelKeyPress;
 }
 
-void MeasurementMode::renewMarker(MyWidget *mainWindow)
+void MeasurementMode::renewMarker(QObject *owner)
 {
     delete marker.data();
-    marker = new MyTaste(mainWindow);
+    marker = new MyTaste(owner);
 }

@@ -1,4 +1,4 @@
-// What the main window keeps of the measuring mode chosen before a run:
+// What the measurement keeps of the measuring mode chosen before a run:
 // the mode itself, the key-press marker and the windows of the choice
 // that outlive the choice dialog.
 #pragma once
@@ -9,7 +9,7 @@
 
 class MyFrame;
 class MyTaste;
-class MyWidget;
+class QObject;
 
 struct MeasurementMode : RunMode {
     QPointer<MyTaste> marker;           // key-press marker of the last mode choice
@@ -20,5 +20,5 @@ struct MeasurementMode : RunMode {
 
     bool twoChannelKeyPress() const;
     // A mode choice was made: a new marker replaces the old one.
-    void renewMarker(MyWidget *mainWindow);
+    void renewMarker(QObject *owner);
 };

@@ -1,7 +1,8 @@
 #include "measurement/gui/measurementpanel.h"
 
 #include "app/core/placement.h"
-#include "app/gui/mywidget.h"
+#include "measurement/gui/measurementcontroller.h"
+#include "plot/gui/valuelist.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -13,26 +14,27 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-QPoint panelPosition(const MyWidget *mw, int designX, int designY)
+QPoint panelPosition(const MeasurementController &measurement, int designX, int designY)
 {
-    const QPoint onWindow(int(designX * mw->layout.fx), int(designY * mw->layout.fy));
-    return onWindow - mw->ui.mess_group_frame->pos();
+    const ScreenLayout &layout = measurement.layout();
+    const QPoint onWindow(int(designX * layout.fx), int(designY * layout.fy));
+    return onWindow - measurement.ui.mess_group_frame->pos();
 }
 
-QRect panelRect(const MyWidget *mw, const QRect &design)
+QRect panelRect(const MeasurementController &measurement, const QRect &design)
 {
-    const QRect r = movedShrunk(mw->layout, design);
-    return QRect(panelPosition(mw, design.x(), design.y()), r.size());
+    const QRect r = movedShrunk(measurement.layout(), design);
+    return QRect(panelPosition(measurement, design.x(), design.y()), r.size());
 }
 
-QRect scaledMainRect(const MyWidget *mw, const QRect &design)
+QRect scaledMainRect(const MeasurementController &measurement, const QRect &design)
 {
-    return mw->layout.scaled(design);
+    return measurement.layout().scaled(design);
 }
 
-void prepareMeasurementPanel(MyWidget *mw)
+void prepareMeasurementPanel(MeasurementController &measurement)
 {
-    const myWidgetClass &ui = mw->ui;
+    const MeasurementWidgets &ui = measurement.ui;
     QGroupBox *g = ui.mess_group_frame;
     g->setStyleSheet(QStringLiteral("color:black;background:lightgrey"));
     QFont f = g->font();
@@ -50,21 +52,23 @@ void prepareMeasurementPanel(MyWidget *mw)
     // "Messung starten" appears only once a port is open.
     ui.pB_messstart->hide();
     // Converting seconds into ml makes no sense when X is already a volume.
-    if (mw->mode.keyPress || mw->mode.twoChannelKeyPress() || mw->mode.constantFlowBurette)
+    const MeasurementMode &mode = measurement.mode;
+    if (mode.keyPress || mode.twoChannelKeyPress() || mode.constantFlowBurette)
         ui.pB_secml->hide();
 }
 
-void blockCommandsDuringRun(MyWidget *mw, bool block)
+void blockCommandsDuringRun(const MeasurementWidgets &ui, bool block)
 {
     // Greyed, so that nobody takes them for working: showing or hiding
     // the values, the help and the about box are all that may run now.
-    for (int i = 0; i < mw->actionList.size(); ++i)
-        if (i != 4 && i != 5 && i < mw->actionList.size() - 2)
-            mw->actionList.at(i)->setEnabled(!block);
-    if (mw->actOpen)
-        mw->actOpen->setEnabled(!block);
-    for (QToolButton *b : mw->toolButtons)
+    const QList<QAction *> &actions = *ui.menuActions;
+    for (int i = 0; i < actions.size(); ++i)
+        if (i != 4 && i != 5 && i < actions.size() - 2)
+            actions.at(i)->setEnabled(!block);
+    if (QAction *open = *ui.openAction)
+        open->setEnabled(!block);
+    for (QToolButton *b : *ui.toolButtons)
         b->setEnabled(!block);
     // The list shows the values as they come; only its clicks are off.
-    mw->ui.listWidget->blockSignals(block);
+    ui.listWidget->blockSignals(block);
 }

@@ -6,23 +6,25 @@
 #include <QPoint>
 #include <QRect>
 
-class MyWidget;
+class MeasurementController;
+struct MeasurementWidgets;
+struct ScreenLayout;
 
 // Position of a panel child whose top left corner is given in design
 // coordinates of the main window (1280 x 800 layout): scaled by the screen
 // factors and made relative to the group box.
-QPoint panelPosition(const MyWidget *mw, int designX, int designY);
+QPoint panelPosition(const MeasurementController &measurement, int designX, int designY);
 // A panel child's rectangle from its design rectangle on the main window:
 // position scaled, size shrunk with a smaller screen.
-QRect panelRect(const MyWidget *mw, const QRect &design);
+QRect panelRect(const MeasurementController &measurement, const QRect &design);
 // A rectangle on the main window in design coordinates, position and size
 // scaled by the screen factors.
-QRect scaledMainRect(const MyWidget *mw, const QRect &design);
+QRect scaledMainRect(const MeasurementController &measurement, const QRect &design);
 
 // Shows the group box with the widgets needed before a port is open,
 // styled and titled "Messen: Messparameter".
-void prepareMeasurementPanel(MyWidget *mw);
+void prepareMeasurementPanel(MeasurementController &measurement);
 
 // While a run goes on, the menu actions (except "alle Werte anzeigen" and
 // "keine Werte anzeigen"), the tool buttons and the value list do nothing.
-void blockCommandsDuringRun(MyWidget *mw, bool block);
+void blockCommandsDuringRun(const MeasurementWidgets &ui, bool block);

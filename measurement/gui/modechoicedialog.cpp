@@ -2,7 +2,7 @@
 
 #include "app/gui/dialogwidgets.h"
 #include "app/gui/myframe.h"
-#include "app/gui/mywidget.h"
+#include "measurement/gui/measurementcontroller.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -63,9 +63,9 @@ void checkMode(MyFrame *dialog, MeasuringMode mode)
         r->setChecked(true);
 }
 
-MyFrame *openModeChoice(MyWidget *mw)
+MyFrame *openModeChoice(MeasurementController &measurement)
 {
-    auto *d = new MyFrame(mw);
+    auto *d = new MyFrame(measurement.shell());
     d->setObjectName(QStringLiteral("frame_tastenmessung"));
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->setWindowTitle(QStringLiteral("Messung mit/ohne Bürette"));
@@ -124,10 +124,11 @@ MyFrame *openModeChoice(MyWidget *mw)
     // radio without volume lies outside it and may be checked beside one
     // of them: "ok" takes the last checked in the order of chosenMode.
     QObject::connect(cancel, &QPushButton::clicked, d, &MyFrame::auswahl_abbrechen);
-    QObject::connect(ok, &QPushButton::clicked, d, &MyFrame::ok_ohneBuer_oder_tastenmess);
-    QObject::connect(pWithout, &QPushButton::clicked, d, &MyFrame::pB_buer_ohne_clicked);
-    QObject::connect(pKey, &QPushButton::clicked, d, &MyFrame::pB_buer_ja_clicked);
-    QObject::connect(pFlow, &QPushButton::clicked, d, &MyFrame::ok_gleichlauf_keineTastenmess);
+    MeasurementController *m = &measurement;
+    QObject::connect(ok, &QPushButton::clicked, d, [m, d]() { m->ok_ohneBuer_oder_tastenmess(d); });
+    QObject::connect(pWithout, &QPushButton::clicked, d, [m, d]() { m->pB_buer_ohne_clicked(d); });
+    QObject::connect(pKey, &QPushButton::clicked, d, [m, d]() { m->pB_buer_ja_clicked(d); });
+    QObject::connect(pFlow, &QPushButton::clicked, d, [m, d]() { m->ok_gleichlauf_keineTastenmess(d); });
 
     d->centreOverMainWindow();
     d->move(d->pos() - QPoint(0, 10));

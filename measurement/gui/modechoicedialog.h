@@ -2,11 +2,11 @@
 // with an ordinary burette (Return key) or with a constant-flow burette.
 #pragma once
 
+class MeasurementController;
 class MyFrame;
-class MyWidget;
 class QRadioButton;
 
-MyFrame *openModeChoice(MyWidget *mainWindow);
+MyFrame *openModeChoice(MeasurementController &measurement);
 
 // The mode the dialog's "ok" stands for: the last checked radio button in
 // the order "ohne Vol.-Erfassung", "nein ohne Returntaste", "ja mit Returntaste".

@@ -1,13 +1,12 @@
 #include "measurement/gui/mykalibri.h"
 
 #include "app/gui/dialogwidgets.h"
-#include "app/gui/mywidget.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-MyKalibri::MyKalibri(MyWidget *mainWindow)
+MyKalibri::MyKalibri(QWidget *mainWindow)
     : QFrame(mainWindow, Qt::Window)
 {
     setWindowTitle(QStringLiteral("Kalibrierung der Messwerte "));

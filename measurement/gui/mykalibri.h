@@ -5,7 +5,6 @@
 
 #include <QFrame>
 
-class MyWidget;
 class QLineEdit;
 class QPushButton;
 
@@ -15,7 +14,7 @@ class MyKalibri : public QFrame
 
 public:
     // A top-level window of the main window, centred over it.
-    explicit MyKalibri(MyWidget *mainWindow);
+    explicit MyKalibri(QWidget *mainWindow);
 
     QLineEdit *anzeige1 = nullptr;    // displayed reading 1
     QLineEdit *messwert1 = nullptr;   // true value 1

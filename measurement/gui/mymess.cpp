@@ -1,13 +1,15 @@
-// Creation of the measurement controller, loading the instrument profile,
+// Creation of an instrument's controller, loading the instrument profile,
 // and resetting or cancelling the measurement panel.
 #include "measurement/gui/mymess.h"
 
 #include "app/core/placement.h"
+#include "app/core/screenlayout.h"
 #include "app/gui/dialogwidgets.h"
 #include "app/gui/myframe.h"
-#include "app/gui/mywidget.h"
+#include "app/gui/shell.h"
 #include "measurement/core/readingsource.h"
 #include "measurement/gui/largedisplay.h"
+#include "measurement/gui/measurementcontroller.h"
 #include "measurement/gui/measurementpanel.h"
 #include "measurement/gui/mykalibri.h"
 #include "measurement/gui/serialportsettings.h"
@@ -25,8 +27,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
-MyMess::MyMess(MyWidget *mainWindow)
-    : QFrame(mainWindow), mw(mainWindow)
+MyMess::MyMess(MeasurementController &measurement)
+    : QFrame(measurement.window()), mc(measurement)
 {
     // An invisible helper widget: it never shows itself.
     setWindowTitle(QStringLiteral("Messen"));
@@ -46,7 +48,7 @@ MyMess::MyMess(MyWidget *mainWindow)
 
     createMainWindowButtons();
 
-    const myWidgetClass &ui = mw->ui;
+    const MeasurementWidgets &ui = mc.ui;
     connect(ui.pB_messstart, &QPushButton::clicked, this, &MyMess::mess_start);
     connect(ui.pB_messparam, &QPushButton::clicked, this, &MyMess::messparam);
     connect(ui.pB_openttyusb, &QPushButton::clicked, this, &MyMess::openusbport);
@@ -73,8 +75,9 @@ MyMess::MyMess(MyWidget *mainWindow)
 MyMess::~MyMess()
 {
     // The buttons live on the main window. This may run while the main
-    // window is being destroyed, so nothing of it but these guarded
-    // pointers is touched here (its `mess` pointer clears itself).
+    // window and the measurement controller are being destroyed, so
+    // nothing of them but these guarded pointers is touched here (the
+    // controller's `mess` pointer clears itself).
     delete cancelButton;
     delete endButton;
     delete calibButton;
@@ -85,14 +88,14 @@ MyMess::~MyMess()
 
 void MyMess::createMainWindowButtons()
 {
-    QFont small = mw->font();
+    QFont small = mc.window()->font();
     small.setPixelSize(12);
 
-    endButton = addButton(mw, QStringLiteral("Messung beenden"));
+    endButton = addButton(mc.window(), QStringLiteral("Messung beenden"));
     endButton->setToolTip(QStringLiteral("Messung durch LMT-Klick oder\nmit ESC-Taste beenden"));
     endButton->hide();
 
-    cancelButton = addButton(mw, QStringLiteral("abbrechen"), scaledMainRect(mw, QRect(736, 426, 140, 31)));
+    cancelButton = addButton(mc.window(), QStringLiteral("abbrechen"), scaledMainRect(mc, QRect(736, 426, 140, 31)));
     cancelButton->setFont(small);
     cancelButton->setDefault(true);
     cancelButton->setToolTip(QStringLiteral("LMT-Klick zum Abbruch\nder Parametereingaben"));
@@ -102,12 +105,12 @@ void MyMess::createMainWindowButtons()
 
 bool MyMess::loadProfile(const QString &key)
 {
-    if (QDir::currentPath() != mw->startDirectory)
-        QDir::setCurrent(mw->startDirectory);
+    if (QDir::currentPath() != mc.shell().startFolder())
+        QDir::setCurrent(mc.shell().startFolder());
     const QString path = profilePath(key);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QMessageBox::warning(mw, QStringLiteral("Wandlerparameter"),
+        QMessageBox::warning(mc.window(), QStringLiteral("Wandlerparameter"),
                              QStringLiteral("<b>Die Parameterdatei '%1'\nist nicht vorhanden!</b>").arg(path));
         return false;
     }
@@ -120,7 +123,7 @@ bool MyMess::loadProfile(const QString &key)
 
 void MyMess::applyLoadedProfile()
 {
-    const myWidgetClass &ui = mw->ui;
+    const MeasurementWidgets &ui = mc.ui;
     for (QWidget *w : QWidgetList{ui.pB_beenden, ui.pB_loeschen, ui.pB_zeichnen, ui.pB_einlesen,
                                   ui.pB_messen})
         w->hide();
@@ -157,13 +160,13 @@ void MyMess::showDefaultParameters()
         + QStringLiteral("<br>Messwerteinheit: ")
         + (unit.isEmpty() ? QStringLiteral("---") : unit.toHtmlEscaped()) + QStringLiteral("</br>")
         + QStringLiteral("<br>Wandlerfaktor: ") + QString::number(factor) + QStringLiteral("</br>");
-    if (mw->mode.constantFlowBurette)
-        text += QStringLiteral("<br>100ml-Zeit: ") + formatGeneral(mw->mode.seconds100ml)
+    if (mc.mode.constantFlowBurette)
+        text += QStringLiteral("<br>100ml-Zeit: ") + formatGeneral(mc.mode.seconds100ml)
             + QStringLiteral(" [sec]");
     else
         text += QStringLiteral("<br><s>Zeitumrechnung in [ml]");
-    mw->ui.tE_param->clear();
-    mw->ui.tE_param->insertHtml(text);
+    mc.ui.tE_param->clear();
+    mc.ui.tE_param->insertHtml(text);
 }
 
 bool MyMess::isContinuous() const
@@ -179,13 +182,13 @@ DecoderKind MyMess::decoderKind() const
 
 void MyMess::verbergen()
 {
-    const myWidgetClass &ui = mw->ui;
-    const int width = int(206 * mw->layout.fx);
-    const int height = movedShrunk(mw->layout, QRect(0, 0, 206, 31)).height();
+    const MeasurementWidgets &ui = mc.ui;
+    const int width = int(206 * mc.layout().fx);
+    const int height = movedShrunk(mc.layout(), QRect(0, 0, 206, 31)).height();
     ui.pB_zeigeUSB->setText(QStringLiteral("Schnittstelle auswählen"));
-    ui.pB_zeigeUSB->setGeometry(QRect(panelPosition(mw, 221, 326), QSize(width, height)));
+    ui.pB_zeigeUSB->setGeometry(QRect(panelPosition(mc, 221, 326), QSize(width, height)));
     ui.pB_openttyusb->setText(QStringLiteral("Schnittstelle öffnen"));
-    ui.pB_openttyusb->setGeometry(QRect(panelPosition(mw, 221, 376), QSize(width, height)));
+    ui.pB_openttyusb->setGeometry(QRect(panelPosition(mc, 221, 376), QSize(width, height)));
     ui.tE_ADWwerte->clear();
     ui.tE_param->clear();
     for (QWidget *w : QWidgetList{ui.pB_messstart, ui.pB_openttyusb, ui.pB_rechteYachse,
@@ -224,13 +227,13 @@ void MyMess::abbruch_parameter()
             c->cancelButton->hide();
         c->discard();
     }
-    mw->mode.constantFlowBurette = false;
-    mw->twoChannelChosen = false;
-    mw->twoChannelActive = false;
-    mw->mode.keyPress = false;
-    mw->measurementRunning = false;
+    mc.mode.constantFlowBurette = false;
+    mc.twoChannelChosen = false;
+    mc.twoChannelActive = false;
+    mc.mode.keyPress = false;
+    mc.measurementRunning = false;
     verbergen();
-    const myWidgetClass &ui = mw->ui;
+    const MeasurementWidgets &ui = mc.ui;
     for (QWidget *w : QWidgetList{ui.pB_beenden, ui.pB_loeschen, ui.pB_zeichnen, ui.pB_einlesen,
                                   ui.pB_messen})
         w->show();
@@ -238,14 +241,14 @@ void MyMess::abbruch_parameter()
 
 void MyMess::discard()
 {
-    if (mw->mess == this)
-        mw->mess = nullptr;
+    if (mc.mess == this)
+        mc.mess = nullptr;
     stopTimers();
     if (noReadingTimer)
         noReadingTimer->stop();
     // Its connections to the panel's buttons go at once, not only when
     // the deletion comes.
-    const myWidgetClass &ui = mw->ui;
+    const MeasurementWidgets &ui = mc.ui;
     for (QObject *sender : {static_cast<QObject *>(ui.pB_messstart), static_cast<QObject *>(ui.pB_messparam),
                             static_cast<QObject *>(ui.pB_openttyusb), static_cast<QObject *>(ui.pB_zeigeUSB)})
         sender->disconnect(this);

@@ -1,7 +1,8 @@
-// The measurement controller: one per instrument of a measurement. It holds
-// the instrument profile and the serial port, works on the main window's
+// The controller of one instrument of a measurement. It holds the
+// instrument profile and the serial port, works on the main window's
 // measurement panel, decodes the readings that arrive and keeps the current
-// reading. It is an invisible widget; its only windows are its dialogs.
+// reading; the run it logs into belongs to the measurement controller. It
+// is an invisible widget; its only windows are its dialogs.
 #pragma once
 
 #include "measurement/core/calibration.h"
@@ -22,8 +23,8 @@
 
 class LargeDisplay;
 class MyFrame;
+class MeasurementController;
 class MyKalibri;
-class MyWidget;
 class QComboBox;
 class QDialog;
 class QLabel;
@@ -37,10 +38,11 @@ class MyMess : public QFrame
     Q_OBJECT
 
 public:
-    explicit MyMess(MyWidget *mainWindow);
+    explicit MyMess(MeasurementController &measurement);
     ~MyMess() override;
 
-    MyWidget *mw = nullptr;
+    // The measurement this instrument serves: run, mode, window, curves.
+    MeasurementController &mc;
 
     int interval = 1;                 // seconds between ticks
     QString unit;                     // Y unit caption

@@ -3,7 +3,7 @@
 #include "measurement/gui/mymess.h"
 
 #include "app/gui/dialogwidgets.h"
-#include "app/gui/mywidget.h"
+#include "measurement/gui/measurementcontroller.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -50,7 +50,7 @@ void MyMess::openOwnParameterDialog()
     d->setObjectName(QStringLiteral("myadw_parameter"));
     d->setWindowTitle(QStringLiteral("AD-Wandler: Parametereingabe"));
     d->setFixedSize(350, 365);
-    d->move(mw->pos() + QPoint((mw->width() - d->width()) / 2, (mw->height() - d->height()) / 2));
+    d->move(mc.window()->pos() + QPoint((mc.window()->width() - d->width()) / 2, (mc.window()->height() - d->height()) / 2));
     d->setWindowModality(Qt::ApplicationModal);
 
     adwBoxes.clear();
@@ -87,7 +87,7 @@ void MyMess::my_adwparam()
 {
     if (adwBoxes.size() != rows().size())
         return;
-    const myWidgetClass &ui = mw->ui;
+    const MeasurementWidgets &ui = mc.ui;
     for (QPushButton *b : {ui.pB_openttyusb, ui.pB_zeigeUSB}) {
         QFont f = b->font();
         f.setBold(false);
@@ -115,7 +115,7 @@ void MyMess::my_adwparam()
         summary.replace(QStringLiteral(", "), QStringLiteral("\n"));
         file.write(profile.fileText().toUtf8());
         if (file.commit())
-            QMessageBox::information(mw, QStringLiteral("Wandlerparameter"),
+            QMessageBox::information(mc.window(), QStringLiteral("Wandlerparameter"),
                                      QStringLiteral("<b>Die Wandlerdaten wurden in '") + shownPath
                                          + QStringLiteral("'\nim aktuellen Verzeichnis gespeichert!</b>"));
     }
@@ -134,5 +134,5 @@ void MyMess::myadw_close()
 {
     if (cancelButton)
         cancelButton->hide();
-    mw->ui.pB_beenden->show();
+    mc.ui.pB_beenden->show();
 }

@@ -2,7 +2,7 @@
 // set-up of the second instrument of a two-channel measurement.
 #include "measurement/gui/mymess.h"
 
-#include "app/gui/mywidget.h"
+#include "measurement/gui/measurementcontroller.h"
 #include "measurement/gui/mykalibri.h"
 
 #include <QComboBox>
@@ -17,7 +17,7 @@ void MyMess::kalibrierFrame()
     calibration.clear();
     if (calibPanel)
         calibPanel->deleteLater();
-    calibPanel = new MyKalibri(mw);
+    calibPanel = new MyKalibri(mc.window());
     calibPanel->show();
     if (calibButton)
         calibButton->hide();
@@ -87,34 +87,34 @@ void MyMess::set_Eichwert()
     }
     // Both pairs: the calibration is in force from now on.
     panel->hide();
-    if (mw->twoChannelChosen) {
-        mw->messen();
-        mw->twoChannelChosen = false;
+    if (mc.twoChannelChosen) {
+        mc.messen();
+        mc.twoChannelChosen = false;
     }
 }
 
 void MyMess::zweiKanalmessung()
 {
-    const myWidgetClass &ui = mw->ui;
+    const MeasurementWidgets &ui = mc.ui;
     ui.tE_param->clear();
     ui.pB_zeigeUSB->show();
     QMessageBox box(QMessageBox::Question, QStringLiteral("Kalibriermessung Messgerät 1"),
                     QStringLiteral("<b>Soll eine Kalibrierung der Messwerte durchgeführt werden?</b>"),
-                    QMessageBox::NoButton, mw);
+                    QMessageBox::NoButton, mc.window());
     QPushButton *no = box.addButton(QStringLiteral("nein"), QMessageBox::NoRole);
     QPushButton *yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
     box.setDefaultButton(no);
     no->setFocus();
     box.exec();
     if (box.clickedButton() == yes) {
-        mw->twoChannelActive = true;
+        mc.twoChannelActive = true;
         ui.cB_portBox->clear();
         kalibrierFrame();
         return;
     }
     if (calibButton)
         calibButton->hide();
-    mw->twoChannelActive = true;
-    mw->messen();
-    mw->twoChannelChosen = false;
+    mc.twoChannelActive = true;
+    mc.messen();
+    mc.twoChannelChosen = false;
 }

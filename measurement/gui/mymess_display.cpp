@@ -2,10 +2,13 @@
 // button pB_grossanzeige, updated by the logging.
 #include "measurement/gui/mymess.h"
 
+#include "app/core/screenlayout.h"
 #include "app/gui/myframe.h"
-#include "app/gui/mywidget.h"
 #include "measurement/gui/largedisplay.h"
+#include "measurement/gui/measurementcontroller.h"
+#include "plot/core/curvestore.h"
 #include "plot/gui/mylabel.h"
+#include "plot/gui/valuelist.h"
 
 #include <QLabel>
 #include <QLCDNumber>
@@ -26,27 +29,27 @@ QString displayedUnit(const QString &text)
 
 void MyMess::Mess_Grossanzeige()
 {
-    const myWidgetClass &ui = mw->ui;
+    const MeasurementWidgets &ui = mc.ui;
     if (!largeDisplay)
-        largeDisplay = new LargeDisplay(mw);
+        largeDisplay = new LargeDisplay(mc);
     MyFrame *window = largeDisplay->window;
     if (!window || window->isVisible())
         return;
-    const ScreenLayout &l = mw->layout;
-    const bool twoChannel = mw->twoChannelActive;
-    if (mw->mode.keyPress || mw->mode.twoChannelKeyPress()) {
+    const ScreenLayout &l = mc.layout();
+    const bool twoChannel = mc.twoChannelActive;
+    if (mc.mode.keyPress || mc.mode.twoChannelKeyPress()) {
         window->setWindowFlags(Qt::Tool);
-        window->setGeometry(QRect(mw->pos() + QPoint(340, 110), QSize(int(l.plotWidth) + 160, int(l.plotHeight) + 70)));
+        window->setGeometry(QRect(mc.window()->pos() + QPoint(340, 110), QSize(int(l.plotWidth) + 160, int(l.plotHeight) + 70)));
     } else {
         window->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-        window->setGeometry(QRect(mw->pos() + QPoint(int(l.plotX0) - 80, int(l.plotY0) + 4),
+        window->setGeometry(QRect(mc.window()->pos() + QPoint(int(l.plotX0) - 80, int(l.plotY0) + 4),
                                   QSize(int(l.plotWidth) + 100, int(l.plotHeight) + 44)));
     }
     if (twoChannel) {
-        largeDisplay->yUnit->setText(mw->run.channels.units.value(1));
-        for (QWidget *w : {static_cast<QWidget *>(mw->channel2X), static_cast<QWidget *>(mw->channel2Y),
-                           static_cast<QWidget *>(mw->channel2XLabel),
-                           static_cast<QWidget *>(mw->channel2YLabel)})
+        largeDisplay->yUnit->setText(mc.run.channels.units.value(1));
+        for (QWidget *w : {static_cast<QWidget *>(mc.channel2X), static_cast<QWidget *>(mc.channel2Y),
+                           static_cast<QWidget *>(mc.channel2XLabel),
+                           static_cast<QWidget *>(mc.channel2YLabel)})
             if (w)
                 w->hide();
     }
@@ -60,23 +63,23 @@ void MyMess::Mess_Grossanzeige()
         w->hide();
     ui.pB_grossanzeige->setText(QStringLiteral("Großanz. verbergen"));
     // The values logged so far are shown at once, not only from the next tick on.
-    if (!twoChannel && !mw->store.x.isEmpty() && mw->store.y.size() == mw->store.x.size())
+    if (!twoChannel && !mc.store().x.isEmpty() && mc.store().y.size() == mc.store().x.size())
         updateLargeDisplay(ui.lE_Xaktuell->text(), ui.lE_Yaktuell->text());
 }
 
 void MyMess::show_in_mywidget()
 {
-    const myWidgetClass &ui = mw->ui;
+    const MeasurementWidgets &ui = mc.ui;
     if (largeDisplay && largeDisplay->window) {
         largeDisplay->window->hide();
         largeDisplay->window->setGeometry(0, 0, 0, 0);
     }
     ui.lE_Yaktuell->show();
     ui.lE_Xaktuell->show();
-    if (mw->twoChannelActive) {
-        for (QWidget *w : {static_cast<QWidget *>(mw->channel2X), static_cast<QWidget *>(mw->channel2Y),
-                           static_cast<QWidget *>(mw->channel2XLabel),
-                           static_cast<QWidget *>(mw->channel2YLabel)})
+    if (mc.twoChannelActive) {
+        for (QWidget *w : {static_cast<QWidget *>(mc.channel2X), static_cast<QWidget *>(mc.channel2Y),
+                           static_cast<QWidget *>(mc.channel2XLabel),
+                           static_cast<QWidget *>(mc.channel2YLabel)})
             if (w)
                 w->show();
     }
@@ -89,17 +92,17 @@ void MyMess::updateLargeDisplay(const QString &xText, const QString &yText)
 {
     if (!largeDisplay)
         return;
-    largeDisplay->setUnits(1, mw->xUnitLabel->text(), displayedUnit(mw->yUnitLabel->text()));
+    largeDisplay->setUnits(1, mc.xUnitLabel()->text(), displayedUnit(mc.yUnitLabel()->text()));
     largeDisplay->showChannel(1, xText, yText);
 }
 
 void MyMess::updateLargeDisplay2(const QString &xText, const QString &yText)
 {
     if (!largeDisplay)
-        largeDisplay = new LargeDisplay(mw);
-    const QString y2UnitText = mw->run.channels.units.size() > 1
-        ? displayedUnit(mw->run.channels.units.at(1))
+        largeDisplay = new LargeDisplay(mc);
+    const QString y2UnitText = mc.run.channels.units.size() > 1
+        ? displayedUnit(mc.run.channels.units.at(1))
         : largeDisplay->y2Unit->text();
-    largeDisplay->setUnits(2, mw->store.xUnits.value(0), y2UnitText);
+    largeDisplay->setUnits(2, mc.store().xUnits.value(0), y2UnitText);
     largeDisplay->showChannel(2, xText, yText);
 }

@@ -4,16 +4,21 @@
 #include "measurement/gui/mymess.h"
 
 #include "app/gui/dialogwidgets.h"
-#include "app/gui/mywidget.h"
+#include "app/gui/shell.h"
 #include "files/core/measurementfile.h"
-#include "files/gui/filescontroller.h"
+#include "files/gui/runfiles.h"
+#include "files/gui/savequestion.h"
 #include "measurement/core/runlog.h"
 #include "measurement/core/twochannel.h"
 #include "measurement/gui/largedisplay.h"
+#include "measurement/gui/measurementcontroller.h"
 #include "measurement/gui/measurementpanel.h"
+#include "plot/core/curvestore.h"
 #include "plot/core/numberformat.h"
+#include "plot/gui/curvehost.h"
 #include "plot/gui/mylabel.h"
-#include "plot/gui/plotcontroller.h"
+#include "plot/gui/plotcanvas.h"
+#include "plot/gui/valuelist.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -26,7 +31,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSerialPort>
-#include <QStatusBar>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -76,55 +80,55 @@ void MyMess::stopForEnd()
         endButton->close();
     delete port;
     port = nullptr;
-    if (mw->mess == this)
-        mw->mess = nullptr;
+    if (mc.mess == this)
+        mc.mess = nullptr;
 }
 
 void MyMess::beende_Messung()
 {
     if (ended)
         return;
-    const myWidgetClass &ui = mw->ui;
-    MeasurementRun &run = mw->run;
+    const MeasurementWidgets &ui = mc.ui;
+    MeasurementRun &run = mc.run;
     const QDateTime end = QDateTime::currentDateTime();
     const RunSettings settings = runSettings(end);
 
-    mw->setFocusPolicy(Qt::NoFocus);
-    if (mw->twoChannelActive || partner) {
+    mc.window()->setFocusPolicy(Qt::NoFocus);
+    if (mc.twoChannelActive || partner) {
         endTwoChannelRun(end);
         return;
     }
     stopForEnd();
     run.twoChannelEnding = false;
-    blockCommandsDuringRun(mw, false);
+    blockCommandsDuringRun(mc.ui, false);
 
     const KeptSeries kept = keepOneChannelSeries(run.entries, end);
     run.entries.clear();
     const int n = kept.x.size();
-    mw->measurementRunning = false;
-    mw->mode.keyPress = false;
+    mc.measurementRunning = false;
+    mc.mode.keyPress = false;
     if (n == 0) {
         // Nothing was logged: the program stays as it was before the run,
         // without an empty curve or an empty file.
-        mw->plotController->clearStore();
+        mc.curves().clearStore();
         run.journal.finish();
         aktiviere_verborgenes();
         ui.pB_beenden->show();
-        mw->statusBar()->showMessage(QStringLiteral("Die Messung hat keinen Messwert aufgezeichnet"));
-        QMessageBox::information(mw, QStringLiteral("Ende der Messung"),
+        mc.shell().showStatus(QStringLiteral("Die Messung hat keinen Messwert aufgezeichnet"));
+        QMessageBox::information(mc.window(), QStringLiteral("Ende der Messung"),
                                  QStringLiteral("<b>Es liegen keine Messwerte vor!</b><br>"
                                                 "Die Messung wurde beendet, bevor ein Messwert aufgezeichnet wurde."));
         deleteLater();
         return;
     }
 
-    QMessageBox::information(mw, QStringLiteral("Ende der Messung"),
+    QMessageBox::information(mc.window(), QStringLiteral("Ende der Messung"),
                              QStringLiteral("<b>Die Messung wurde beendet!</b>"));
-    const QString xUnit = mw->xUnitLabel->text();
-    const QString yUnit = mw->yUnitLabel->text();
-    mw->plotController->clearStore();
+    const QString xUnit = mc.xUnitLabel()->text();
+    const QString yUnit = mc.yUnitLabel()->text();
+    mc.curves().clearStore();
     run.seriesSettings = settings;
-    CurveStore &store = mw->store;
+    CurveStore &store = mc.store();
     for (int i = 0; i < n; ++i)
         store.appendValue(kept.x.at(i), kept.y.at(i));
     ui.listWidget->addItems(kept.entries);
@@ -135,24 +139,24 @@ void MyMess::beende_Messung()
         plotStepState(kept.x.last(), kept.y.last(), n);
     ui.label->setText(QStringLiteral("%1 Messwerte").arg(n));
     store.computeBounds();
-    mw->plotController->pB_zeichnenClicked();
-    mw->xUnitLabel->setText(xUnit);
-    mw->yUnitLabel->setText(yUnit);
+    mc.curves().pB_zeichnenClicked();
+    mc.xUnitLabel()->setText(xUnit);
+    mc.yUnitLabel()->setText(yUnit);
     if (ui.pB_rechteYachse->isVisible())
         ui.pB_rechteYachse->hide();
     store.currentInfo = kept.info;
     store.infoTexts.append(kept.info);
-    mw->noteStoreChange(StoreChange::RunEnded);
+    mc.saveQuestion().noteStoreChange(StoreChange::RunEnded);
 
     ui.pB_beenden->show();
-    mw->statusBar()->showMessage(QStringLiteral("Die Aufnahme von Messwerten ist abgeschlossen"));
+    mc.shell().showStatus(QStringLiteral("Die Aufnahme von Messwerten ist abgeschlossen"));
     store.curveEnds.append(store.x.size());
     store.rawX = store.x;
     store.rawY = store.y;
     // The journal stays until the series is saved.
     run.journal.close();
     aktiviere_verborgenes();
-    mw->filesController->infos_speichern();
+    mc.files().infos_speichern();
     // Last: the message boxes above run event loops, which would delete a
     // controller scheduled for deletion before them in the middle of its end.
     deleteLater();
@@ -160,8 +164,8 @@ void MyMess::beende_Messung()
 
 void MyMess::endTwoChannelRun(const QDateTime &end)
 {
-    const myWidgetClass &ui = mw->ui;
-    MeasurementRun &run = mw->run;
+    const MeasurementWidgets &ui = mc.ui;
+    MeasurementRun &run = mc.run;
     // Both instruments end together: the other one would go on logging
     // into the curves loaded from the files.
     MyMess *other = partner;
@@ -170,53 +174,53 @@ void MyMess::endTwoChannelRun(const QDateTime &end)
         other->stopForEnd();
     run.twoChannelEnding = true;
     run.twoChannelEndCount = 2;
-    blockCommandsDuringRun(mw, false);
-    mw->measurementRunning = false;
-    mw->mode.keyPress = false;
+    blockCommandsDuringRun(mc.ui, false);
+    mc.measurementRunning = false;
+    mc.mode.keyPress = false;
     ui.pB_beenden->show();
     aktiviere_verborgenes();
     // The channel-2 fields belong to this run; the next one makes its own.
-    delete mw->channel2X;
-    delete mw->channel2Y;
-    delete mw->channel2XLabel;
-    delete mw->channel2YLabel;
+    delete mc.channel2X;
+    delete mc.channel2Y;
+    delete mc.channel2XLabel;
+    delete mc.channel2YLabel;
 
     const ChannelLists &ch = run.channels;
     if (ch.x1.isEmpty() && ch.x2.isEmpty()) {
-        mw->plotController->clearStore();
+        mc.curves().clearStore();
         run.journal.finish();
-        mw->statusBar()->showMessage(QStringLiteral("Die Messung hat keinen Messwert aufgezeichnet"));
-        QMessageBox::information(mw, QStringLiteral("Ende der Messung"),
+        mc.shell().showStatus(QStringLiteral("Die Messung hat keinen Messwert aufgezeichnet"));
+        QMessageBox::information(mc.window(), QStringLiteral("Ende der Messung"),
                                  QStringLiteral("<b>Es liegen keine Messwerte vor!</b><br>"
                                                 "Die Messung wurde beendet, bevor ein Messwert aufgezeichnet "
                                                 "wurde; es wurden keine Dateien geschrieben."));
     } else {
         QString failure;
         if (writeTwoChannelFiles(end, &failure)) {
-            mw->lade_2Kanal();
+            mc.lade_2Kanal();
             // Both channels are on disk and loaded now.
             run.journal.finish();
-            QMessageBox::information(mw, QStringLiteral("Ende der Messung"),
+            QMessageBox::information(mc.window(), QStringLiteral("Ende der Messung"),
                                      QStringLiteral("<b>Ende der 2-Kanalmessung und Anzeige der Messdaten!</b>"));
-            mw->filesController->openInfoQuestion(true);
+            mc.files().openInfoQuestion(true);
         } else {
             // The values stay: as two curves in the program and in the
             // journal, kept as files beside it where the disk allows.
             const QString date = end.toString(QStringLiteral("dd.MM.yyyy hh:mm"));
             QByteArray texts[2];
             for (int channel = 1; channel <= 2; ++channel)
-                texts[channel - 1] = seriesText(channelSeries(ch, channel, date, mw->xUnitLabel->text()));
+                texts[channel - 1] = seriesText(channelSeries(ch, channel, date, mc.xUnitLabel()->text()));
             // Clearing the store clears the channel lists as well.
-            mw->plotController->clearStore();
+            mc.curves().clearStore();
             for (int channel = 1; channel <= 2; ++channel) {
                 QBuffer buffer(&texts[channel - 1]);
                 buffer.open(QIODevice::ReadOnly);
-                mw->loadChannelCurve(channel, buffer);
+                mc.loadChannelCurve(channel, buffer);
             }
             run.journal.close();
-            mw->statusBar()->showMessage(QStringLiteral("Die Messwerte wurden nicht gespeichert: ") + failure);
+            mc.shell().showStatus(QStringLiteral("Die Messwerte wurden nicht gespeichert: ") + failure);
             QMessageBox::warning(
-                mw, QStringLiteral("Messwerte nicht gespeichert"),
+                mc.window(), QStringLiteral("Messwerte nicht gespeichert"),
                 QStringLiteral("<b>Die Daten der Zweikanalmessung konnten nicht gespeichert werden.</b><br>")
                     + failure.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"))
                     + QStringLiteral("<br><br>Die Messwerte sind als zwei Messkurven geladen und bleiben in der "
@@ -233,7 +237,7 @@ void MyMess::endTwoChannelRun(const QDateTime &end)
 
 void MyMess::aktiviere_verborgenes()
 {
-    const myWidgetClass &ui = mw->ui;
+    const MeasurementWidgets &ui = mc.ui;
     ui.lE_Xaktuell->clear();
     ui.lE_Yaktuell->clear();
     for (QWidget *w : QWidgetList{ui.lE_Xaktuell, ui.lE_Yaktuell, ui.l_Xaktuell, ui.l_Yaktuell,
@@ -250,12 +254,12 @@ void MyMess::aktiviere_verborgenes()
     // series may be drawn in any of them.
     ui.rB_PunkteKurve->setEnabled(true);
     ui.rB_PunkteLinienKurve->setEnabled(true);
-    blockCommandsDuringRun(mw, false);
+    blockCommandsDuringRun(mc.ui, false);
 }
 
 bool MyMess::writeTwoChannelFiles(const QDateTime &end, QString *failure)
 {
-    MeasurementRun &run = mw->run;
+    MeasurementRun &run = mc.run;
     const QString dirName = twoChannelDirName(end);
     // A second end within the same minute finds the folder: the files go
     // into the current directory then.
@@ -266,7 +270,7 @@ bool MyMess::writeTwoChannelFiles(const QDateTime &end, QString *failure)
         const QString name = channelFileName(channel);
         run.channelFileFailure.clear();
         run.channelFilesWritten = false;
-        mw->speichere2Kanal(name, date);
+        mc.speichere2Kanal(name, date);
         if (!run.channelFilesWritten) {
             *failure = run.channelFileFailure;
             return false;
@@ -287,23 +291,23 @@ bool MyMess::writeTwoChannelFiles(const QDateTime &end, QString *failure)
 
 void MyMess::logTwoChannelValue(double x, double y)
 {
-    CurveStore &store = mw->store;
-    MeasurementRun &run = mw->run;
-    const myWidgetClass &ui = mw->ui;
+    CurveStore &store = mc.store();
+    MeasurementRun &run = mc.run;
+    const MeasurementWidgets &ui = mc.ui;
     const int xCount = store.x.size();
     addChannelValue(run.channels, channel, x, y, unit);
     store.yUnits.append(unit.isEmpty() ? QStringLiteral("---") : unit);
-    mw->yUnitLabel->setText(store.yUnits.first());
-    if (!mw->channel2XLabel) {
+    mc.yUnitLabel()->setText(store.yUnits.first());
+    if (!mc.channel2XLabel) {
         // Labels of channel 2 left of the current value fields.
         auto makeLabel = [this, &ui](const QString &text, QLabel *beside) {
-            QLabel *l = addLabel(mw, text, QRect(beside->x() - 115, beside->y(), 79, beside->height()));
+            QLabel *l = addLabel(mc.window(), text, QRect(beside->x() - 115, beside->y(), 79, beside->height()));
             l->setFont(ui.l_Xaktuell->font());
             l->show();
             return l;
         };
-        mw->channel2XLabel = makeLabel(QStringLiteral("X2-Wert:"), ui.l_Xaktuell);
-        mw->channel2YLabel = makeLabel(QStringLiteral("Y2-Wert:"), ui.l_Yaktuell);
+        mc.channel2XLabel = makeLabel(QStringLiteral("X2-Wert:"), ui.l_Xaktuell);
+        mc.channel2YLabel = makeLabel(QStringLiteral("Y2-Wert:"), ui.l_Yaktuell);
     }
 
     store.n = xCount;
@@ -312,7 +316,7 @@ void MyMess::logTwoChannelValue(double x, double y)
 
     const ChannelLists &ch = run.channels;
     // The large display belongs to the current controller, whose button shows it.
-    MyMess *display = mw->mess ? mw->mess.data() : this;
+    MyMess *display = mc.mess ? mc.mess.data() : this;
     if (!ch.y1.isEmpty()) {
         ui.lE_Xaktuell->setText(formatGeneral(ch.x1.last()));
         ui.lE_Yaktuell->setText(formatGeneral(ch.y1.last()));
@@ -320,9 +324,9 @@ void MyMess::logTwoChannelValue(double x, double y)
             display->updateLargeDisplay(formatGeneral(ch.x1.last()), formatGeneral(ch.y1.last()));
     }
     if (!ch.y2.isEmpty()) {
-        if (!mw->channel2X) {
+        if (!mc.channel2X) {
             auto makeField = [this, &ui](QLineEdit *beside) {
-                auto *e = new QLineEdit(mw);
+                auto *e = new QLineEdit(mc.window());
                 e->setGeometry(beside->x() - 115, beside->y(), beside->width(), beside->height());
                 QFont f = ui.l_Xaktuell->font();
                 f.setBold(true);
@@ -330,16 +334,16 @@ void MyMess::logTwoChannelValue(double x, double y)
                 e->show();
                 return e;
             };
-            mw->channel2X = makeField(ui.lE_Xaktuell);
-            mw->channel2Y = makeField(ui.lE_Yaktuell);
+            mc.channel2X = makeField(ui.lE_Xaktuell);
+            mc.channel2Y = makeField(ui.lE_Yaktuell);
         }
-        mw->channel2X->setText(formatGeneral(ch.x2.last()));
-        mw->channel2Y->setText(formatGeneral(ch.y2.last()));
+        mc.channel2X->setText(formatGeneral(ch.x2.last()));
+        mc.channel2Y->setText(formatGeneral(ch.y2.last()));
         display->updateLargeDisplay2(formatGeneral(ch.x2.last()), formatGeneral(ch.y2.last()));
     }
     // Both channels live in the shared lists, alternately: the lines join
     // each value with the one two places before it.
-    mw->alternatingChannels = true;
+    mc.canvas().setAlternatingChannels(true);
     livePlotStep(x, y, xCount);
     ui.pB_rechteYachse->hide();
     ui.listWidget->scrollToBottom();
@@ -351,7 +355,7 @@ RunSettings MyMess::runSettings(const QDateTime &end) const
     r.start = stopwatch.isValid() ? end.addMSecs(-stopwatch.elapsed()) : end;
     r.instrument = profile.name;
     r.portSettings = summary.isEmpty() ? profile.summary() : summary;
-    const RunMode &m = mw->mode;
+    const RunMode &m = mc.mode;
     if (m.keyPress) {
         r.runKind = QStringLiteral("auf Tastendruck, %1 ml je Messwert").arg(m.volumeStepMl);
     } else {

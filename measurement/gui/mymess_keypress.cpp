@@ -3,40 +3,41 @@
 // one channel or, with two instruments, in both at once.
 #include "measurement/gui/mymess.h"
 
-#include "app/gui/mywidget.h"
+#include "app/gui/shell.h"
 #include "measurement/core/runlog.h"
 #include "measurement/core/runmode.h"
 #include "measurement/core/tickplan.h"
+#include "measurement/gui/measurementcontroller.h"
+#include "plot/core/curvestore.h"
 #include "plot/gui/mylabel.h"
+#include "plot/gui/valuelist.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStatusBar>
 
 void MyMess::logKeyPressStart()
 {
-    CurveStore &store = mw->store;
+    CurveStore &store = mc.store();
     if (!store.x.isEmpty())
         return;
     const LoggedPair pair = logPair(1, 0, currentReading, calibration);
     store.x.append(pair.x);
     store.y.append(pair.y);
     logToJournal(pair.x, pair.y);
-    const myWidgetClass &ui = mw->ui;
+    const MeasurementWidgets &ui = mc.ui;
     ui.lE_Xaktuell->setText(pair.xText);
     ui.lE_Yaktuell->setText(pair.yText);
     ui.listWidget->addItem(pair.entry);
-    mw->run.entries = QStringList{pair.entry};
+    mc.run.entries = QStringList{pair.entry};
 }
 
 void MyMess::logKeyPressValue()
 {
-    CurveStore &store = mw->store;
-    MeasurementRun &run = mw->run;
-    const myWidgetClass &ui = mw->ui;
-    // The start pair is in the lists; a pair is never logged half.
-    if (store.x.isEmpty() || store.x.size() != store.y.size())
+    CurveStore &store = mc.store();
+    MeasurementRun &run = mc.run;
+    const MeasurementWidgets &ui = mc.ui;
+    if (!keyPressLogAllowed(int(store.x.size()), int(store.y.size()), false))
         return;
     if (!hasFreshReading()) {
         refuseKeyPress();
@@ -46,12 +47,12 @@ void MyMess::logKeyPressValue()
     if (store.x.size() == 1)
         livePlotStep(store.x.first(), store.y.first(), 1);
     const int n = store.x.size() + 1;
-    const LoggedPair pair = logPair(n, nextKeyPressX(store.x, mw->mode.volumeStepMl), currentReading, calibration);
+    const LoggedPair pair = logPair(n, nextKeyPressX(store.x, mc.mode.volumeStepMl), currentReading, calibration);
     store.x.append(pair.x);
     store.y.append(pair.y);
     logToJournal(pair.x, pair.y);
 
-    mw->xUnitLabel->setText(QStringLiteral("ml"));
+    mc.xUnitLabel()->setText(QStringLiteral("ml"));
     ui.lE_Xaktuell->setText(pair.xText);
     ui.lE_Yaktuell->setText(pair.yText);
     updateLargeDisplay(pair.xText, pair.yText);
@@ -64,13 +65,13 @@ void MyMess::logKeyPressValue()
 
 void MyMess::logTwoChannelKeyPress()
 {
-    CurveStore &store = mw->store;
+    CurveStore &store = mc.store();
     // Both instruments give their reading at the same volume; each pair
     // goes into the shared lists and into its own channel, as the ticks of
     // a timed two-channel run do.
     MyMess *first = channel == 2 ? partner.data() : this;
     MyMess *second = channel == 2 ? this : partner.data();
-    if (!first || !second || store.x.size() != store.y.size())
+    if (!first || !second || !keyPressLogAllowed(int(store.x.size()), int(store.y.size()), true))
         return;
     for (MyMess *c : {first, second}) {
         if (!c->hasFreshReading()) {
@@ -78,8 +79,8 @@ void MyMess::logTwoChannelKeyPress()
             return;
         }
     }
-    mw->ui.pB_rechteYachse->hide();
-    const double x = nextKeyPressX(mw->run.channels.x1, mw->mode.volumeStepMl);
+    mc.ui.pB_rechteYachse->hide();
+    const double x = nextKeyPressX(mc.run.channels.x1, mc.mode.volumeStepMl);
     for (MyMess *c : {first, second}) {
         const double y = loggedY(c->currentReading, c->calibration);
         store.x.append(x);
@@ -100,7 +101,7 @@ void MyMess::refuseKeyPress() const
     // An overload or a silent meter: logging the last number would put a
     // wrong value at this volume. The volume is not counted either, so
     // the next press after a fresh number logs at the right X.
-    mw->statusBar()->showMessage(
+    mc.shell().showStatus(
         QStringLiteral("Kein aktueller Messwert vom Messgerät an '%1': nichts aufgezeichnet, "
                        "bitte Return erneut drücken, sobald wieder ein Messwert angezeigt wird")
             .arg(portLabel));

@@ -1,12 +1,15 @@
-// The serial port of a measurement controller: port list, opening,
+// The serial port of an instrument's controller: port list, opening,
 // requests, and the readings that arrive through readyRead.
 #include "measurement/gui/mymess.h"
 
 #include "app/core/placement.h"
+#include "app/core/screenlayout.h"
 #include "app/gui/dialogwidgets.h"
-#include "app/gui/mywidget.h"
+#include "app/gui/shell.h"
 #include "measurement/core/tickplan.h"
+#include "measurement/gui/measurementcontroller.h"
 #include "measurement/gui/measurementpanel.h"
+#include "plot/core/curvestore.h"
 #include "plot/core/numberformat.h"
 
 #include <QComboBox>
@@ -15,7 +18,6 @@
 #include <QPushButton>
 #include <QSerialPort>
 #include <QSerialPortInfo>
-#include <QStatusBar>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
@@ -30,7 +32,7 @@ constexpr int minRequestGapMs = 100;
 
 void MyMess::get_usbport()
 {
-    const myWidgetClass &ui = mw->ui;
+    const MeasurementWidgets &ui = mc.ui;
     const auto ports = QSerialPortInfo::availablePorts();
     for (const QSerialPortInfo &info : ports)
         ui.cB_portBox->addItem(info.portName());
@@ -40,7 +42,7 @@ void MyMess::get_usbport()
     ui.pB_zeigeUSB->setText(QStringLiteral("Schnittstelle hier auswählen --->"));
     ui.pB_zeigeUSB->setToolTip(QStringLiteral(
         "in der Auswahlbox rechts wird die\naktive Schnittstelle oben angezeigt"));
-    ui.pB_zeigeUSB->setGeometry(panelRect(mw, QRect(221, 326, 226, 31)));
+    ui.pB_zeigeUSB->setGeometry(panelRect(mc, QRect(221, 326, 226, 31)));
     ui.cB_portBox->setFocus();
 }
 
@@ -51,7 +53,7 @@ void MyMess::openusbport()
             instrumentOpened();
         return;
     }
-    const myWidgetClass &ui = mw->ui;
+    const MeasurementWidgets &ui = mc.ui;
     if (!port)
         createPort();
 
@@ -59,7 +61,7 @@ void MyMess::openusbport()
         // In a two-channel set-up both controllers answer this button. A
         // first controller whose device was lost must not take the port
         // box's name, which is now the second instrument's port.
-        if (mw->mess != this)
+        if (mc.mess != this)
             return;
         portLabel = ui.cB_portBox->currentText();
         port->setPortName(portLabel);
@@ -80,7 +82,7 @@ void MyMess::openusbport()
 
 void MyMess::instrumentOpened()
 {
-    const myWidgetClass &ui = mw->ui;
+    const MeasurementWidgets &ui = mc.ui;
     if (isContinuous()) {
         ui.pB_messstart->setFocus();
         ui.lE_sendEdit_usb->hide();
@@ -91,9 +93,9 @@ void MyMess::instrumentOpened()
         armNoReadingTimer();
 
     if (!calibButton) {
-        calibButton = addButton(mw, QStringLiteral("Kalibriermessung"),
-                                movedShrunk(mw->layout, QRect(221, 326, 226, 31)));
-        QFont small = mw->font();
+        calibButton = addButton(mc.window(), QStringLiteral("Kalibriermessung"),
+                                movedShrunk(mc.layout(), QRect(221, 326, 226, 31)));
+        QFont small = mc.window()->font();
         small.setPixelSize(12);
         calibButton->setFont(small);
         calibButton->setToolTip(QStringLiteral("Festlegung der Werte für eine 2-Punktkalibrierung"));
@@ -109,24 +111,24 @@ void MyMess::instrumentOpened()
 
     if (!isContinuous())
         send2usb();
-    if (mw->twoChannelChosen)
+    if (mc.twoChannelChosen)
         zweiKanalmessung();
 }
 
 void MyMess::send2usb()
 {
-    const myWidgetClass &ui = mw->ui;
+    const MeasurementWidgets &ui = mc.ui;
     TickInput in;
     in.state = state;
     in.continuous = isContinuous();
     in.readingAvailable = readingAvailable;
     in.readingAgeSeconds = readingClock.isValid() ? readingClock.elapsed() / 1000.0 : 0.0;
     // In both key-press modes the values come from the Return key, not from the ticks.
-    in.keyPressMode = mw->mode.keyPress || mw->mode.twoChannelKeyPress();
+    in.keyPressMode = mc.mode.keyPress || mc.mode.twoChannelKeyPress();
     in.elapsedSeconds = stopwatch.isValid() ? stopwatch.elapsed() / 1000.0 : 0.0;
     in.intervalSeconds = interval;
-    in.constantFlowBurette = mw->mode.constantFlowBurette;
-    in.seconds100ml = mw->mode.seconds100ml;
+    in.constantFlowBurette = mc.mode.constantFlowBurette;
+    in.seconds100ml = mc.mode.seconds100ml;
     const TickPlan plan = planTick(in);
 
     if (plan.sendRequest && port) {
@@ -140,14 +142,14 @@ void MyMess::send2usb()
         elapsedX = plan.x;
     if (plan.readingStale != silenceShown) {
         silenceShown = plan.readingStale;
-        mw->statusBar()->showMessage(
+        mc.shell().showStatus(
             silenceShown ? QStringLiteral("Keine neuen Messwerte vom Messgerät an '%1': es wird nichts aufgezeichnet")
                                .arg(portLabel)
                          : QStringLiteral("Aufnahme von Messwerten"));
     }
     if (plan.logPair) {
         // X and Y of one tick go into the store together.
-        mw->store.x.append(plan.x);
+        mc.store().x.append(plan.x);
         schreibe_werte2list();
     }
 }
@@ -233,7 +235,7 @@ void MyMess::takeOverload()
 
 void MyMess::showLine(const QString &text)
 {
-    QTextEdit *edit = mw->ui.tE_ADWwerte;
+    QTextEdit *edit = mc.ui.tE_ADWwerte;
     edit->moveCursor(QTextCursor::End);
     edit->insertPlainText(text + QLatin1Char('\n'));
     edit->moveCursor(QTextCursor::End);

@@ -3,17 +3,21 @@
 // run entry list and the journal, and the curve grows on the plot.
 #include "measurement/gui/mymess.h"
 
+#include "app/core/screenlayout.h"
 #include "app/gui/dialogwidgets.h"
 #include "app/gui/myframe.h"
-#include "app/gui/mywidget.h"
+#include "app/gui/shell.h"
 #include "measurement/core/runlog.h"
 #include "measurement/core/runmode.h"
 #include "measurement/gui/largedisplay.h"
+#include "measurement/gui/measurementcontroller.h"
 #include "measurement/gui/measurementpanel.h"
 #include "measurement/gui/mykalibri.h"
+#include "plot/core/curvestore.h"
 #include "plot/core/numberformat.h"
+#include "plot/gui/curvehost.h"
 #include "plot/gui/mylabel.h"
-#include "plot/gui/plotcontroller.h"
+#include "plot/gui/valuelist.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -25,7 +29,6 @@
 #include <QRadioButton>
 #include <QSerialPort>
 #include <QSignalBlocker>
-#include <QStatusBar>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -43,7 +46,7 @@ void MyMess::messparam()
     interval = 1;
     if (paramDialog)
         paramDialog->close();
-    auto *d = new MyFrame(mw);
+    auto *d = new MyFrame(mc.shell());
     paramDialog = d;
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->setObjectName(QStringLiteral("messparameter"));
@@ -75,8 +78,8 @@ void MyMess::messparam()
     connect(take, &QPushButton::clicked, this, &MyMess::ok_messparam);
     connect(unitEdit, &QLineEdit::returnPressed, take, &QPushButton::click);
     // Two controllers open a window each; taking one over closes the other.
-    if (mw->twoChannelActive)
-        connect(mw->ui.tE_param, &QTextEdit::textChanged, d, &QWidget::close);
+    if (mc.twoChannelActive)
+        connect(mc.ui.tE_param, &QTextEdit::textChanged, d, &QWidget::close);
     d->show();
     unitEdit->setFocus();
 }
@@ -99,42 +102,42 @@ void MyMess::ok_messparam()
     factor = factorBox->currentText().toInt();
     parametersTaken = true;
 
-    QTextEdit *param = mw->ui.tE_param;
+    QTextEdit *param = mc.ui.tE_param;
     param->setStyleSheet(QStringLiteral("color:red"));
     if (!param->toPlainText().isEmpty())
         param->clear();
     QString text = QStringLiteral("Messintervall: ") + QString::number(interval) + QStringLiteral("\n")
         + QStringLiteral("<br>Messwerteinheit: ") + unit.toHtmlEscaped() + QStringLiteral("\n")
         + QStringLiteral("<br>Wandlerfaktor: ") + QString::number(factor) + QStringLiteral(" <br>");
-    if (mw->mode.constantFlowBurette)
-        text += QStringLiteral("100ml-Zeit: ") + formatGeneral(mw->mode.seconds100ml) + QStringLiteral(" [sec]");
+    if (mc.mode.constantFlowBurette)
+        text += QStringLiteral("100ml-Zeit: ") + formatGeneral(mc.mode.seconds100ml) + QStringLiteral(" [sec]");
     param->insertHtml(text);
     d->close();
 }
 
 void MyMess::mess_start()
 {
-    const myWidgetClass &ui = mw->ui;
+    const MeasurementWidgets &ui = mc.ui;
     if (!instrumentOpen()) {
         const QString name = !portLabel.isEmpty() ? portLabel : port ? port->portName() : ui.cB_portBox->currentText();
         QString text = QStringLiteral("<b>Die Schnittstelle '") + name + QStringLiteral("\n' ist nicht geöffnet!</b>");
         // Below the box's own text: why the last open failed, as the system says.
         if (!openFailure.isEmpty())
             text += QStringLiteral("<br>") + openFailure.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-        QMessageBox::information(mw, QStringLiteral("Messung nicht möglich"), text);
+        QMessageBox::information(mc.window(), QStringLiteral("Messung nicht möglich"), text);
         return;
     }
-    mw->store.curveEnds.clear();
-    mw->run.clearForStart();
+    mc.store().curveEnds.clear();
+    mc.run.clearForStart();
     if (calibButton)
         calibButton->deleteLater();
     if (cancelButton)
         cancelButton->deleteLater();
     buttonList.clear();
-    if (mw->twoChannelChosen) {
-        mw->store.x.clear();
-        mw->store.y.clear();
-        mw->run.channels.clear();
+    if (mc.twoChannelChosen) {
+        mc.store().x.clear();
+        mc.store().y.clear();
+        mc.run.channels.clear();
     }
     if (calibPanel)
         calibPanel->deleteLater();
@@ -142,9 +145,9 @@ void MyMess::mess_start()
     // A calibration left half-entered is none.
     if (!calibration.inForce())
         calibration.clear();
-    mw->statusBar()->showMessage(QStringLiteral("Aufnahme von Messwerten"));
+    mc.shell().showStatus(QStringLiteral("Aufnahme von Messwerten"));
 
-    const float fx = mw->layout.fx, fy = mw->layout.fy;
+    const float fx = mc.layout().fx, fy = mc.layout().fy;
     int y = int(508 * fy);
     if (fy < 1.0f) {
         y = 502;
@@ -159,27 +162,27 @@ void MyMess::mess_start()
     ui.pB_grossanzeige->show();
 
     // The journal keeps every value on disk until the series is kept.
-    if (!mw->run.journal.isOpen()) {
-        const QString xUnit = runXUnit(mw->mode, mw->mode.twoChannelKeyPress());
+    if (!mc.run.journal.isOpen()) {
+        const QString xUnit = runXUnit(mc.mode, mc.mode.twoChannelKeyPress());
         auto unitOf = [](const MyMess *c) {
             return !c || c->unit.isEmpty() ? QStringLiteral("---") : c->unit;
         };
         const QDateTime begin = QDateTime::currentDateTime();
-        if (mw->twoChannelActive) {
+        if (mc.twoChannelActive) {
             const MyMess *first = channel == 2 ? partner.data() : this;
             const MyMess *second = channel == 2 ? this : partner.data();
-            mw->run.journal.startTwoChannel(mw->startDirectory, begin, xUnit, unitOf(first), unitOf(second));
+            mc.run.journal.startTwoChannel(mc.shell().startFolder(), begin, xUnit, unitOf(first), unitOf(second));
         } else {
-            mw->run.journal.start(mw->startDirectory, begin, xUnit, unitOf(this));
+            mc.run.journal.start(mc.shell().startFolder(), begin, xUnit, unitOf(this));
         }
         reportJournalFailure();
     }
-    if (mw->mode.keyPress)
+    if (mc.mode.keyPress)
         logKeyPressStart();
-    if (mw->mode.keyPress || mw->mode.twoChannelKeyPress()) {
+    if (mc.mode.keyPress || mc.mode.twoChannelKeyPress()) {
         // The Return keys go to the main window's key handler.
-        mw->setFocusPolicy(Qt::StrongFocus);
-        mw->setFocus();
+        mc.window()->setFocusPolicy(Qt::StrongFocus);
+        mc.window()->setFocus();
     }
     beginRun();
     mywidget_fuer_Messung_vorbereiten();
@@ -188,18 +191,18 @@ void MyMess::mess_start()
 
 void MyMess::logToJournal(double x, double y)
 {
-    mw->run.journal.append(x, y, channel);
+    mc.run.journal.append(x, y, channel);
     reportJournalFailure();
 }
 
 void MyMess::reportJournalFailure()
 {
-    RunJournal &journal = mw->run.journal;
+    RunJournal &journal = mc.run.journal;
     if (!journal.takeFailure())
         return;
     // Once per run: the run goes on, but a crash would now lose values.
     const QString name = QFileInfo(journal.path()).fileName();
-    mw->statusBar()->showMessage(QStringLiteral("Die Sicherungsdatei '%1' kann nicht geschrieben werden: %2")
+    mc.shell().showStatus(QStringLiteral("Die Sicherungsdatei '%1' kann nicht geschrieben werden: %2")
                                      .arg(name, journal.error()));
     showPortNotice(QStringLiteral("Sicherungsdatei"),
                    QStringLiteral("Die Sicherungsdatei '%1' der laufenden Messung kann nicht geschrieben "
@@ -211,13 +214,13 @@ void MyMess::reportJournalFailure()
 void MyMess::showRunInfo()
 {
     // One label for the run, kept by the current controller.
-    if (mw->mess && mw->mess != this) {
-        mw->mess->showRunInfo();
+    if (mc.mess && mc.mess != this) {
+        mc.mess->showRunInfo();
         return;
     }
-    const myWidgetClass &ui = mw->ui;
+    const MeasurementWidgets &ui = mc.ui;
     if (!runInfoLabel) {
-        runInfoLabel = new QLabel(mw);
+        runInfoLabel = new QLabel(mc.window());
         runInfoLabel->setObjectName(QStringLiteral("l_messinfo"));
         runInfoLabel->setTextFormat(Qt::RichText);
         runInfoLabel->setWordWrap(true);
@@ -228,11 +231,11 @@ void MyMess::showRunInfo()
         runInfoLabel->setFont(f);
     }
     // Above the current value fields; clicks go through to the plot.
-    const QRect above(ui.l_Yaktuell->x(), ui.l_Yaktuell->y() - 72, int(300 * mw->layout.fx), 68);
+    const QRect above(ui.l_Yaktuell->x(), ui.l_Yaktuell->y() - 72, int(300 * mc.layout().fx), 68);
     runInfoLabel->setGeometry(above);
     QStringList lines;
-    if (mw->mode.keyPress || mw->mode.twoChannelKeyPress())
-        lines << QStringLiteral("Volumen pro Tastendruck: ") + formatGeneral(mw->mode.volumeStepMl)
+    if (mc.mode.keyPress || mc.mode.twoChannelKeyPress())
+        lines << QStringLiteral("Volumen pro Tastendruck: ") + formatGeneral(mc.mode.volumeStepMl)
                 + QStringLiteral(" ml");
     auto calibrationText = [](const TwoPointCalibration &c) {
         if (!c.inForce())
@@ -260,11 +263,11 @@ void MyMess::showRunInfo()
 
 void MyMess::mywidget_fuer_Messung_vorbereiten()
 {
-    const myWidgetClass &ui = mw->ui;
-    mw->measurementRunning = true;
+    const MeasurementWidgets &ui = mc.ui;
+    mc.measurementRunning = true;
     for (QWidget *w : QWidgetList{ui.lE_Xaktuell, ui.lE_Yaktuell, ui.l_Xaktuell, ui.l_Yaktuell})
         w->show();
-    blockCommandsDuringRun(mw, true);
+    blockCommandsDuringRun(mc.ui, true);
     // Every row is one line of text: the list need not measure all its rows
     // again for each new value (at 3600 values that took most of a tick).
     ui.listWidget->setUniformItemSizes(true);
@@ -278,7 +281,7 @@ void MyMess::schreibe_werte2list()
             calibPanel->showDisplayed(calibration.pairCount(), yText);
         return;
     }
-    CurveStore &store = mw->store;
+    CurveStore &store = mc.store();
     // A pair needs the X of this tick: X and Y never part.
     if (store.x.size() != store.y.size() + 1)
         return;
@@ -288,7 +291,7 @@ void MyMess::schreibe_werte2list()
     store.y.append(pair.y);
     logToJournal(pair.x, pair.y);
 
-    if (mw->twoChannelActive) {
+    if (mc.twoChannelActive) {
         logTwoChannelValue(pair.x, pair.y);
         return;
     }
@@ -296,9 +299,9 @@ void MyMess::schreibe_werte2list()
         updateLargeDisplay(pair.xText, pair.yText);
     store.n = n;
     if (n == 1)
-        mw->run.entries.clear();
-    mw->run.entries.append(pair.entry);
-    const myWidgetClass &ui = mw->ui;
+        mc.run.entries.clear();
+    mc.run.entries.append(pair.entry);
+    const MeasurementWidgets &ui = mc.ui;
     ui.listWidget->addItem(pair.entry);
     ui.label->setText(QStringLiteral("%1 Messwerte").arg(n));
     ui.lE_Xaktuell->setText(pair.xText);
@@ -313,20 +316,20 @@ void MyMess::livePlotStep(double x, double y, int n)
     if (n <= 0)
         return;
     plotStepState(x, y, n);
-    mw->plotController->pB_zeichnenClicked();
+    mc.curves().pB_zeichnenClicked();
 }
 
 void MyMess::plotStepState(double x, double y, int n)
 {
-    CurveStore &store = mw->store;
-    const myWidgetClass &ui = mw->ui;
+    CurveStore &store = mc.store();
+    const MeasurementWidgets &ui = mc.ui;
     if (n == 1) {
-        store.xUnits.append(runXUnit(mw->mode, mw->mode.twoChannelKeyPress()));
-        mw->xUnitLabel->setText(store.xUnits.first());
+        store.xUnits.append(runXUnit(mc.mode, mc.mode.twoChannelKeyPress()));
+        mc.xUnitLabel()->setText(store.xUnits.first());
         store.yUnits.append(unit.isEmpty() ? QStringLiteral("---") : unit);
-        mw->yUnitLabel->setText(store.yUnits.first());
-        mw->xUnitLabel->show();
-        mw->yUnitLabel->show();
+        mc.yUnitLabel()->setText(store.yUnits.first());
+        mc.xUnitLabel()->show();
+        mc.yUnitLabel()->show();
         store.n = 1;
         const QSignalBlocker b1(ui.rB_PunkteKurve), b2(ui.rB_LinienKurve), b3(ui.rB_PunkteLinienKurve);
         ui.rB_PunkteKurve->setChecked(true);

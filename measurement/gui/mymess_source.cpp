@@ -3,8 +3,9 @@
 // readings take the same road as the decoded frames.
 #include "measurement/gui/mymess.h"
 
-#include "app/gui/mywidget.h"
+#include "app/gui/shell.h"
 #include "measurement/core/readingsource.h"
+#include "measurement/gui/measurementcontroller.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -35,7 +36,7 @@ void MyMess::useSource(ReadingSource *readingSource)
     applyLoadedProfile();
 
     // The device was chosen with its connection: there is no port to pick.
-    const myWidgetClass &ui = mw->ui;
+    const MeasurementWidgets &ui = mc.ui;
     ui.cB_portBox->hide();
     ui.pB_zeigeUSB->hide();
     openusbport();
@@ -54,13 +55,13 @@ bool MyMess::openSource()
         return true;
     // In a two-channel set-up both controllers answer the panel's button;
     // only the controller being set up opens its instrument again.
-    if (mw->mess != this)
+    if (mc.mess != this)
         return false;
     QString error;
     if (!source->start(&error)) {
         openFailure = error;
         offerPortChoice();
-        mw->notice(QStringLiteral("Messgerät nicht geöffnet"),
+        mc.shell().notice(QStringLiteral("Messgerät nicht geöffnet"),
                    QStringLiteral("Das Messgerät '%1'\nlässt sich nicht öffnen (%2).")
                        .arg(source->name(), error));
         return false;

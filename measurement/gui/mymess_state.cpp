@@ -4,9 +4,11 @@
 #include "measurement/gui/mymess.h"
 #include "measurement/gui/portreason.h"
 
-#include "app/gui/mywidget.h"
+#include "app/core/screenlayout.h"
+#include "app/gui/shell.h"
 #include "measurement/core/readingsource.h"
 #include "measurement/core/tickplan.h"
+#include "measurement/gui/measurementcontroller.h"
 #include "measurement/gui/measurementpanel.h"
 #include "plot/core/numberformat.h"
 
@@ -15,7 +17,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QTimer>
 
 namespace {
@@ -91,13 +92,13 @@ void MyMess::noReadingTimeout()
         return;
     noReadingShown = true;
     const QString text = noReadingText();
-    mw->statusBar()->showMessage(text + QStringLiteral(": bitte Messgerät, Kabel und Schnittstelle prüfen"));
+    mc.shell().showStatus(text + QStringLiteral(": bitte Messgerät, Kabel und Schnittstelle prüfen"));
     if (state == ControllerState::Running) {
         showRunInfo();
         return;
     }
     if (!noReadingLabel) {
-        noReadingLabel = new QLabel(mw->ui.mess_group_frame);
+        noReadingLabel = new QLabel(mc.ui.mess_group_frame);
         noReadingLabel->setObjectName(QStringLiteral("l_keinMesswert"));
         noReadingLabel->setWordWrap(true);
         noReadingLabel->setStyleSheet(QStringLiteral("color:red"));
@@ -105,8 +106,8 @@ void MyMess::noReadingTimeout()
         f.setPixelSize(11);
         noReadingLabel->setFont(f);
         // Beside the reading display's lower buttons.
-        const QPoint at = panelPosition(mw, 210 + 480, 90 + 330);
-        noReadingLabel->setGeometry(QRect(at, QSize(int(240 * mw->layout.fx), 52)));
+        const QPoint at = panelPosition(mc, 210 + 480, 90 + 330);
+        noReadingLabel->setGeometry(QRect(at, QSize(int(240 * mc.layout().fx), 52)));
     }
     noReadingLabel->setText(text);
     noReadingLabel->show();
@@ -122,9 +123,9 @@ void MyMess::clearNoReadingNotice()
     delete noReadingLabel;
     if (state == ControllerState::Running) {
         showRunInfo();
-        mw->statusBar()->showMessage(QStringLiteral("Aufnahme von Messwerten"));
+        mc.shell().showStatus(QStringLiteral("Aufnahme von Messwerten"));
     } else {
-        mw->statusBar()->clearMessage();
+        mc.shell().showStatus(QString());
     }
 }
 
@@ -158,7 +159,7 @@ void MyMess::connectionLost(const QString &what, const QString &name, const QStr
     stopTimers();
     setState(ControllerState::Failed);
     if (wasRunning) {
-        mw->statusBar()->showMessage(
+        mc.shell().showStatus(
             QStringLiteral("Verbindung %1 '%2' unterbrochen: Messung angehalten").arg(what, name));
         showPortNotice(QStringLiteral("Verbindung unterbrochen"),
                        QStringLiteral("Die Verbindung %1 '%2'\nist abgebrochen (%3).\n"
@@ -166,7 +167,7 @@ void MyMess::connectionLost(const QString &what, const QString &name, const QStr
                                       "Mit 'Messung beenden' wird die Messreihe abgeschlossen.")
                            .arg(what, name, reason));
     } else {
-        mw->statusBar()->showMessage(
+        mc.shell().showStatus(
             QStringLiteral("Verbindung %1 '%2' unterbrochen").arg(what, name));
         offerPortChoice();
         showPortNotice(QStringLiteral("Verbindung unterbrochen"),
@@ -188,7 +189,7 @@ void MyMess::reportFailedOpen()
                                       "Schnittstellen gehören (unter Debian und Ubuntu 'dialout')");
     port->clearError();
     offerPortChoice();
-    mw->notice(QStringLiteral("Schnittstelle nicht geöffnet"),
+    mc.shell().notice(QStringLiteral("Schnittstelle nicht geöffnet"),
                QStringLiteral("Die Schnittstelle '%1'\nlässt sich nicht öffnen (%2).\n"
                               "Bitte eine andere Schnittstelle auswählen.")
                    .arg(portLabel, openFailure));
@@ -198,14 +199,14 @@ void MyMess::showPortNotice(const QString &title, const QString &text)
 {
     auto *box = new QMessageBox(QMessageBox::Warning, title,
                                 QStringLiteral("<b>") + text + QStringLiteral("</b>"),
-                                QMessageBox::Ok, mw);
+                                QMessageBox::Ok, mc.window());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
 
 void MyMess::offerPortChoice()
 {
-    const myWidgetClass &ui = mw->ui;
+    const MeasurementWidgets &ui = mc.ui;
     if (calibButton)
         calibButton->hide();
     ui.pB_messstart->hide();

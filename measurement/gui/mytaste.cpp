@@ -1,8 +1,6 @@
 #include "measurement/gui/mytaste.h"
 
-#include "app/gui/mywidget.h"
-
-MyTaste::MyTaste(MyWidget *mainWindow)
-    : QObject(mainWindow), mw(mainWindow)
+MyTaste::MyTaste(QObject *owner)
+    : QObject(owner)
 {
 }

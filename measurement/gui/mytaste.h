@@ -5,15 +5,12 @@
 
 #include <QObject>
 
-class MyWidget;
-
 class MyTaste : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit MyTaste(MyWidget *mainWindow);
+    explicit MyTaste(QObject *owner);
 
-    MyWidget *mw = nullptr;
     bool twoChannelKeyPress = false;
 };

@@ -5,8 +5,8 @@
 
 #include <QString>
 
+class MeasurementController;
 class MyMess;
-class MyWidget;
 
 // Whether "AD-Wandler-Auswahl" offers the entry below.
 bool sigrokInstrumentsOffered();
@@ -18,4 +18,4 @@ inline QString sigrokEntryKey() { return QStringLiteral("sigrok"); }
 // Opens the choice of a libsigrok device for the new controller `mess`.
 // "Öffnen" gives the controller the device and opens it; "abbrechen",
 // Escape or closing the window cancel the set-up.
-void openSigrokChoice(MyWidget *mw, MyMess *mess);
+void openSigrokChoice(MeasurementController &measurement, MyMess *mess);

@@ -46,4 +46,12 @@ public:
     virtual void showRightAxis() = 0;
     // The curve choice dialog of the slope method; `chosen` gets curve 1 or 2.
     virtual void chooseCurve(std::function<void(int curve)> chosen) = 0;
+
+    // ---- measurement: the curve of a run and its channel captions ----
+    // The values of a two-channel run alternate between its channels in
+    // the store: each line then joins a value with the one two places before.
+    virtual void setAlternatingChannels(bool on) = 0;
+    // Curve 2's captions, placed as for a loaded file, with these texts;
+    // shown together with curve 1's.
+    virtual void showCurve2Captions(const QString &xText, const QString &yText) = 0;
 };

@@ -71,8 +71,6 @@ struct PlotWidgets
 // What the plot reads of the other subsystems, given by the window.
 struct PlotReadings
 {
-    // A two-channel run: the values of the two channels alternate.
-    std::function<bool()> alternatingChannels;
     // The red conversion caption of axis 'X' or 'Y', or null.
     std::function<QLabel *(QChar axis)> conversionCaption;
     // Shows the conversion caption of an axis with `text`, or removes it.
@@ -122,6 +120,7 @@ public:
     QList<MyLinie *> lineWidgets;         // further line segments of the evaluations
     bool pointsDrawn = false;             // a redraw has placed the points
     bool simulationWantsPoints = false;   // next redraw selects "Punkte-Kurve"
+    bool alternatingChannels = false;     // two-channel run: channel values alternate
     double pointDiameter = 6.0;
 
     PunktLayer &punktLayer();
@@ -225,6 +224,8 @@ public:
     void showSecondCurveUnits(const QString &xUnit, const QString &yUnit) override;
     void showRightAxis() override { daten_rechteY_Achse(); }
     void chooseCurve(std::function<void(int curve)> chosen) override;
+    void setAlternatingChannels(bool on) override { alternatingChannels = on; }
+    void showCurve2Captions(const QString &xText, const QString &yText) override;
 
 public slots:
     void pB_zeichnenClicked() override;
@@ -285,10 +286,9 @@ signals:
     void newCurveComing();
     // "Messkurve löschen" starts: the import's preview cells are forgotten.
     void curveDeletionStarting();
-    // Every curve goes ("Messkurve löschen", all), before the store is emptied.
-    void allCurvesDeleting();
-    // Curve 1 goes: what belonged to the run that recorded it goes too.
-    void firstCurveDeleting();
+    // Curve k goes (0: every curve, "Messkurve löschen", all), before the
+    // store changes: what belonged to the run that recorded it goes too.
+    void curveDeleting(int k);
     // The curve choice of the slope method ("Kurve wählen") answered.
     void curveChosen(int curve);
     // A simulated curve was appended: its unit captions are shown as for a

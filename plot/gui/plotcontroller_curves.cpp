@@ -76,7 +76,7 @@ void PlotController::pB_loeschenClicked()
         if (!askToSaveChanges())
             return;
         StoreSnapshot before = snapshotStore();
-        emit allCurvesDeleting();
+        emit curveDeleting(0);
         clearStore();
         m_window.activateWindow();
         setInfoTip();
@@ -120,6 +120,15 @@ void PlotController::chooseCurve(std::function<void(int curve)> chosen)
 QString PlotController::shownXUnit() const
 {
     return xCaption()->text();
+}
+
+void PlotController::showCurve2Captions(const QString &xText, const QString &yText)
+{
+    placeCurve2Labels();
+    xUnitLabel2->setText(xText);
+    yUnitLabel2->setText(yText);
+    for (MyLabel *l : {*m_ui.xUnitLabel, *m_ui.yUnitLabel, xUnitLabel2, yUnitLabel2})
+        l->show();
 }
 
 void PlotController::placeCurve2Labels()
@@ -218,9 +227,7 @@ void PlotController::deleteCurve(int k)
     if (k < 1 || k > m_store.curveCount)
         return;
     StoreSnapshot before = snapshotStore();
-    // The report must not give a later curve 1 the measured one's instrument.
-    if (k == 1)
-        emit firstCurveDeleting();
+    emit curveDeleting(k);
     if (m_store.rightAxis)
         hide_rechteYachse();
     m_ui.rightAxisButton->hide();

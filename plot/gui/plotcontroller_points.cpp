@@ -211,7 +211,7 @@ PlotScene PlotController::plotScene(bool withCaptions)
         const PixelLists pixels = completedPixels(m_store, area);
         const double d = pointDiameter;
         scene.lineClip = QRectF(area.x0, area.y0 - d / 2, area.width + d / 2, area.height + d / 2);
-        const bool alternating = m_readings.alternatingChannels && m_readings.alternatingChannels();
+        const bool alternating = alternatingChannels;
         scene.curveLines = curvePolylines(lineSegments(m_store, alternating), pixels.x, pixels.y, area);
     }
     addOverlaysTo(scene);

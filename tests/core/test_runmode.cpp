@@ -14,6 +14,8 @@ class TestRunMode : public QObject
 private slots:
     void keyAction_data();
     void keyAction();
+    void keyPressAllowed_data();
+    void keyPressAllowed();
     void keyPressX_data();
     void keyPressX();
     void buretteX_data();
@@ -76,6 +78,31 @@ void TestRunMode::keyAction()
     in.twoChannelKeyPress = twoChannelKeyPress;
     in.twoChannelActive = twoChannelActive;
     QCOMPARE(runKeyAction(in), expected);
+}
+
+void TestRunMode::keyPressAllowed_data()
+{
+    QTest::addColumn<int>("xCount");
+    QTest::addColumn<int>("yCount");
+    QTest::addColumn<bool>("twoChannels");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("one channel, no start pair") << 0 << 0 << false << false;
+    QTest::newRow("one channel, start pair") << 1 << 1 << false << true;
+    QTest::newRow("one channel, several pairs") << 5 << 5 << false << true;
+    QTest::newRow("one channel, X of a tick waiting") << 3 << 2 << false << false;
+    QTest::newRow("one channel, Y ahead") << 2 << 3 << false << false;
+    QTest::newRow("two channels, first press") << 0 << 0 << true << true;
+    QTest::newRow("two channels, both logged") << 4 << 4 << true << true;
+    QTest::newRow("two channels, half a pair") << 3 << 2 << true << false;
+}
+
+void TestRunMode::keyPressAllowed()
+{
+    QFETCH(int, xCount);
+    QFETCH(int, yCount);
+    QFETCH(bool, twoChannels);
+    QFETCH(bool, allowed);
+    QCOMPARE(keyPressLogAllowed(xCount, yCount, twoChannels), allowed);
 }
 
 void TestRunMode::keyPressX_data()

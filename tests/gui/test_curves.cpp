@@ -3,6 +3,7 @@
 // the curve choice dialog and the units dialog.
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "measurement/gui/measurementcontroller.h"
 #include "plot/gui/plotcontroller.h"
 #include "plot/gui/mylabel.h"
 #include "plot/gui/punktlayer.h"
@@ -37,6 +38,8 @@ private slots:
     void deleteOneCurve();
     void deletingCurveOneShowsUnitsOfTheRest();
     void deleteDialogWithoutChoiceChangesNothing();
+    void deletionReachesTheMeasurement_data();
+    void deletionReachesTheMeasurement();
     void hidingStopsAtOneVisibleCurve();
     void hiddenFlagsGoWithDeleteAll();
     void choiceModeOffersCurvesOneAndTwo();
@@ -244,6 +247,43 @@ void TestCurves::deleteDialogWithoutChoiceChangesNothing()
     QCOMPARE(mw.store.x.size(), 7);
     QCOMPARE(mw.store.curveCount, 2);
     QTRY_VERIFY(!dialog);
+}
+
+void TestCurves::deletionReachesTheMeasurement_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<bool>("runKept");
+    QTest::addColumn<bool>("constantFlowKept");
+    // The report must not give a later curve 1 the measured one's instrument;
+    // the constant-flow mode of the last run ends with every curve.
+    QTest::newRow("curve 1") << QStringLiteral("eine Kurve") << 1 << false << true;
+    QTest::newRow("curve 2") << QStringLiteral("eine Kurve") << 2 << true << true;
+    QTest::newRow("all curves") << QStringLiteral("alle Kurven") << 0 << false << false;
+}
+
+void TestCurves::deletionReachesTheMeasurement()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, k);
+    QFETCH(bool, runKept);
+    QFETCH(bool, constantFlowKept);
+    MyWidget mw(1280, 800);
+    loadCurves(mw, {4, 3});
+    // As after a constant-flow run that became curve 1.
+    MeasurementController &measurement = *mw.measurementController;
+    RunSettings settings;
+    settings.instrument = QStringLiteral("Voltcraft ME-42");
+    measurement.run.seriesSettings = settings;
+    measurement.mode.constantFlowBurette = true;
+
+    DialogHelper::answerNextModal(answer);
+    mw.plotController->pB_loeschenClicked();
+    if (k > 0)
+        chooseCurve(choiceDialog(mw), k, QStringLiteral("löschen"));
+    QCOMPARE(mw.store.curveCount, k > 0 ? 1 : 0);
+    QCOMPARE(measurement.run.seriesSettings.has_value(), runKept);
+    QCOMPARE(measurement.mode.constantFlowBurette, constantFlowKept);
 }
 
 void TestCurves::hidingStopsAtOneVisibleCurve()

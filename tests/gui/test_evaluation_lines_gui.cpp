@@ -6,6 +6,8 @@
 #include "app/gui/mywidget.h"
 #include "plot/gui/plotcontroller.h"
 #include "evaluation/gui/evaluationcontroller.h"
+#include "files/core/report.h"
+#include "files/gui/filescontroller.h"
 #include "plot/gui/mylinie.h"
 #include "plot/gui/mypunkt.h"
 #include "support/curvefixtures.h"
@@ -330,6 +332,9 @@ void TestEvaluationLinesGui::equationsOnRequest()
     } else {
         QCOMPARE(shown, QStringLiteral("Es liegen keine Gleichungen von Ausgleichsgeraden vor!"));
     }
+    // The report takes the equations that were asked for.
+    const QStringList reported = mw.filesController->reportContent(QString(), QString()).evaluation;
+    QCOMPARE(reported.contains(QStringLiteral("Geradengleichungen:")), equations);
 }
 
 void TestEvaluationLinesGui::redrawRemovesTheEvaluation()

@@ -3,6 +3,7 @@
 // "gespeicherte Wandlerdaten".
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "measurement/gui/measurementcontroller.h"
 #include "measurement/gui/instrumentchoicedialog.h"
 #include "measurement/gui/mymess.h"
 #include "measurement/gui/sigrokchoice.h"
@@ -73,8 +74,8 @@ bool openOwnParameterDialog(MyWidget &mw)
     if (!QTest::qWaitForWindowExposed(&mw))
         return false;
     DialogHelper::answerNextModal(QStringLiteral("OK"));
-    chooseInstrument(openInstrumentChoice(&mw), QStringLiteral("eigene Eingaben"));
-    return mw.mess && mw.mess->adwDialog;
+    chooseInstrument(openInstrumentChoice(*mw.measurementController), QStringLiteral("eigene Eingaben"));
+    return mw.measurementController->mess && mw.measurementController->mess->adwDialog;
 }
 
 } // namespace
@@ -140,9 +141,9 @@ void TestInstrumentDialogs::messenButtonOpensModeChoice()
     QTest::mouseClick(buttonByText(modes, QStringLiteral("ohne Volumenerfassung")), Qt::LeftButton);
     QCOMPARE(title, QStringLiteral("Messung mit AD-Wandler"));
     QVERIFY(visibleChoiceDialog());
-    QCOMPARE(mw.mode.seconds100ml, 100);
-    QVERIFY(!mw.mode.constantFlowBurette);
-    QVERIFY(!mw.mode.keyPress);
+    QCOMPARE(mw.measurementController->mode.seconds100ml, 100);
+    QVERIFY(!mw.measurementController->mode.constantFlowBurette);
+    QVERIFY(!mw.measurementController->mode.keyPress);
 }
 
 void TestInstrumentDialogs::choiceDialogFromMessen()
@@ -154,7 +155,7 @@ void TestInstrumentDialogs::choiceDialogFromMessen()
         title = d->windowTitle();
         text = DialogHelper::messageText(d);
     });
-    mw.messen();
+    mw.measurementController->messen();
     QCOMPARE(title, QStringLiteral("Messung mit AD-Wandler"));
     QVERIFY(text.startsWith(QStringLiteral("<b>Im Folgenden ist die Option 2-Kanalmessung")));
 
@@ -201,7 +202,7 @@ void TestInstrumentDialogs::choiceDialogFromMessen()
     QPointer<MyFrame> guard(d);
     QTest::mouseClick(cancel, Qt::LeftButton);
     QTRY_VERIFY(guard.isNull());
-    QVERIFY(!mw.mess);
+    QVERIFY(!mw.measurementController->mess);
     QVERIFY(!mw.ui.mess_group_frame->isVisible());
     QVERIFY(mw.ui.pB_beenden->isVisible());
 }
@@ -231,7 +232,7 @@ void TestInstrumentDialogs::messenRefusedWithCurves()
         title = d->windowTitle();
         shown = DialogHelper::messageText(d);
     });
-    mw.messen();
+    mw.measurementController->messen();
     QCOMPARE(title, QStringLiteral("Messung nicht möglich!"));
     QCOMPARE(shown, text);
     QVERIFY(!visibleChoiceDialog());
@@ -272,8 +273,8 @@ void TestInstrumentDialogs::loadedProfileSetsUpThePanel()
     MyWidget mw(1280, 800);
     mw.show();
     QVERIFY(QTest::qWaitForWindowExposed(&mw));
-    chooseInstrument(openInstrumentChoice(&mw), caption);
-    QVERIFY(mw.mess);
+    chooseInstrument(openInstrumentChoice(*mw.measurementController), caption);
+    QVERIFY(mw.measurementController->mess);
     const myWidgetClass &ui = mw.ui;
 
     QVERIFY(ui.mess_group_frame->isVisible());
@@ -293,20 +294,20 @@ void TestInstrumentDialogs::loadedProfileSetsUpThePanel()
                                   ui.pB_messen})
         QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
 
-    QPushButton *cancel = mw.mess->cancelButton;
+    QPushButton *cancel = mw.measurementController->mess->cancelButton;
     QVERIFY(cancel && cancel->isVisible());
     QCOMPARE(cancel->geometry(), QRect(736, 426, 140, 31));
     QCOMPARE(cancel->text(), QStringLiteral("abbrechen"));
 
-    QVERIFY(mw.mess->port);
-    QCOMPARE(mw.mess->port->baudRate(), baud);
-    QCOMPARE(mw.mess->port->parity(), parity);
-    QCOMPARE(mw.mess->port->stopBits(), stopBits);
-    QCOMPARE(mw.mess->port->flowControl(), QSerialPort::NoFlowControl);
+    QVERIFY(mw.measurementController->mess->port);
+    QCOMPARE(mw.measurementController->mess->port->baudRate(), baud);
+    QCOMPARE(mw.measurementController->mess->port->parity(), parity);
+    QCOMPARE(mw.measurementController->mess->port->stopBits(), stopBits);
+    QCOMPARE(mw.measurementController->mess->port->flowControl(), QSerialPort::NoFlowControl);
 
     // The controller's "abbrechen" restores the main window.
     QTest::mouseClick(cancel, Qt::LeftButton);
-    QTRY_VERIFY(!mw.mess);
+    QTRY_VERIFY(!mw.measurementController->mess);
     QVERIFY(!ui.mess_group_frame->isVisible());
     for (QWidget *w : QWidgetList{ui.pB_beenden, ui.pB_loeschen, ui.pB_zeichnen, ui.pB_einlesen,
                                   ui.pB_messen})
@@ -317,14 +318,14 @@ void TestInstrumentDialogs::twoChannelOption()
 {
     MyWidget mw(1280, 800);
     mw.show();
-    MyFrame *d = openInstrumentChoice(&mw);
+    MyFrame *d = openInstrumentChoice(*mw.measurementController);
     d->findChild<QRadioButton *>(QStringLiteral("rB_zweiKanal_ja"))->setChecked(true);
     chooseInstrument(d, QStringLiteral("Voltcraft VC-820"));
-    QVERIFY(mw.twoChannelChosen);
+    QVERIFY(mw.measurementController->twoChannelChosen);
 
     // While the second instrument is chosen the option is locked.
-    mw.twoChannelActive = true;
-    MyFrame *second = openInstrumentChoice(&mw);
+    mw.measurementController->twoChannelActive = true;
+    MyFrame *second = openInstrumentChoice(*mw.measurementController);
     QVERIFY(!second->findChild<QGroupBox *>()->isEnabled());
     delete second;
 }
@@ -339,12 +340,12 @@ void TestInstrumentDialogs::ownParametersSavedAndReloaded()
     DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) {
         warning = d->windowTitle() + QLatin1Char('|') + DialogHelper::messageText(d);
     });
-    chooseInstrument(openInstrumentChoice(&mw), QStringLiteral("eigene Eingaben"));
+    chooseInstrument(openInstrumentChoice(*mw.measurementController), QStringLiteral("eigene Eingaben"));
     QCOMPARE(warning, QStringLiteral("Wandlerparameter|<b>Die Parameterdatei './datfiles/.dat'\nist nicht vorhanden!</b>"));
-    QVERIFY(mw.mess);
+    QVERIFY(mw.measurementController->mess);
     QCOMPARE(mw.ui.lE_Wandler->text(), QString());
 
-    QDialog *d = mw.mess->adwDialog;
+    QDialog *d = mw.measurementController->mess->adwDialog;
     QVERIFY(d && d->isVisible());
     QCOMPARE(d->windowTitle(), QStringLiteral("AD-Wandler: Parametereingabe"));
     QCOMPARE(d->size(), QSize(350, 365));
@@ -394,33 +395,33 @@ void TestInstrumentDialogs::ownParametersSavedAndReloaded()
              QStringLiteral("Meine Schaltung 9600 keine (none) 8 1 D Dtr:true Rts:false"));
     QCOMPARE(mw.ui.lE_sendEdit_usb->text(), QStringLiteral("D"));
     QVERIFY(mw.ui.lE_sendEdit_usb->isVisible());
-    QCOMPARE(mw.mess->port->baudRate(), 9600);
-    QCOMPARE(mw.mess->port->dataBits(), QSerialPort::Data8);
+    QCOMPARE(mw.measurementController->mess->port->baudRate(), 9600);
+    QCOMPARE(mw.measurementController->mess->port->dataBits(), QSerialPort::Data8);
 
     // A later measurement loads the same values as "gespeicherte Wandlerdaten".
-    QTest::mouseClick(mw.mess->cancelButton, Qt::LeftButton);
-    QTRY_VERIFY(!mw.mess);
-    chooseInstrument(openInstrumentChoice(&mw), QStringLiteral("gespeicherte Wandlerdaten"));
-    QVERIFY(mw.mess);
+    QTest::mouseClick(mw.measurementController->mess->cancelButton, Qt::LeftButton);
+    QTRY_VERIFY(!mw.measurementController->mess);
+    chooseInstrument(openInstrumentChoice(*mw.measurementController), QStringLiteral("gespeicherte Wandlerdaten"));
+    QVERIFY(mw.measurementController->mess);
     QCOMPARE(mw.ui.lE_Wandler->text(),
              QStringLiteral("Meine Schaltung, 9600, keine (none), 8, 1, D, Dtr: true, Rts: false"));
     QCOMPARE(mw.ui.lE_sendEdit_usb->text(), QStringLiteral("D"));
-    QCOMPARE(mw.mess->port->baudRate(), 9600);
-    QCOMPARE(mw.mess->port->dataBits(), QSerialPort::Data8);
-    QCOMPARE(mw.mess->port->parity(), QSerialPort::NoParity);
-    QVERIFY(mw.mess->profile.raisesDtr());
-    QVERIFY(!mw.mess->profile.raisesRts());
+    QCOMPARE(mw.measurementController->mess->port->baudRate(), 9600);
+    QCOMPARE(mw.measurementController->mess->port->dataBits(), QSerialPort::Data8);
+    QCOMPARE(mw.measurementController->mess->port->parity(), QSerialPort::NoParity);
+    QVERIFY(mw.measurementController->mess->profile.raisesDtr());
+    QVERIFY(!mw.measurementController->mess->profile.raisesRts());
 }
 
 void TestInstrumentDialogs::ownParameterCancelRestoresTheWindow()
 {
     MyWidget mw(1280, 800);
     QVERIFY(openOwnParameterDialog(mw));
-    QPointer<QPushButton> cancelButton = mw.mess->cancelButton;
+    QPointer<QPushButton> cancelButton = mw.measurementController->mess->cancelButton;
     QVERIFY(!mw.ui.pB_beenden->isVisible());
 
-    QTest::mouseClick(buttonByText(mw.mess->adwDialog, QStringLiteral("abbrechen")), Qt::LeftButton);
-    QTRY_VERIFY(!mw.mess);
+    QTest::mouseClick(buttonByText(mw.measurementController->mess->adwDialog, QStringLiteral("abbrechen")), Qt::LeftButton);
+    QTRY_VERIFY(!mw.measurementController->mess);
     QVERIFY(mw.ui.pB_beenden->isVisible());
     QVERIFY(!mw.ui.mess_group_frame->isVisible());
     QTRY_VERIFY(cancelButton.isNull() || !cancelButton->isVisible());
@@ -431,17 +432,17 @@ void TestInstrumentDialogs::dashSendCharacterHidesTheField()
 {
     MyWidget mw(1280, 800);
     QVERIFY(openOwnParameterDialog(mw));
-    const auto boxes = mw.mess->adwDialog->findChildren<QComboBox *>();
+    const auto boxes = mw.measurementController->mess->adwDialog->findChildren<QComboBox *>();
     boxes[0]->setEditText(QStringLiteral("Eigenbau"));
     boxes[5]->setEditText(QStringLiteral("-"));
     DialogHelper::answerNextModal(QStringLiteral("OK"));
-    QTest::mouseClick(buttonByText(mw.mess->adwDialog, QStringLiteral("Werte übernehmen")),
+    QTest::mouseClick(buttonByText(mw.measurementController->mess->adwDialog, QStringLiteral("Werte übernehmen")),
                       Qt::LeftButton);
     QVERIFY(!mw.ui.lE_sendEdit_usb->isVisible());
     QVERIFY(!mw.ui.l_sendezeichen->isVisible());
     // Not a continuous instrument: the "-" stays the request text.
     QCOMPARE(mw.ui.lE_sendEdit_usb->text(), QStringLiteral("-"));
-    QVERIFY(!mw.mess->isContinuous());
+    QVERIFY(!mw.measurementController->mess->isContinuous());
 }
 
 QTEST_MAIN(TestInstrumentDialogs)

@@ -3,6 +3,7 @@
 #include "app/gui/myframe.h"
 #include "app/core/placement.h"
 #include "app/gui/mywidget.h"
+#include "measurement/gui/measurementcontroller.h"
 #include "plot/gui/plotcontroller.h"
 #include "transform/gui/transformcontroller.h"
 #include "files/gui/filescontroller.h"
@@ -391,12 +392,12 @@ void TestMainWindow::escapeClosesDialogUnlessMeasuring()
 {
     MyWidget mw(1280, 800);
     mw.show();
-    MyFrame f(&mw);
+    MyFrame f(mw.shell());
     f.show();
-    mw.measurementRunning = true;
+    mw.measurementController->measurementRunning = true;
     QTest::keyClick(&f, Qt::Key_Escape);
     QVERIFY(f.isVisible());
-    mw.measurementRunning = false;
+    mw.measurementController->measurementRunning = false;
     QTest::keyClick(&f, Qt::Key_Escape);
     QVERIFY(!f.isVisible());
 }
@@ -405,9 +406,9 @@ void TestMainWindow::dialogsGoWithTheMainWindow()
 {
     auto *mw = new MyWidget(1280, 800);
     mw->show();
-    QPointer<MyFrame> open = new MyFrame(mw);
+    QPointer<MyFrame> open = new MyFrame(mw->shell());
     open->show();
-    QPointer<MyFrame> closed = new MyFrame(mw);
+    QPointer<MyFrame> closed = new MyFrame(mw->shell());
     mw->about_pro();
     QPointer<MyFrame> about = mw->aboutFrame;
     delete mw;

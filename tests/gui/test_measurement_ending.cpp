@@ -6,6 +6,7 @@
 // second two-channel run shows its channel-2 fields.
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "measurement/gui/measurementcontroller.h"
 #include "plot/gui/plotcontroller.h"
 #include "measurement/core/controllerstate.h"
 #include "measurement/core/runjournal.h"
@@ -189,11 +190,11 @@ void TestMeasurementEnding::cancelledTwoChannelSetUpLeavesNoController()
     mw.show();
     QVERIFY(QTest::qWaitForWindowExposed(&mw));
     DialogHelper::answerNextModal(QStringLiteral("weiter"));
-    mw.messen();
+    mw.measurementController->messen();
     const QString failure = RunDriver::setUpTwoChannels(mw, {QStringLiteral("vcm3850d"), first.device(), QStringLiteral("mV")},
                                                         {QStringLiteral("vcme42"), second.device(), QStringLiteral("pH")});
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    QPointer<MyMess> mess2 = mw.mess;
+    QPointer<MyMess> mess2 = mw.measurementController->mess;
     QPointer<MyMess> mess1 = mess2->partner;
     QVERIFY(mess1 && mess1->port && mess1->port->isOpen());
 
@@ -202,7 +203,7 @@ void TestMeasurementEnding::cancelledTwoChannelSetUpLeavesNoController()
     QTest::mouseClick(mess2->cancelButton, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!mess1 && !mess2, 3000);
     QCOMPARE(controllers(mw), 0);
-    QVERIFY(!mw.twoChannelActive);
+    QVERIFY(!mw.measurementController->twoChannelActive);
     QVERIFY(mw.ui.pB_messen->isVisible());
 
     // The next run has exactly one controller, one parameter window and
@@ -219,7 +220,7 @@ void TestMeasurementEnding::cancelledTwoChannelSetUpLeavesNoController()
     QCOMPARE(mw.store.y, QVector<double>(mw.store.y.size(), 7.25));
 
     BoxRecorder boxes({QStringLiteral("OK")});
-    QVERIFY(QMetaObject::invokeMethod(mw.mess->endButton, "click"));
+    QVERIFY(QMetaObject::invokeMethod(mw.measurementController->mess->endButton, "click"));
     const int n = mw.store.x.size();
     QTest::qWait(2200);
     // Nothing logs after the end.
@@ -239,13 +240,13 @@ void TestMeasurementEnding::fullDiskKeepsTwoChannelValues()
     mw.show();
     QVERIFY(QTest::qWaitForWindowExposed(&mw));
     DialogHelper::answerNextModal(QStringLiteral("weiter"));
-    mw.messen();
+    mw.measurementController->messen();
     const QString failure = RunDriver::setUpTwoChannels(mw, {QStringLiteral("vcme42"), first.device(), QStringLiteral("pH")},
                                                         {QStringLiteral("vcm3850d"), second.device(), QStringLiteral("mV")});
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QTest::mouseClick(mw.ui.pB_messstart, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(mw.store.y.size() >= 4, 12000);
-    const QString journal = mw.run.journal.path();
+    const QString journal = mw.measurementController->run.journal.path();
     QVERIFY(journal.startsWith(small));
 
     // The disk fills up in the middle of the run.
@@ -257,7 +258,7 @@ void TestMeasurementEnding::fullDiskKeepsTwoChannelValues()
     QTest::keyClick(&mw, Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts.isEmpty(), 5000);
     QTest::qWait(300);
-    QVERIFY(!mw.measurementRunning);
+    QVERIFY(!mw.measurementController->measurementRunning);
     // The user is told which file failed and why; nothing says "gespeichert".
     QCOMPARE(boxes.texts.size(), 1);
     const QString told = boxes.texts.first();
@@ -301,7 +302,7 @@ void TestMeasurementEnding::journalOnAFullDiskIsReportedOnce()
     QCOMPARE(boxes.texts.size(), 1);
     QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("Sicherungsdatei|")), qPrintable(boxes.texts.first()));
     QVERIFY2(boxes.texts.first().contains(QStringLiteral("kein Platz mehr auf dem Datenträger")), qPrintable(boxes.texts.first()));
-    QVERIFY(mw.measurementRunning);
+    QVERIFY(mw.measurementController->measurementRunning);
     QCOMPARE(mw.store.y, QVector<double>(mw.store.y.size(), 6.5));
     emulator.stop();
 }
@@ -323,7 +324,7 @@ void TestMeasurementEnding::endingBeforeTheFirstValue()
     mw.show();
     QVERIFY(QTest::qWaitForWindowExposed(&mw));
     DialogHelper::answerNextModal(QStringLiteral("weiter"));
-    mw.messen();
+    mw.measurementController->messen();
     const QString failure = twoChannels
         ? RunDriver::setUpTwoChannels(mw, {QStringLiteral("vcme42"), first.device(), QStringLiteral("pH")},
                                       {QStringLiteral("vcm3850d"), second.device(), QStringLiteral("mV")})
@@ -334,12 +335,12 @@ void TestMeasurementEnding::endingBeforeTheFirstValue()
     // Escape at once: no reading has been logged yet.
     auto boxes = std::make_unique<BoxRecorder>(QStringList{QStringLiteral("OK")});
     QTest::mouseClick(mw.ui.pB_messstart, Qt::LeftButton);
-    QVERIFY(mw.measurementRunning);
+    QVERIFY(mw.measurementController->measurementRunning);
     QVERIFY(mw.store.y.isEmpty());
     QTest::keyClick(&mw, Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(!boxes->texts.isEmpty(), 5000);
     QTest::qWait(300);
-    QVERIFY(!mw.measurementRunning);
+    QVERIFY(!mw.measurementController->measurementRunning);
     QCOMPARE(boxes->texts.size(), 1);
     QVERIFY2(boxes->texts.first().contains(QStringLiteral("Es liegen keine Messwerte vor!")),
              qPrintable(boxes->texts.first()));
@@ -356,7 +357,7 @@ void TestMeasurementEnding::endingBeforeTheFirstValue()
     boxes.reset();
     QString refusal;
     DialogHelper::answerNextModal(QStringLiteral("abbrechen"), [&](QWidget *d) { refusal = d->windowTitle(); });
-    mw.messen();
+    mw.measurementController->messen();
     QCOMPARE(refusal, QStringLiteral("Messung mit AD-Wandler"));
     first.stop();
     second.stop();
@@ -376,9 +377,9 @@ void TestMeasurementEnding::closingTheMainWindowDuringARun()
     QTest::mouseClick(mw->ui.pB_messstart, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(mw->store.y.size() >= 2, 8000);
     QTest::mouseClick(mw->ui.pB_grossanzeige, Qt::LeftButton);
-    QPointer<QWidget> display(mw->mess->largeDisplay->window.data());
+    QPointer<QWidget> display(mw->measurementController->mess->largeDisplay->window.data());
     QVERIFY(display && display->isVisible());
-    const QString journal = mw->run.journal.path();
+    const QString journal = mw->measurementController->run.journal.path();
 
     // "weiter messen" keeps the run; "Messung beenden" ends it and the program.
     for (const QString &answer : {QStringLiteral("weiter messen"), QStringLiteral("Messung beenden")}) {
@@ -406,7 +407,7 @@ void TestMeasurementEnding::closingTheMainWindowDuringARun()
         if (answer == QLatin1String("weiter messen")) {
             QCOMPARE(result, int(StillRunning));
             QVERIFY(guard && guard->isVisible());
-            QVERIFY(mw->measurementRunning);
+            QVERIFY(mw->measurementController->measurementRunning);
             continue;
         }
         QCOMPARE(result, 0);
@@ -436,16 +437,16 @@ void TestMeasurementEnding::secondTwoChannelRunShowsChannel2()
             mw.store.curveEnds.clear();
         }
         DialogHelper::answerNextModal(QStringLiteral("weiter"));
-        mw.messen();
+        mw.measurementController->messen();
         const QString failure = RunDriver::setUpTwoChannels(mw, {QStringLiteral("vcme42"), first.device(), QStringLiteral("pH")},
                                                             {QStringLiteral("vcm3850d"), second.device(), QStringLiteral("mV")});
         QVERIFY2(failure.isEmpty(), qPrintable(QStringLiteral("round %1: ").arg(round) + failure));
         QTest::mouseClick(mw.ui.pB_messstart, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(mw.run.channels.x2.size() >= 2, 12000);
-        QVERIFY2(mw.channel2X && mw.channel2X->isVisible(), qPrintable(QStringLiteral("round %1").arg(round)));
-        QVERIFY(mw.channel2Y && mw.channel2Y->isVisible());
-        QVERIFY(mw.channel2XLabel && mw.channel2XLabel->isVisible());
-        QCOMPARE(mw.channel2Y->text(), QStringLiteral("350"));
+        QTRY_VERIFY_WITH_TIMEOUT(mw.measurementController->run.channels.x2.size() >= 2, 12000);
+        QVERIFY2(mw.measurementController->channel2X && mw.measurementController->channel2X->isVisible(), qPrintable(QStringLiteral("round %1").arg(round)));
+        QVERIFY(mw.measurementController->channel2Y && mw.measurementController->channel2Y->isVisible());
+        QVERIFY(mw.measurementController->channel2XLabel && mw.measurementController->channel2XLabel->isVisible());
+        QCOMPARE(mw.measurementController->channel2Y->text(), QStringLiteral("350"));
         QCOMPARE(RunDriver::endTwoChannelRunWithEscape(&mw),
                  QStringLiteral("<b>Ende der 2-Kanalmessung und Anzeige der Messdaten!</b>"));
         QCOMPARE(mw.store.curveCount, 2);

@@ -5,6 +5,7 @@
 // nothing.
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "measurement/gui/measurementcontroller.h"
 #include "measurement/core/runjournal.h"
 #include "measurement/core/twochannel.h"
 #include "measurement/gui/largedisplay.h"
@@ -51,7 +52,7 @@ QWidget *chooseMode(MyWidget &mw, const QString &modeButton, const QString &titl
 // No measuring mode is left behind and the set-up of a measurement has not begun.
 bool nothingStarted(const MyWidget &mw)
 {
-    return !mw.mode.keyPress && !mw.mode.constantFlowBurette && !mw.mess
+    return !mw.measurementController->mode.keyPress && !mw.measurementController->mode.constantFlowBurette && !mw.measurementController->mess
         && !topLevel(QStringLiteral("AD-Wandler-Auswahl"));
 }
 
@@ -140,7 +141,7 @@ void TestMeasurementModes::keyPressRunLogsOnReturn()
     for (QRadioButton *r : modes->findChildren<QRadioButton *>())
         QVERIFY(!r->isChecked() && r->isEnabled());
     QTest::mouseClick(button(modes, QStringLiteral("gewöhnliche Bürette")), Qt::LeftButton);
-    QVERIFY(mw.mode.keyPress);
+    QVERIFY(mw.measurementController->mode.keyPress);
     QWidget *stepWindow = topLevel(QStringLiteral("Return-Tastenmessung"));
     QVERIFY(stepWindow);
     QVERIFY(!topLevel(QStringLiteral("Messung mit/ohne Bürette")));
@@ -156,7 +157,7 @@ void TestMeasurementModes::keyPressRunLogsOnReturn()
     QCOMPARE(step->value(), 0.5);
     DialogHelper::answerNextModal(QStringLiteral("weiter"));
     QTest::mouseClick(button(stepWindow, QStringLiteral("ok")), Qt::LeftButton);
-    QCOMPARE(mw.mode.volumeStepMl, 0.5);
+    QCOMPARE(mw.measurementController->mode.volumeStepMl, 0.5);
     const QString failure = RunDriver::setUpInstrument(mw, QStringLiteral("vcme42"), device, QStringLiteral("pH"));
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QVERIFY(!mw.ui.pB_secml->isVisible());
@@ -168,7 +169,7 @@ void TestMeasurementModes::keyPressRunLogsOnReturn()
 
     // The start logs the pair X = 0 with the current reading.
     QTest::mouseClick(mw.ui.pB_messstart, Qt::LeftButton);
-    QVERIFY(mw.measurementRunning);
+    QVERIFY(mw.measurementController->measurementRunning);
     QCOMPARE(mw.store.x, QVector<double>{0});
     QCOMPARE(mw.store.y, QVector<double>{3.25});
     QCOMPARE(listEntries(mw), QStringList{QStringLiteral("1. 0/3.25")});
@@ -182,12 +183,12 @@ void TestMeasurementModes::keyPressRunLogsOnReturn()
 
     // Until the meter has sent a number since the start, a Return is
     // refused: nothing is logged and the volume is not counted.
-    QVERIFY(!mw.mess->readingAvailable);
+    QVERIFY(!mw.measurementController->mess->readingAvailable);
     pressReturn(&mw);
     QCOMPARE(mw.store.x.size(), 1);
     QVERIFY(mw.statusBar()->currentMessage().startsWith(QStringLiteral("Kein aktueller Messwert")));
 
-    QTRY_VERIFY_WITH_TIMEOUT(mw.mess->readingAvailable, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(mw.measurementController->mess->readingAvailable, 5000);
     for (int press = 0; press < 3; ++press)
         pressReturn(&mw);
     QCOMPARE(mw.store.x, (QVector<double>{0, 0.5, 1.0, 1.5}));
@@ -196,21 +197,21 @@ void TestMeasurementModes::keyPressRunLogsOnReturn()
     QCOMPARE(mw.ui.lE_Xaktuell->text(), QStringLiteral("1.5"));
     QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("ml"));
     QCOMPARE(mw.store.curveRanges.value(1), 4);
-    QCOMPARE(readJournal(mw.run.journal.path()).valueCount(), 4);
+    QCOMPARE(readJournal(mw.measurementController->run.journal.path()).valueCount(), 4);
     // The ticks go on asking the instrument but log nothing.
     QTest::qWait(2200);
     QCOMPARE(mw.store.x.size(), 4);
 
     // In the large display Return logs and Escape ends the run as well.
     QTest::mouseClick(mw.ui.pB_grossanzeige, Qt::LeftButton);
-    MyFrame *display = mw.mess->largeDisplay->window;
+    MyFrame *display = mw.measurementController->mess->largeDisplay->window;
     QVERIFY(display && display->isVisible());
     pressReturn(display);
     QCOMPARE(listEntries(mw).last(), QStringLiteral("5. 2/3.25"));
-    QCOMPARE(mw.mess->largeDisplay->x->value(), 2.0);
+    QCOMPARE(mw.measurementController->mess->largeDisplay->x->value(), 2.0);
     endRunWithEscape(display);
-    QVERIFY(!mw.measurementRunning);
-    QVERIFY(!mw.mode.keyPress);
+    QVERIFY(!mw.measurementController->measurementRunning);
+    QVERIFY(!mw.measurementController->mode.keyPress);
     QCOMPARE(mw.store.x, (QVector<double>{0, 0.5, 1.0, 1.5, 2.0}));
     QCOMPARE(mw.store.curveEnds, QVector<int>{5});
     QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("ml"));
@@ -307,9 +308,9 @@ void TestMeasurementModes::constantFlowBuretteRunInMl()
     QTest::keyClicks(edit, QStringLiteral("200,7"));
     DialogHelper::answerNextModal(QStringLiteral("weiter"));
     QTest::mouseClick(button(window, QStringLiteral("übernehmen")), Qt::LeftButton);
-    QVERIFY(mw.mode.constantFlowBurette);
-    QCOMPARE(mw.mode.seconds100ml, 200);
-    QVERIFY(!mw.mode.keyPress);
+    QVERIFY(mw.measurementController->mode.constantFlowBurette);
+    QCOMPARE(mw.measurementController->mode.seconds100ml, 200);
+    QVERIFY(!mw.measurementController->mode.keyPress);
     const QString failure = RunDriver::setUpInstrument(mw, QStringLiteral("vcme42"), device, QStringLiteral("pH"));
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QVERIFY(!mw.ui.pB_secml->isVisible());
@@ -326,7 +327,7 @@ void TestMeasurementModes::constantFlowBuretteRunInMl()
     pressReturn(&mw);
     QCOMPARE(mw.store.y.size(), logged);
     endRunWithEscape(&mw);
-    QVERIFY(!mw.measurementRunning);
+    QVERIFY(!mw.measurementController->measurementRunning);
     QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("ml"));
     emulator.stop();
 }
@@ -350,17 +351,17 @@ void TestMeasurementModes::twoChannelKeyPressRun()
         {QStringLiteral("vcm3850d"), second.device(), QStringLiteral("mV")});
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     // The key-press mode has become the two-channel one.
-    QVERIFY(mw.mode.twoChannelKeyPress());
-    QVERIFY(!mw.mode.keyPress);
+    QVERIFY(mw.measurementController->mode.twoChannelKeyPress());
+    QVERIFY(!mw.measurementController->mode.keyPress);
 
     // The ticks log nothing; each Return logs both instruments at the new volume.
     QTest::mouseClick(mw.ui.pB_messstart, Qt::LeftButton);
-    QVERIFY(mw.measurementRunning);
+    QVERIFY(mw.measurementController->measurementRunning);
     QTest::qWait(1500);
     QVERIFY(mw.store.x.isEmpty());
     pressReturn(&mw);
     pressReturn(&mw);
-    const ChannelLists &ch = mw.run.channels;
+    const ChannelLists &ch = mw.measurementController->run.channels;
     QCOMPARE(ch.x1, (QVector<double>{1, 2}));
     QCOMPARE(ch.y1, (QVector<double>{7.25, 7.25}));
     QCOMPARE(ch.x2, (QVector<double>{1, 2}));
@@ -368,8 +369,8 @@ void TestMeasurementModes::twoChannelKeyPressRun()
     QCOMPARE(mw.store.x, (QVector<double>{1, 1, 2, 2}));
     QCOMPARE(mw.ui.lE_Xaktuell->text(), QStringLiteral("2"));
     QCOMPARE(mw.ui.lE_Yaktuell->text(), QStringLiteral("7.25"));
-    QVERIFY(mw.channel2Y);
-    QCOMPARE(mw.channel2Y->text(), QStringLiteral("350"));
+    QVERIFY(mw.measurementController->channel2Y);
+    QCOMPARE(mw.measurementController->channel2Y->text(), QStringLiteral("350"));
     QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("ml"));
     QTest::qWait(1200);
     QCOMPARE(mw.store.x.size(), 4);
@@ -377,7 +378,7 @@ void TestMeasurementModes::twoChannelKeyPressRun()
     // Escape ends both; the two channel files come back as two curves in ml.
     QCOMPARE(RunDriver::endTwoChannelRunWithEscape(&mw),
              QStringLiteral("<b>Ende der 2-Kanalmessung und Anzeige der Messdaten!</b>"));
-    QVERIFY(!mw.measurementRunning);
+    QVERIFY(!mw.measurementController->measurementRunning);
     QCOMPARE(mw.store.curveCount, 2);
     QCOMPARE(mw.store.xUnits.value(0), QStringLiteral("ml"));
     QCOMPARE(mw.store.y, (QVector<double>{7.25, 7.25, 350, 350}));

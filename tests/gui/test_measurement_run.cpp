@@ -6,6 +6,7 @@
 // whose values come back from the journal at the next start.
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "measurement/gui/measurementcontroller.h"
 #include "files/gui/filescontroller.h"
 #include "files/core/measurementfile.h"
 #include "files/core/report.h"
@@ -78,7 +79,7 @@ int runUntilKilled(const QString &directory, const QString &device, const QStrin
         failure = prepareRun(mw, QStringLiteral("vcme42"), device, QStringLiteral("mV"));
     } else {
         DialogHelper::answerNextModal(QStringLiteral("weiter"));
-        mw.messen();
+        mw.measurementController->messen();
         failure = RunDriver::setUpTwoChannels(mw, {QStringLiteral("vcme42"), device, QStringLiteral("pH")},
                                               {QStringLiteral("vcm3850d"), device2, QStringLiteral("mV")});
     }
@@ -153,11 +154,11 @@ void TestMeasurementRun::oneChannelRunIsLoggedEndedAndSaved()
     QVERIFY(mw.ui.tE_param->toPlainText().contains(QLatin1String("Messwerteinheit: pH")));
 
     QTest::mouseClick(mw.ui.pB_messstart, Qt::LeftButton);
-    QVERIFY(mw.measurementRunning);
+    QVERIFY(mw.measurementController->measurementRunning);
     QCOMPARE(mw.statusBar()->currentMessage(), QStringLiteral("Aufnahme von Messwerten"));
     QVERIFY(!mw.ui.mess_group_frame->isVisible());
     QVERIFY(mw.ui.pB_grossanzeige->isVisible());
-    QVERIFY(mw.mess->endButton && mw.mess->endButton->isVisible());
+    QVERIFY(mw.measurementController->mess->endButton && mw.measurementController->mess->endButton->isVisible());
     // Commands that would change the store are greyed during the run.
     QVERIFY(!mw.actionList.at(0)->isEnabled());
     QVERIFY(!mw.actOpen->isEnabled());
@@ -166,7 +167,7 @@ void TestMeasurementRun::oneChannelRunIsLoggedEndedAndSaved()
 
     QTRY_VERIFY_WITH_TIMEOUT(mw.ui.listWidget->count() >= 5, 12000);
     // The journal holds every value logged so far.
-    const QString journal = mw.run.journal.path();
+    const QString journal = mw.measurementController->run.journal.path();
     QCOMPARE(QFileInfo(journal).absolutePath(), QFileInfo(workDir->path()).absoluteFilePath());
     QVERIFY(readJournal(journal).valueCount() >= 5);
 
@@ -192,8 +193,8 @@ void TestMeasurementRun::oneChannelRunIsLoggedEndedAndSaved()
     });
     QTest::keyClick(&mw, Qt::Key_Escape);
     QCOMPARE(endText, QStringLiteral("Ende der Messung|<b>Die Messung wurde beendet!</b>"));
-    QVERIFY(!mw.measurementRunning);
-    QVERIFY(!mw.mess);
+    QVERIFY(!mw.measurementController->measurementRunning);
+    QVERIFY(!mw.measurementController->mess);
     // The journal stays until the series is saved.
     QVERIFY(QFile::exists(journal));
     QVERIFY(mw.actionList.at(0)->isEnabled());
@@ -249,9 +250,9 @@ void TestMeasurementRun::calibratedRunWithTheLargeDisplay()
     const QString failure = prepareRun(mw, QStringLiteral("vcme42"), device, QStringLiteral("pH"));
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
-    QVERIFY(mw.mess->calibButton && mw.mess->calibButton->isVisible());
-    QTest::mouseClick(mw.mess->calibButton, Qt::LeftButton);
-    MyKalibri *panel = mw.mess->calibPanel;
+    QVERIFY(mw.measurementController->mess->calibButton && mw.measurementController->mess->calibButton->isVisible());
+    QTest::mouseClick(mw.measurementController->mess->calibButton, Qt::LeftButton);
+    MyKalibri *panel = mw.measurementController->mess->calibPanel;
     QVERIFY(panel && panel->isVisible());
     QCOMPARE(panel->windowTitle(), QStringLiteral("Kalibrierung der Messwerte "));
     // "Anzeige 1" follows the instrument.
@@ -273,9 +274,9 @@ void TestMeasurementRun::calibratedRunWithTheLargeDisplay()
     QTest::mouseClick(panel->uebernehmen, Qt::LeftButton);
     QCOMPARE(panel->messwert2->text(), QStringLiteral("7.00"));
     QVERIFY(!panel->isVisible());
-    QVERIFY(mw.mess->calibration.inForce());
-    QVERIFY(qAbs(mw.mess->calibration.slope() - 0.996667) < 1e-6);
-    QVERIFY(qAbs(mw.mess->calibration.offset() - 0.023333) < 1e-6);
+    QVERIFY(mw.measurementController->mess->calibration.inForce());
+    QVERIFY(qAbs(mw.measurementController->mess->calibration.slope() - 0.996667) < 1e-6);
+    QVERIFY(qAbs(mw.measurementController->mess->calibration.offset() - 0.023333) < 1e-6);
     // Until the start the running display shows calibrated readings.
     QTRY_VERIFY_WITH_TIMEOUT(mw.ui.tE_ADWwerte->toPlainText().endsWith(QLatin1String("\n5.505\n")), 3000);
 
@@ -288,25 +289,25 @@ void TestMeasurementRun::calibratedRunWithTheLargeDisplay()
     // The large display, shown and hidden twice.
     for (int round = 0; round < 2; ++round) {
         QTest::mouseClick(mw.ui.pB_grossanzeige, Qt::LeftButton);
-        QVERIFY(mw.mess->largeDisplay && mw.mess->largeDisplay->isShown());
-        QCOMPARE(mw.mess->largeDisplay->window->windowTitle(), QStringLiteral("Messwert - Großanzeige"));
+        QVERIFY(mw.measurementController->mess->largeDisplay && mw.measurementController->mess->largeDisplay->isShown());
+        QCOMPARE(mw.measurementController->mess->largeDisplay->window->windowTitle(), QStringLiteral("Messwert - Großanzeige"));
         QCOMPARE(mw.ui.pB_grossanzeige->text(), QStringLiteral("Großanz. verbergen"));
         QVERIFY(!mw.ui.lE_Yaktuell->isVisible());
         const int before = mw.ui.listWidget->count();
         QTRY_VERIFY_WITH_TIMEOUT(mw.ui.listWidget->count() > before, 3000);
-        QCOMPARE(mw.mess->largeDisplay->y->value(), 5.505);
-        QCOMPARE(mw.mess->largeDisplay->yUnit->text(), QStringLiteral("pH"));
-        QCOMPARE(mw.mess->largeDisplay->xUnit->text(), QStringLiteral("sec"));
+        QCOMPARE(mw.measurementController->mess->largeDisplay->y->value(), 5.505);
+        QCOMPARE(mw.measurementController->mess->largeDisplay->yUnit->text(), QStringLiteral("pH"));
+        QCOMPARE(mw.measurementController->mess->largeDisplay->xUnit->text(), QStringLiteral("sec"));
         QTest::mouseClick(mw.ui.pB_grossanzeige, Qt::LeftButton);
-        QVERIFY(!mw.mess->largeDisplay->isShown());
+        QVERIFY(!mw.measurementController->mess->largeDisplay->isShown());
         QCOMPARE(mw.ui.pB_grossanzeige->text(), QStringLiteral("Großanzeige"));
         QVERIFY(mw.ui.lE_Yaktuell->isVisible());
         QVERIFY(mw.ui.lE_Xaktuell->isVisible());
     }
 
     DialogHelper::answerNextModal(QStringLiteral("OK"));
-    QVERIFY(QMetaObject::invokeMethod(mw.mess->endButton, "click"));
-    QVERIFY(!mw.measurementRunning);
+    QVERIFY(QMetaObject::invokeMethod(mw.measurementController->mess->endButton, "click"));
+    QVERIFY(!mw.measurementController->measurementRunning);
     for (double y : mw.store.y)
         QVERIFY(qAbs(y - 5.505) < 1e-9);
     // The report gives the calibration pairs and the line of this run.
@@ -327,8 +328,8 @@ void TestMeasurementRun::equalCalibrationReadingsAreRefused()
     mw.show();
     const QString failure = prepareRun(mw, QStringLiteral("vcme42"), device, QStringLiteral("pH"));
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    QTest::mouseClick(mw.mess->calibButton, Qt::LeftButton);
-    MyKalibri *panel = mw.mess->calibPanel;
+    QTest::mouseClick(mw.measurementController->mess->calibButton, Qt::LeftButton);
+    MyKalibri *panel = mw.measurementController->mess->calibPanel;
     QTRY_COMPARE_WITH_TIMEOUT(panel->anzeige1->text(), QStringLiteral("4"), 3000);
     QTest::mouseClick(panel->eingeben, Qt::LeftButton);
     QTest::keyClicks(panel->messwert1, QStringLiteral("4.01"));
@@ -341,8 +342,8 @@ void TestMeasurementRun::equalCalibrationReadingsAreRefused()
     DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) { refusal = d->windowTitle(); });
     QTest::mouseClick(panel->uebernehmen, Qt::LeftButton);
     QCOMPARE(refusal, QStringLiteral("Kalibrierung nicht möglich"));
-    QCOMPARE(mw.mess->calibration.pairCount(), 1);
-    QVERIFY(!mw.mess->calibration.inForce());
+    QCOMPARE(mw.measurementController->mess->calibration.pairCount(), 1);
+    QVERIFY(!mw.measurementController->mess->calibration.inForce());
     QVERIFY(panel->isVisible());
     QVERIFY(panel->eingeben->isEnabled());
     QVERIFY(!panel->uebernehmen->isEnabled());
@@ -354,40 +355,40 @@ void TestMeasurementRun::startWithoutAnOpenPort()
     MyWidget mw(1280, 800);
     mw.show();
     DialogHelper::answerNextModal(QStringLiteral("weiter"));
-    mw.messen();
+    mw.measurementController->messen();
     QWidget *choice = WindowDriver::topLevel(QStringLiteral("AD-Wandler-Auswahl"));
     QVERIFY(choice);
     QTest::mouseClick(button(choice, QStringLiteral("Ok")), Qt::LeftButton);
-    QVERIFY(mw.mess);
+    QVERIFY(mw.measurementController->mess);
     QString text;
     DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) { text = DialogHelper::messageText(d); });
-    mw.mess->mess_start();
+    mw.measurementController->mess->mess_start();
     QCOMPARE(text, QStringLiteral("<b>Die Schnittstelle 'COM1\n' ist nicht geöffnet!</b>"));
-    QVERIFY(!mw.measurementRunning);
+    QVERIFY(!mw.measurementController->measurementRunning);
 
     // A port that does not open: the start's box also says why.
     QTest::mouseClick(mw.ui.pB_zeigeUSB, Qt::LeftButton);
     mw.ui.cB_portBox->setEditText(QStringLiteral("/dev/gibt-es-nicht"));
     DialogHelper::answerNextModal(QStringLiteral("OK"));
     QTest::mouseClick(mw.ui.pB_openttyusb, Qt::LeftButton);
-    QVERIFY(!mw.mess->openFailure.isEmpty());
+    QVERIFY(!mw.measurementController->mess->openFailure.isEmpty());
     DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) { text = DialogHelper::messageText(d); });
-    mw.mess->mess_start();
+    mw.measurementController->mess->mess_start();
     QVERIFY2(text.startsWith(QStringLiteral("<b>Die Schnittstelle '/dev/gibt-es-nicht\n' ist nicht geöffnet!</b><br>")),
              qPrintable(text));
-    QVERIFY(text.endsWith(mw.mess->openFailure.toHtmlEscaped()));
-    QVERIFY(!mw.measurementRunning);
-    QCOMPARE(mw.mess->state, ControllerState::Created);
+    QVERIFY(text.endsWith(mw.measurementController->mess->openFailure.toHtmlEscaped()));
+    QVERIFY(!mw.measurementController->measurementRunning);
+    QCOMPARE(mw.measurementController->mess->state, ControllerState::Created);
 
     // With curves in the store a measurement is refused.
-    mw.mess->abbruch_parameter();
+    mw.measurementController->mess->abbruch_parameter();
     mw.store.appendValue(1, 2);
     mw.store.finishCurve();
     QString refusal;
     DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) {
         refusal = d->windowTitle() + QLatin1Char('|') + DialogHelper::messageText(d);
     });
-    mw.messen();
+    mw.measurementController->messen();
     QCOMPARE(refusal, QStringLiteral("Messung nicht möglich!|Eine Messung ist erst möglich, wenn\n"
                                      "die aktuelle Messkurve gelöscht wird!"));
     QVERIFY(!WindowDriver::topLevel(QStringLiteral("AD-Wandler-Auswahl")));
@@ -418,12 +419,12 @@ void TestMeasurementRun::crashedRunComesBackFromTheJournal()
     // alone: it offers nothing, and its own run's end removes only its own.
     {
         MyWidget other(1280, 800);
-        other.offerLeftJournal();
+        other.measurementController->offerLeftJournal();
         QVERIFY(other.store.isEmpty());
-        QVERIFY(other.run.journal.start(workDir->path(), QDateTime::currentDateTime(), QStringLiteral("sec"),
+        QVERIFY(other.measurementController->run.journal.start(workDir->path(), QDateTime::currentDateTime(), QStringLiteral("sec"),
                                         QStringLiteral("pH")));
-        QVERIFY(other.run.journal.path() != journal);
-        other.run.journal.finish();
+        QVERIFY(other.measurementController->run.journal.path() != journal);
+        other.measurementController->run.journal.finish();
     }
     QVERIFY(QFile::exists(journal));
     program.kill();   // the program dies in the middle of the run
@@ -437,7 +438,7 @@ void TestMeasurementRun::crashedRunComesBackFromTheJournal()
     mw.show();
     QString offer;
     DialogHelper::answerNextModal(QStringLiteral("laden"), [&](QWidget *d) { offer = DialogHelper::messageText(d); });
-    mw.offerLeftJournal();
+    mw.measurementController->offerLeftJournal();
     QVERIFY2(offer.contains(QStringLiteral("Ihre %1 Messwerte").arg(logged)), qPrintable(offer));
     QVERIFY(!QFile::exists(journal));
     QCOMPARE(mw.store.x.size(), logged);
@@ -451,7 +452,7 @@ void TestMeasurementRun::crashedRunComesBackFromTheJournal()
     const QStringList kept = QDir(workDir->path()).entryList({QStringLiteral("Messung_wiederhergestellt_*.mwx")});
     QCOMPARE(kept.size(), 1);
     MyWidget next(1280, 800);
-    next.offerLeftJournal();
+    next.measurementController->offerLeftJournal();
     QVERIFY(next.store.isEmpty());
 }
 
@@ -481,7 +482,7 @@ void TestMeasurementRun::crashedTwoChannelRunComesBackAsTwoCurves()
     mw.show();
     QString offer;
     DialogHelper::answerNextModal(QStringLiteral("laden"), [&](QWidget *d) { offer = DialogHelper::messageText(d); });
-    mw.offerLeftJournal();
+    mw.measurementController->offerLeftJournal();
     QVERIFY2(offer.contains(QStringLiteral("zwei Messkurven")), qPrintable(offer));
     QCOMPARE(mw.store.curveCount, 2);
     QCOMPARE(mw.store.yUnits, (QStringList{QStringLiteral("pH"), QStringLiteral("mV")}));
@@ -505,13 +506,13 @@ void TestMeasurementRun::twoChannelRunIsWrittenAsTwoFiles()
     QVERIFY(QTest::qWaitForWindowExposed(&mw));
 
     DialogHelper::answerNextModal(QStringLiteral("weiter"));
-    mw.messen();
+    mw.measurementController->messen();
     const QString failure = RunDriver::setUpTwoChannels(mw, {QStringLiteral("vcme42"), device1, QStringLiteral("pH")},
                                                         {QStringLiteral("vcm3850d"), device2, QStringLiteral("mV")});
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    QVERIFY(mw.twoChannelActive);
-    QVERIFY(!mw.twoChannelChosen);
-    QPointer<MyMess> mess2 = mw.mess;
+    QVERIFY(mw.measurementController->twoChannelActive);
+    QVERIFY(!mw.measurementController->twoChannelChosen);
+    QPointer<MyMess> mess2 = mw.measurementController->mess;
     QPointer<MyMess> mess1 = mess2->partner;
     QVERIFY(mess1 && mess1->port && mess1->port->isOpen());
 
@@ -519,9 +520,9 @@ void TestMeasurementRun::twoChannelRunIsWrittenAsTwoFiles()
     QCOMPARE(mess1->state, ControllerState::Running);
     QCOMPARE(mess2->state, ControllerState::Running);
     QTRY_VERIFY_WITH_TIMEOUT(mw.ui.listWidget->count() >= 8, 12000);
-    QVERIFY(mw.channel2X && mw.channel2X->isVisible());
-    QCOMPARE(mw.run.channels.units.value(0), QStringLiteral("pH"));
-    QCOMPARE(mw.run.channels.units.value(1), QStringLiteral("mV"));
+    QVERIFY(mw.measurementController->channel2X && mw.measurementController->channel2X->isVisible());
+    QCOMPARE(mw.measurementController->run.channels.units.value(0), QStringLiteral("pH"));
+    QCOMPARE(mw.measurementController->run.channels.units.value(1), QStringLiteral("mV"));
 
     // Escape ends both instruments: two files in a folder named after the
     // end, loaded back as two curves.
@@ -530,8 +531,8 @@ void TestMeasurementRun::twoChannelRunIsWrittenAsTwoFiles()
     QCOMPARE(RunDriver::endTwoChannelRunWithEscape(&mw),
              QStringLiteral("<b>Ende der 2-Kanalmessung und Anzeige der Messdaten!</b>"));
     QVERIFY(!mess1 || mess1->ended);
-    QVERIFY(!mw.measurementRunning);
-    QVERIFY(!mw.twoChannelActive);
+    QVERIFY(!mw.measurementController->measurementRunning);
+    QVERIFY(!mw.measurementController->twoChannelActive);
     const QString folder = QDir::current().dirName();
     QVERIFY2(folder == twoChannelDirName(before) || folder == twoChannelDirName(QDateTime::currentDateTime()),
              qPrintable(folder));
@@ -570,9 +571,9 @@ void TestMeasurementRun::pulledCableKeepsTheValues()
 
     // The cable is pulled: the instrument is gone in the middle of the run.
     emulator.stop();
-    QTRY_COMPARE_WITH_TIMEOUT(mw.mess->state, ControllerState::Failed, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(mw.measurementController->mess->state, ControllerState::Failed, 3000);
     QVERIFY(mw.statusBar()->currentMessage().contains(QLatin1String("unterbrochen")));
-    QVERIFY(mw.measurementRunning);
+    QVERIFY(mw.measurementController->measurementRunning);
     const int measured = mw.store.x.size();
     QCOMPARE(mw.store.y.size(), measured);
     // Nothing is requested or logged any more, and the window stays responsive.
@@ -581,7 +582,7 @@ void TestMeasurementRun::pulledCableKeepsTheValues()
     QTest::qWait(2500);
     QVERIFY(idle.elapsed() < 4000);
     QCOMPARE(mw.store.x.size(), measured);
-    QCOMPARE(readJournal(mw.run.journal.path()).valueCount(), measured);
+    QCOMPARE(readJournal(mw.measurementController->run.journal.path()).valueCount(), measured);
     QWidget *notice = DialogHelper::activeDialog();
     QVERIFY(notice);
     QCOMPARE(notice->windowTitle(), QStringLiteral("Verbindung unterbrochen"));
@@ -589,8 +590,8 @@ void TestMeasurementRun::pulledCableKeepsTheValues()
 
     // The user ends the run as usual and saves what was measured.
     DialogHelper::answerNextModal(QStringLiteral("OK"));
-    QVERIFY(QMetaObject::invokeMethod(mw.mess->endButton, "click"));
-    QVERIFY(!mw.measurementRunning);
+    QVERIFY(QMetaObject::invokeMethod(mw.measurementController->mess->endButton, "click"));
+    QVERIFY(!mw.measurementController->measurementRunning);
     QCOMPARE(mw.store.x.size(), measured);
     QWidget *question = WindowDriver::topLevel(QStringLiteral("Speicherung der Messreihe"));
     QVERIFY(question);
@@ -603,7 +604,7 @@ void TestMeasurementRun::pulledCableKeepsTheValues()
     QVERIFY(DialogHelper::pressButton(question, QStringLiteral("weiter")));
     QTRY_VERIFY(QFile::exists(saved));
     QCOMPARE(column(saved, 1), QVector<double>(measured, 2.5));
-    QVERIFY(!QFile::exists(mw.run.journal.path()));
+    QVERIFY(!QFile::exists(mw.measurementController->run.journal.path()));
     QVERIFY(QDir(workDir->path()).entryList({RunJournal::nameFilter()}).isEmpty());
 }
 

@@ -4,6 +4,7 @@
 // shown with the calibration, a notice for a port that sends nothing, the
 // axis captions beside the large display, and one set-up per "Messen".
 #include "app/gui/mywidget.h"
+#include "measurement/gui/measurementcontroller.h"
 #include "measurement/core/controllerstate.h"
 #include "measurement/gui/largedisplay.h"
 #include "measurement/gui/mymess.h"
@@ -105,8 +106,8 @@ void TestMeasurementRunFaults::ticksOnWholeSeconds()
     const QString failure = prepareRun(mw, QStringLiteral("vcme42"), emulator.device(), QStringLiteral("pH"));
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QTest::mouseClick(mw.ui.pB_messstart, Qt::LeftButton);
-    QVERIFY(mw.mess->tickTimer);
-    QCOMPARE(mw.mess->tickTimer->timerType(), Qt::PreciseTimer);
+    QVERIFY(mw.measurementController->mess->tickTimer);
+    QCOMPARE(mw.measurementController->mess->tickTimer->timerType(), Qt::PreciseTimer);
     QTRY_VERIFY_WITH_TIMEOUT(mw.store.y.size() >= 5, 12000);
     // A coarse timer drifts by up to a twentieth of the interval a tick;
     // a precise one stays on the second (loosely: the machine is busy).
@@ -145,11 +146,11 @@ void TestMeasurementRunFaults::commandsAreGreyedDuringARun()
     QTest::qWait(300);
     QVERIFY(!DialogHelper::activeDialog());
     QVERIFY(mw.store.y.size() >= before);
-    QVERIFY(mw.measurementRunning);
+    QVERIFY(mw.measurementController->measurementRunning);
     // What stays usable works.
     mw.actionList.at(5)->trigger();
     mw.actionList.at(4)->trigger();
-    QVERIFY(mw.measurementRunning);
+    QVERIFY(mw.measurementController->measurementRunning);
 
     endRun(mw);
     QVERIFY(mw.actOpen->isEnabled());
@@ -190,7 +191,7 @@ void TestMeasurementRunFaults::volumeStepInEveryLanguage()
     DialogHelper::answerNextModal(QStringLiteral("abbrechen"));
     QTest::mouseClick(button(stepWindow, QStringLiteral("ok")), Qt::LeftButton);
     QLocale::setDefault(previous);
-    QCOMPARE(mw.mode.volumeStepMl, 0.5);
+    QCOMPARE(mw.measurementController->mode.volumeStepMl, 0.5);
 }
 
 void TestMeasurementRunFaults::panelShowsStepAndCalibration()
@@ -213,7 +214,7 @@ void TestMeasurementRunFaults::panelShowsStepAndCalibration()
     const QString failure = RunDriver::setUpInstrument(mw, QStringLiteral("vcme42"), emulator.device(), QStringLiteral("pH"));
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QTest::mouseClick(mw.ui.pB_messstart, Qt::LeftButton);
-    QVERIFY(mw.measurementRunning);
+    QVERIFY(mw.measurementController->measurementRunning);
     auto *info = mw.findChild<QLabel *>(QStringLiteral("l_messinfo"));
     QVERIFY(info && info->isVisible());
     QVERIFY2(info->text().contains(QStringLiteral("Volumen pro Tastendruck: 1.5 ml")), qPrintable(info->text()));
@@ -242,7 +243,7 @@ void TestMeasurementRunFaults::silentPortIsNamed()
 
     // A reading arrives: the notice goes.
     QVERIFY(pty.write("DC  2.50  V\r"));
-    QTRY_VERIFY_WITH_TIMEOUT(mw.mess->readingAvailable, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(mw.measurementController->mess->readingAvailable, 3000);
     QTRY_VERIFY_WITH_TIMEOUT(!mw.ui.mess_group_frame->findChild<QLabel *>(QStringLiteral("l_keinMesswert")), 2000);
     QVERIFY(!mw.statusBar()->currentMessage().contains(QStringLiteral("Kein Messwert")));
 }
@@ -261,10 +262,10 @@ void TestMeasurementRunFaults::largeDisplayKeepsTheAxisCaptions()
     QVERIFY(mw.xUnitLabel->isVisible() && mw.yUnitLabel->isVisible());
     for (int round = 0; round < 2; ++round) {
         QTest::mouseClick(mw.ui.pB_grossanzeige, Qt::LeftButton);
-        QVERIFY(mw.mess->largeDisplay->isShown());
+        QVERIFY(mw.measurementController->mess->largeDisplay->isShown());
         QVERIFY(mw.xUnitLabel->isVisible() && mw.yUnitLabel->isVisible());
         QTest::mouseClick(mw.ui.pB_grossanzeige, Qt::LeftButton);
-        QVERIFY(!mw.mess->largeDisplay->isShown());
+        QVERIFY(!mw.measurementController->mess->largeDisplay->isShown());
         const int before = mw.store.y.size();
         QTRY_VERIFY_WITH_TIMEOUT(mw.store.y.size() > before, 3000);
         QVERIFY(mw.xUnitLabel->isVisible() && mw.yUnitLabel->isVisible());

@@ -3,6 +3,7 @@
 // sliders, right-axis mode, the point size dialog and the empty plot.
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "measurement/gui/measurementcontroller.h"
 #include "plot/gui/plotcontroller.h"
 #include "files/gui/filescontroller.h"
 #include "plot/core/numberformat.h"
@@ -238,7 +239,7 @@ void TestPlotWindow::pointClickByMode()
         p->areaMode = mode == QLatin1String("area");
         p->deleteMode = mode == QLatin1String("delete");
     }
-    mw.measurementRunning = mode == QLatin1String("measuring");
+    mw.measurementController->measurementRunning = mode == QLatin1String("measuring");
     const QPoint pos = posOfCurve1(2, 7.5);
     QCOMPARE(pixel(mw, pos), QColor(Qt::darkBlue));
 
@@ -259,7 +260,7 @@ void TestPlotWindow::pointClickByMode()
         QCOMPARE(text, QStringLiteral("3. Messwert\n\nX: 2  Y: 7.5"));
     }
     QCOMPARE(pixel(mw, pos), turnsRed ? QColor(Qt::red) : QColor(Qt::darkBlue));
-    mw.measurementRunning = false;
+    mw.measurementController->measurementRunning = false;
 }
 
 void TestPlotWindow::otherButtonClearsMarkWithoutLimitsDialog()

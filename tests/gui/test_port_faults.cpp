@@ -1,6 +1,7 @@
 // Failures of the serial port over real pseudo-terminals: a device that
 // goes away while the program reads it, and a port that cannot be opened.
 #include "app/gui/mywidget.h"
+#include "measurement/gui/measurementcontroller.h"
 #include "measurement/gui/mymess.h"
 #include "support/dialoghelper.h"
 #include "support/instrumentsetup.h"
@@ -86,7 +87,7 @@ void TestPortFaults::lostDeviceStopsTheController()
     QVERIFY(QTest::qWaitForWindowExposed(&mw));
     QVERIFY(InstrumentSetup::chooseInstrument(mw, key));
     QVERIFY(InstrumentSetup::openPort(mw, pty.slavePath()));
-    MyMess *mess = mw.mess;
+    MyMess *mess = mw.measurementController->mess;
     QCOMPARE(mess->state, ControllerState::PortOpen);
     if (running) {
         mess->beginRun();
@@ -185,7 +186,7 @@ void TestPortFaults::wrongPortNameKeepsTheChoice()
     // The system's reason, in German.
     QVERIFY2(notice.contains(reason), qPrintable(notice));
     QVERIFY2(!notice.contains(QLatin1String("Systemfehler")), qPrintable(notice));
-    QCOMPARE(mw.mess->state, ControllerState::Created);
+    QCOMPARE(mw.measurementController->mess->state, ControllerState::Created);
 
     // The choice stays usable: the user types a port that exists.
     QVERIFY(mw.ui.cB_portBox->isVisible());
@@ -194,7 +195,7 @@ void TestPortFaults::wrongPortNameKeepsTheChoice()
     QVERIFY(!mw.ui.pB_messstart->isVisible());
     PseudoTerminal pty;
     QVERIFY(InstrumentSetup::openPort(mw, pty.slavePath()));
-    QCOMPARE(mw.mess->state, ControllerState::PortOpen);
+    QCOMPARE(mw.measurementController->mess->state, ControllerState::PortOpen);
     QVERIFY(mw.ui.pB_messstart->isVisible());
     QVERIFY(!mw.ui.pB_openttyusb->isVisible());
 }

@@ -2,6 +2,7 @@
 // split around a busy event loop, a stream that starts out of step, a flood
 // of zero bytes, and overloads.
 #include "app/gui/mywidget.h"
+#include "measurement/gui/measurementcontroller.h"
 #include "measurement/gui/mymess.h"
 #include "plot/core/numberformat.h"
 #include "support/instrumentsetup.h"
@@ -105,7 +106,7 @@ void TestReadingFaults::frameSplitAroundABusyEventLoop()
     QFETCH(QString, key);
     QFETCH(DecoderKind, kind);
     QVERIFY(setUp(key));
-    QSignalSpy readings(mw->mess.data(), &MyMess::readingTaken);
+    QSignalSpy readings(mw->measurementController->mess.data(), &MyMess::readingTaken);
 
     const QByteArray frame = FrameEncoder::frameFor(kind, 1.234);
     const int half = frame.size() / 2;
@@ -137,7 +138,7 @@ void TestReadingFaults::streamStartedOutOfStep()
     QFETCH(QString, key);
     QFETCH(DecoderKind, kind);
     QVERIFY(setUp(key));
-    QSignalSpy readings(mw->mess.data(), &MyMess::readingTaken);
+    QSignalSpy readings(mw->measurementController->mess.data(), &MyMess::readingTaken);
 
     const QByteArray frame = FrameEncoder::frameFor(kind, 1.234);
     const int frames = 20;
@@ -161,7 +162,7 @@ void TestReadingFaults::streamStartedOutOfStep()
 void TestReadingFaults::floodOfZeroBytes()
 {
     QVERIFY(setUp(QStringLiteral("vcme42")));
-    QSignalSpy readings(mw->mess.data(), &MyMess::readingTaken);
+    QSignalSpy readings(mw->measurementController->mess.data(), &MyMess::readingTaken);
 
     const QByteArray zeros(1024, '\0');
     double longestTurnMs = 0;
@@ -183,7 +184,7 @@ void TestReadingFaults::floodOfZeroBytes()
 
     QVERIFY(pty->write("DC  -1.234  mV\r"));
     QTRY_COMPARE_WITH_TIMEOUT(readings.count(), 1, 1000);
-    QCOMPARE(mw->mess->currentReading, -1.234);
+    QCOMPARE(mw->measurementController->mess->currentReading, -1.234);
 }
 
 void TestReadingFaults::overloadIsShownNotLogged_data()
@@ -204,7 +205,7 @@ void TestReadingFaults::overloadIsShownNotLogged()
     QFETCH(QString, key);
     QFETCH(DecoderKind, kind);
     QVERIFY(setUp(key));
-    MyMess *mess = mw->mess;
+    MyMess *mess = mw->measurementController->mess;
     mess->beginRun();
     QSignalSpy readings(mess, &MyMess::readingTaken);
     QSignalSpy overloads(mess, &MyMess::overloadTaken);
@@ -235,7 +236,7 @@ void TestReadingFaults::overloadIsShownNotLogged()
 void TestReadingFaults::silentMeterDrawsNoFlatLine()
 {
     QVERIFY(setUp(QStringLiteral("vc820")));
-    MyMess *mess = mw->mess;
+    MyMess *mess = mw->measurementController->mess;
     mess->beginRun();
     QSignalSpy readings(mess, &MyMess::readingTaken);
     QVERIFY(pty->write(FrameEncoder::vc820(1.5)));

@@ -8,6 +8,7 @@
 #include "app/core/translations.h"
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "measurement/gui/measurementcontroller.h"
 #include "plot/gui/plotcontroller.h"
 #include "measurement/core/largedisplaylayout.h"
 #include "measurement/gui/largedisplay.h"
@@ -585,7 +586,7 @@ void TestScreenSizes::twoChannelPanelAndLargeDisplay()
     mw.show();
     QVERIFY(QTest::qWaitForWindowExposed(&mw));
     DialogHelper::answerNextModal(QStringLiteral("weiter"));
-    mw.messen();
+    mw.measurementController->messen();
     const QString failure = RunDriver::setUpTwoChannels(mw, {QStringLiteral("vcme42"), first.device(), QStringLiteral("pH")},
                                                         {QStringLiteral("vcm3850d"), second.device(), QStringLiteral("mV")});
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
@@ -594,12 +595,12 @@ void TestScreenSizes::twoChannelPanelAndLargeDisplay()
     savePicture(&mw, QStringLiteral("messpanel"), w, h);
 
     QTest::mouseClick(mw.ui.pB_messstart, Qt::LeftButton);
-    QVERIFY(mw.measurementRunning);
+    QVERIFY(mw.measurementController->measurementRunning);
     QTRY_VERIFY_WITH_TIMEOUT(mw.ui.listWidget->count() >= 4, 12000);
     expectNoFaults(&mw, QStringLiteral("two-channel run"));
 
     QTest::mouseClick(mw.ui.pB_grossanzeige, Qt::LeftButton);
-    LargeDisplay *display = mw.mess->largeDisplay;
+    LargeDisplay *display = mw.measurementController->mess->largeDisplay;
     QVERIFY(display && display->isShown());
     QTRY_COMPARE_WITH_TIMEOUT(display->y2Unit->text(), QStringLiteral("mV"), 5000);
     QTRY_VERIFY_WITH_TIMEOUT(display->y->value() == 11.79 || display->y2->value() == 11.79, 5000);
@@ -633,7 +634,7 @@ void TestScreenSizes::largeDisplayHoldsValueAndUnit()
     QTest::mouseClick(mw.ui.pB_grossanzeige, Qt::LeftButton);
     QCOMPARE(mw.ui.pB_grossanzeige->text(), QStringLiteral("Großanz. verbergen"));
     expectNoFaults(&mw, QStringLiteral("main window under the large display"));
-    LargeDisplay *display = mw.mess->largeDisplay;
+    LargeDisplay *display = mw.measurementController->mess->largeDisplay;
     QVERIFY(display);
     const int rows = mw.ui.listWidget->count();
     QTRY_VERIFY_WITH_TIMEOUT(mw.ui.listWidget->count() > rows, 5000);

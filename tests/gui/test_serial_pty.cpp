@@ -5,6 +5,7 @@
 #include "../core/framefixture.h"
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "measurement/gui/measurementcontroller.h"
 #include "measurement/gui/instrumentchoicedialog.h"
 #include "measurement/gui/mymess.h"
 #include "plot/core/numberformat.h"
@@ -128,7 +129,7 @@ void TestSerialPty::readingsArrive()
     // The port is a pseudo-terminal: it refused DTR and RTS, yet it is open.
     QCOMPARE(pty.read(request.isEmpty() ? 150 : 2000), request);
 
-    QSignalSpy spy(mw.mess.data(), &MyMess::readingTaken);
+    QSignalSpy spy(mw.measurementController->mess.data(), &MyMess::readingTaken);
     // The frame arrives in two pieces, so it is collected over two readyRead calls.
     const int half = c.frame.size() / 2;
     QVERIFY(pty.write(c.frame.left(half)));
@@ -137,7 +138,7 @@ void TestSerialPty::readingsArrive()
     QVERIFY(pty.write(c.frame.mid(half)));
     QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 2000);
 
-    QVERIFY(qAbs(mw.mess->currentReading - c.expected) < 1e-9);
+    QVERIFY(qAbs(mw.measurementController->mess->currentReading - c.expected) < 1e-9);
     QCOMPARE(lastLine(mw.ui.tE_ADWwerte), formatGeneral(c.expected));
     QCOMPARE(mw.ui.tE_ADWwerte->textCursor().position(),
              mw.ui.tE_ADWwerte->toPlainText().size());   // the newest line is in view
@@ -155,7 +156,7 @@ void TestSerialPty::cutShortFrameIsClosedByItsBound()
     chooseAndOpen(mw, QStringLiteral("vc820"), pty.slavePath());
     if (QTest::currentTestFailed())
         return;
-    QSignalSpy spy(mw.mess.data(), &MyMess::readingTaken);
+    QSignalSpy spy(mw.measurementController->mess.data(), &MyMess::readingTaken);
 
     const FrameCase full = fixtureCase(QStringLiteral("vc820 -0.780 (no prefix)"));
     QVERIFY(pty.write(full.frame.left(5)));   // the meter stops after five bytes
@@ -165,7 +166,7 @@ void TestSerialPty::cutShortFrameIsClosedByItsBound()
 
     QVERIFY(pty.write(full.frame));            // the next frame is read in full
     QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 1000);
-    QVERIFY(qAbs(mw.mess->currentReading - (-0.78)) < 1e-9);
+    QVERIFY(qAbs(mw.measurementController->mess->currentReading - (-0.78)) < 1e-9);
     QCOMPARE(mw.ui.tE_ADWwerte->toPlainText(), QStringLiteral("-0.78\n"));
 }
 
@@ -216,9 +217,9 @@ void TestSerialPty::emulatorDrivesTheProgram()
     QVERIFY(QTest::qWaitForWindowExposed(&mw));
     chooseAndOpen(mw, key, device);
     if (!QTest::currentTestFailed()) {
-        QSignalSpy spy(mw.mess.data(), &MyMess::readingTaken);
+        QSignalSpy spy(mw.measurementController->mess.data(), &MyMess::readingTaken);
         QTRY_VERIFY_WITH_TIMEOUT(spy.count() >= 2, 5000);
-        QVERIFY(qAbs(mw.mess->currentReading - value) < 1e-9);
+        QVERIFY(qAbs(mw.measurementController->mess->currentReading - value) < 1e-9);
         QCOMPARE(lastLine(mw.ui.tE_ADWwerte), formatGeneral(value));
     }
     process.terminate();
@@ -309,12 +310,12 @@ void TestSerialPty::emulatorMisbehaves()
     QVERIFY(QTest::qWaitForWindowExposed(&mw));
     chooseAndOpen(mw, key, device);
     if (!QTest::currentTestFailed()) {
-        QSignalSpy readings(mw.mess.data(), &MyMess::readingTaken);
-        QSignalSpy failures(mw.mess.data(), &MyMess::portFailed);
+        QSignalSpy readings(mw.measurementController->mess.data(), &MyMess::readingTaken);
+        QSignalSpy failures(mw.measurementController->mess.data(), &MyMess::portFailed);
         if (unplugged) {
             DialogHelper::answerNextModal(QStringLiteral("OK"));
             QTRY_COMPARE_WITH_TIMEOUT(failures.count(), 1, 5000);
-            QCOMPARE(mw.mess->state, ControllerState::Failed);
+            QCOMPARE(mw.measurementController->mess->state, ControllerState::Failed);
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(readings.count() >= 12, 5000);
         }

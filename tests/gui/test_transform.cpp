@@ -4,6 +4,7 @@
 // captions read afterwards.
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "measurement/gui/measurementcontroller.h"
 #include "plot/gui/plotcontroller.h"
 #include "files/core/textfile.h"
 #include "transform/gui/transformcontroller.h"
@@ -558,9 +559,9 @@ void TestTransform::swapTwiceAndRestore()
     QCOMPARE(mw.store.y, numbers({2, 4, 8}));
 
     // While a measurement runs only the list and the plot are rebuilt.
-    mw.measurementRunning = true;
+    mw.measurementController->measurementRunning = true;
     mw.transformController->vertauscheMesswerte();
-    mw.measurementRunning = false;
+    mw.measurementController->measurementRunning = false;
     QCOMPARE(mw.store.x, numbers({1, 2, 4}));
     QCOMPARE(rows(mw), QStringList({"1.  1/2", "2.  2/4", "3.  4/8"}));
 }

@@ -3,6 +3,7 @@
 // they were, and redo makes the change again exactly.
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "measurement/gui/measurementcontroller.h"
 #include "plot/gui/plotcontroller.h"
 #include "transform/gui/transformcontroller.h"
 #include "chemistry/gui/chemistrycontroller.h"
@@ -363,7 +364,7 @@ void TestUndo::measurementStartClearsTheHistory()
     QVERIFY(mw.store.isEmpty());
     QCOMPARE(mw.plotController->undoStack->count(), 3);
     DialogHelper::answerNextModal(QStringLiteral("abbrechen"));
-    mw.messen();
+    mw.measurementController->messen();
     QCOMPARE(mw.plotController->undoStack->count(), 0);
     QVERIFY(!mw.plotController->undoAction->isEnabled());
     QVERIFY(!mw.plotController->redoAction->isEnabled());

@@ -4,6 +4,7 @@
 // the saved curve's own, and a file without values is refused.
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "measurement/gui/measurementcontroller.h"
 #include "plot/gui/plotcontroller.h"
 #include "transform/gui/transformcontroller.h"
 #include "files/gui/filescontroller.h"
@@ -309,7 +310,7 @@ void TestUnsavedChanges::escapeAtTheSaveQuestionOfARun()
 
     DialogHelper::answerNextModal(QStringLiteral("OK"));
     QTest::keyClick(&mw, Qt::Key_Escape);
-    QTRY_VERIFY(!mw.measurementRunning);
+    QTRY_VERIFY(!mw.measurementController->measurementRunning);
     const QVector<double> measured = mw.store.y;
     QVERIFY(measured.size() >= 3);
     QWidget *question = WindowDriver::topLevel(QStringLiteral("Speicherung der Messreihe"));

@@ -2,6 +2,7 @@
 
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "measurement/gui/measurementcontroller.h"
 #include "measurement/gui/instrumentchoicedialog.h"
 #include "measurement/gui/mymess.h"
 
@@ -15,7 +16,7 @@ namespace InstrumentSetup {
 
 bool chooseInstrument(MyWidget &mw, const QString &key)
 {
-    MyFrame *choice = openInstrumentChoice(&mw);
+    MyFrame *choice = openInstrumentChoice(*mw.measurementController);
     for (QRadioButton *b : choice->findChildren<QRadioButton *>())
         if (b->property("instrumentKey").isValid() && b->property("instrumentKey").toString() == key)
             b->setChecked(true);
@@ -24,7 +25,7 @@ bool chooseInstrument(MyWidget &mw, const QString &key)
             QTest::mouseClick(b, Qt::LeftButton);
             break;
         }
-    return mw.mess;
+    return mw.measurementController->mess;
 }
 
 bool openPort(MyWidget &mw, const QString &device)
@@ -32,7 +33,7 @@ bool openPort(MyWidget &mw, const QString &device)
     QTest::mouseClick(mw.ui.pB_zeigeUSB, Qt::LeftButton);
     mw.ui.cB_portBox->setEditText(device);
     QTest::mouseClick(mw.ui.pB_openttyusb, Qt::LeftButton);
-    return mw.mess && mw.mess->port && mw.mess->port->isOpen();
+    return mw.measurementController->mess && mw.measurementController->mess->port && mw.measurementController->mess->port->isOpen();
 }
 
 } // namespace InstrumentSetup

@@ -1,6 +1,7 @@
 #include "support/rundriver.h"
 
 #include "app/gui/mywidget.h"
+#include "measurement/gui/measurementcontroller.h"
 #include "measurement/gui/mymess.h"
 #include "support/dialoghelper.h"
 #include "support/windowdriver.h"
@@ -71,7 +72,7 @@ QString setUpInstrument(MyWidget &mw, const QString &key, const QString &device,
         if (b->property("instrumentKey").isValid() && b->property("instrumentKey").toString() == key)
             b->setChecked(true);
     QTest::mouseClick(WindowDriver::button(choice, QStringLiteral("Ok")), Qt::LeftButton);
-    if (!mw.mess)
+    if (!mw.measurementController->mess)
         return QStringLiteral("no controller");
 
     QTest::mouseClick(mw.ui.pB_messparam, Qt::LeftButton);
@@ -82,13 +83,13 @@ QString setUpInstrument(MyWidget &mw, const QString &key, const QString &device,
     QLineEdit *unitEdit = params->findChild<QLineEdit *>(QStringLiteral("lE_messeinheit"));
     QTest::keyClicks(unitEdit, unit);
     QTest::mouseClick(WindowDriver::button(params, QStringLiteral("übernehmen")), Qt::LeftButton);
-    if (mw.mess->unit != unit || mw.mess->interval != 1)
+    if (mw.measurementController->mess->unit != unit || mw.measurementController->mess->interval != 1)
         return QStringLiteral("parameters not taken");
 
     QTest::mouseClick(mw.ui.pB_zeigeUSB, Qt::LeftButton);
     mw.ui.cB_portBox->setEditText(device);
     QTest::mouseClick(mw.ui.pB_openttyusb, Qt::LeftButton);
-    if (!mw.mess->port || !mw.mess->port->isOpen())
+    if (!mw.measurementController->mess->port || !mw.measurementController->mess->port->isOpen())
         return QStringLiteral("port not open: ") + device;
     if (!waitFor([&] { return !mw.ui.tE_ADWwerte->toPlainText().isEmpty(); }, 5000))
         return QStringLiteral("no readings in tE_ADWwerte");
@@ -104,8 +105,8 @@ QString setUpTwoChannels(MyWidget &mw, const Instrument &first, const Instrument
         if (b->property("instrumentKey").toString() == first.key || b->text() == QLatin1String("ja"))
             b->setChecked(true);
     QTest::mouseClick(WindowDriver::button(choice, QStringLiteral("Ok")), Qt::LeftButton);
-    QPointer<MyMess> mess1 = mw.mess;
-    if (!mw.twoChannelChosen || !mess1)
+    QPointer<MyMess> mess1 = mw.measurementController->mess;
+    if (!mw.measurementController->twoChannelChosen || !mess1)
         return QStringLiteral("no first controller of two channels");
 
     QTest::mouseClick(mw.ui.pB_zeigeUSB, Qt::LeftButton);
@@ -129,11 +130,11 @@ QString setUpTwoChannels(MyWidget &mw, const Instrument &first, const Instrument
         });
     });
     QTest::mouseClick(mw.ui.pB_openttyusb, Qt::LeftButton);
-    if (!waitFor([&] { return mw.mess && mw.mess != mess1; }, 5000))
+    if (!waitFor([&] { return mw.measurementController->mess && mw.measurementController->mess != mess1; }, 5000))
         return QStringLiteral("no second controller");
     if (!named.contains(QStringLiteral("wurde als erstes Gerät bestimmt")))
         return QStringLiteral("the first instrument was not named: ") + named;
-    QPointer<MyMess> mess2 = mw.mess;
+    QPointer<MyMess> mess2 = mw.measurementController->mess;
 
     // Both parameter windows open; the units are given to the controllers.
     QTest::mouseClick(mw.ui.pB_messparam, Qt::LeftButton);
@@ -168,7 +169,7 @@ QString endTwoChannelRunWithEscape(QWidget *w)
 QString prepareRun(MyWidget &mw, const QString &key, const QString &device, const QString &unit)
 {
     DialogHelper::answerNextModal(QStringLiteral("weiter"));
-    mw.messen();
+    mw.measurementController->messen();
     return setUpInstrument(mw, key, device, unit);
 }
 

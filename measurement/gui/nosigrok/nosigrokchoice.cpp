@@ -6,6 +6,6 @@ bool sigrokInstrumentsOffered()
     return false;
 }
 
-void openSigrokChoice(MyWidget *, MyMess *)
+void openSigrokChoice(MeasurementController &, MyMess *)
 {
 }

@@ -1,6 +1,6 @@
 #include "measurement/gui/sigrok/sigrokchoicedialog.h"
 
-#include "app/gui/mywidget.h"
+#include "measurement/gui/measurementcontroller.h"
 #include "measurement/core/sigrok/sigrokreadingsource.h"
 #include "measurement/gui/mymess.h"
 #include "measurement/gui/sigrokchoice.h"
@@ -25,14 +25,14 @@ bool sigrokInstrumentsOffered()
     return true;
 }
 
-void openSigrokChoice(MyWidget *mw, MyMess *mess)
+void openSigrokChoice(MeasurementController &measurement, MyMess *mess)
 {
-    auto *d = new SigrokChoiceDialog(mw, mess);
+    auto *d = new SigrokChoiceDialog(measurement, mess);
     d->show();
 }
 
-SigrokChoiceDialog::SigrokChoiceDialog(MyWidget *mainWindow, MyMess *controller)
-    : MyFrame(mainWindow), mess(controller)
+SigrokChoiceDialog::SigrokChoiceDialog(MeasurementController &measurement, MyMess *controller)
+    : MyFrame(measurement.shell()), mess(controller)
 {
     setObjectName(QStringLiteral("sigrok_auswahl"));
     setWindowTitle(sigrokEntryCaption());

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPointer>
 
+class MeasurementController;
 class MyMess;
 class QComboBox;
 class QLabel;
@@ -18,7 +19,7 @@ class SigrokChoiceDialog : public MyFrame
     Q_OBJECT
 
 public:
-    SigrokChoiceDialog(MyWidget *mainWindow, MyMess *mess);
+    SigrokChoiceDialog(MeasurementController &measurement, MyMess *mess);
 
     // Searches the chosen driver on the chosen connection and lists what
     // it finds; the first device found is selected.

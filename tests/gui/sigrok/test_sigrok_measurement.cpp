@@ -5,6 +5,7 @@
 // pulled cable.
 #include "app/gui/myframe.h"
 #include "app/gui/mywidget.h"
+#include "measurement/gui/measurementcontroller.h"
 #include "measurement/core/controllerstate.h"
 #include "measurement/core/sigrok/sigrokreadingsource.h"
 #include "measurement/gui/largedisplay.h"
@@ -58,7 +59,7 @@ QPushButton *buttonIn(QWidget *parent, const QString &text)
 QWidget *openSigrokDialog(MyWidget &mw)
 {
     DialogHelper::answerNextModal(QStringLiteral("weiter"));
-    mw.messen();
+    mw.measurementController->messen();
     QWidget *choice = visibleTopLevel(QStringLiteral("AD-Wandler-Auswahl"));
     if (!choice)
         return nullptr;
@@ -94,7 +95,7 @@ QString openDemoDevice(MyWidget &mw, qint64 *firstReadingMs = nullptr)
     QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(buttonIn(dialog, QStringLiteral("Öffnen")), Qt::LeftButton);
-    if (!mw.mess || !mw.mess->source || !mw.mess->source->isActive())
+    if (!mw.measurementController->mess || !mw.measurementController->mess->source || !mw.measurementController->mess->source->isActive())
         return QStringLiteral("the device was not opened");
     if (!QTest::qWaitFor([&] { return !mw.ui.tE_ADWwerte->toPlainText().isEmpty(); }, 5000))
         return QStringLiteral("no readings in tE_ADWwerte");
@@ -111,7 +112,7 @@ void takeIntervalOfOneSecond(MyWidget &mw)
     QVERIFY(params);
     params->findChild<QLineEdit *>(QStringLiteral("lE_messintervall"))->setText(QStringLiteral("1"));
     QTest::mouseClick(buttonIn(params, QStringLiteral("übernehmen")), Qt::LeftButton);
-    QCOMPARE(mw.mess->interval, 1);
+    QCOMPARE(mw.measurementController->mess->interval, 1);
 }
 
 } // namespace
@@ -192,20 +193,20 @@ void TestSigrokMeasurement::demoDeviceIsMeasuredInATimedRun()
     QVERIFY(!mw.ui.lE_sendEdit_usb->isVisible());
     QVERIFY(!mw.ui.cB_portBox->isVisible());
     QVERIFY(mw.ui.pB_messstart->isVisible());
-    QCOMPARE(mw.mess->state, ControllerState::PortOpen);
-    QVERIFY2(mw.mess->unit.endsWith(QLatin1Char('V')), qPrintable(mw.mess->unit));
-    const QString unit = mw.mess->unit;
+    QCOMPARE(mw.measurementController->mess->state, ControllerState::PortOpen);
+    QVERIFY2(mw.measurementController->mess->unit.endsWith(QLatin1Char('V')), qPrintable(mw.measurementController->mess->unit));
+    const QString unit = mw.measurementController->mess->unit;
     QVERIFY(mw.ui.tE_param->toPlainText().contains(QStringLiteral("Messwerteinheit: ") + unit));
     // Readings keep running before the start.
     QTRY_VERIFY_WITH_TIMEOUT(mw.ui.tE_ADWwerte->toPlainText().split('\n', Qt::SkipEmptyParts).size() >= 3, 3000);
 
     takeIntervalOfOneSecond(mw);
-    QCOMPARE(mw.mess->unit, unit);
+    QCOMPARE(mw.measurementController->mess->unit, unit);
     QTest::mouseClick(mw.ui.pB_messstart, Qt::LeftButton);
-    QVERIFY(mw.measurementRunning);
-    QCOMPARE(mw.mess->state, ControllerState::Running);
+    QVERIFY(mw.measurementController->measurementRunning);
+    QCOMPARE(mw.measurementController->mess->state, ControllerState::Running);
     QTest::mouseClick(mw.ui.pB_grossanzeige, Qt::LeftButton);
-    QVERIFY(mw.mess->largeDisplay);
+    QVERIFY(mw.measurementController->mess->largeDisplay);
 
     QTRY_VERIFY_WITH_TIMEOUT(mw.ui.listWidget->count() >= 3, 8000);
     QCOMPARE(mw.store.y.size(), mw.store.x.size());
@@ -218,13 +219,13 @@ void TestSigrokMeasurement::demoDeviceIsMeasuredInATimedRun()
     QCOMPARE(mw.yUnitLabel->text(), unit);
     QCOMPARE(mw.xUnitLabel->text(), QStringLiteral("sec"));
     QCOMPARE(mw.ui.lE_Yaktuell->text().toDouble(), mw.store.y.last());
-    QCOMPARE(mw.mess->largeDisplay->y->value(), mw.store.y.last());
+    QCOMPARE(mw.measurementController->mess->largeDisplay->y->value(), mw.store.y.last());
 
     // Ending the run stops and frees the device's session.
-    QPointer<ReadingSource> source = mw.mess->source;
+    QPointer<ReadingSource> source = mw.measurementController->mess->source;
     DialogHelper::answerNextModal(QStringLiteral("OK"));
     QTest::keyClick(&mw, Qt::Key_Escape);
-    QVERIFY(!mw.measurementRunning);
+    QVERIFY(!mw.measurementController->measurementRunning);
     QVERIFY(!source || !source->isActive());
     QTRY_VERIFY(!source);
     QVERIFY(mw.store.x.size() >= 3);
@@ -247,15 +248,15 @@ void TestSigrokMeasurement::deviceEndingItsDataIsAPulledCable()
     // The device ends its data, as a meter does that is switched off or
     // whose USB cable is pulled: the demo device is given a time limit
     // that ends its data half a second from now.
-    auto *source = qobject_cast<SigrokReadingSource *>(mw.mess->source);
+    auto *source = qobject_cast<SigrokReadingSource *>(mw.measurementController->mess->source);
     QVERIFY(source);
     QCOMPARE(sr_config_set(source->device().instance, nullptr, SR_CONF_LIMIT_MSEC,
                            g_variant_new_uint64(quint64(sinceOpening.elapsed() + 500))),
              SR_OK);
-    QTRY_COMPARE_WITH_TIMEOUT(mw.mess->state, ControllerState::Failed, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(mw.measurementController->mess->state, ControllerState::Failed, 5000);
     QVERIFY(!source->isActive());
     QVERIFY(mw.statusBar()->currentMessage().contains(QLatin1String("unterbrochen")));
-    QVERIFY(mw.measurementRunning);
+    QVERIFY(mw.measurementController->measurementRunning);
     const int measured = mw.store.x.size();
     QCOMPARE(mw.store.y.size(), measured);
     QTest::qWait(1500);
@@ -267,8 +268,8 @@ void TestSigrokMeasurement::deviceEndingItsDataIsAPulledCable()
     QVERIFY(DialogHelper::pressButton(notice, QStringLiteral("OK")));
 
     DialogHelper::answerNextModal(QStringLiteral("OK"));
-    QVERIFY(QMetaObject::invokeMethod(mw.mess->endButton, "click"));
-    QVERIFY(!mw.measurementRunning);
+    QVERIFY(QMetaObject::invokeMethod(mw.measurementController->mess->endButton, "click"));
+    QVERIFY(!mw.measurementController->measurementRunning);
     QCOMPARE(mw.store.x.size(), measured);
 }
 
@@ -279,11 +280,11 @@ void TestSigrokMeasurement::calibrationFollowsTheDeviceReadings()
     QVERIFY(QTest::qWaitForWindowExposed(&mw));
     const QString failure = openDemoDevice(mw);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    QVERIFY(mw.mess->calibButton && mw.mess->calibButton->isVisible());
-    QTest::mouseClick(mw.mess->calibButton, Qt::LeftButton);
-    QVERIFY(mw.mess->calibPanel);
+    QVERIFY(mw.measurementController->mess->calibButton && mw.measurementController->mess->calibButton->isVisible());
+    QTest::mouseClick(mw.measurementController->mess->calibButton, Qt::LeftButton);
+    QVERIFY(mw.measurementController->mess->calibPanel);
     // "Anzeige 1" follows the device as it follows a built-in instrument.
-    QLineEdit *displayed = mw.mess->calibPanel->anzeige1;
+    QLineEdit *displayed = mw.measurementController->mess->calibPanel->anzeige1;
     QTRY_VERIFY_WITH_TIMEOUT(!displayed->text().isEmpty(), 3000);
     const QStringList shown = mw.ui.tE_ADWwerte->toPlainText().split('\n', Qt::SkipEmptyParts);
     QVERIFY2(shown.contains(displayed->text()), qPrintable(displayed->text()));
@@ -295,9 +296,9 @@ void TestSigrokMeasurement::cancellingTheDialogCancelsTheSetUp()
     mw.show();
     QWidget *dialog = openSigrokDialog(mw);
     QVERIFY(dialog);
-    QVERIFY(mw.mess);
+    QVERIFY(mw.measurementController->mess);
     QTest::keyClick(dialog, Qt::Key_Escape);
-    QTRY_VERIFY(!mw.mess);
+    QTRY_VERIFY(!mw.measurementController->mess);
     QVERIFY(mw.ui.pB_messen->isVisible());
     QVERIFY(mw.ui.pB_beenden->isVisible());
     QVERIFY(!mw.ui.mess_group_frame->isVisible());
