@@ -30,7 +30,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   fi
   # env passes the variable through sudo, which would otherwise drop it.
   "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-  "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # dpkg's unsafe-io skips the sync after each unpacked file: the install
+  # takes less than half the time (a power cut during it would call for
+  # running it again).
+  "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    -o Dpkg::Options::=--force-unsafe-io "${missing[@]}"
 fi
 export CCACHE_DIR="${CCACHE_DIR:-$ROOT/.ccache}"
 # A build directory configured for another source folder (the checkout was
