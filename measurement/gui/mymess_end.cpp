@@ -8,6 +8,7 @@
 #include "files/core/measurementfile.h"
 #include "files/gui/runfiles.h"
 #include "files/gui/savequestion.h"
+#include "measurement/core/livecurve.h"
 #include "measurement/core/runlog.h"
 #include "measurement/core/twochannel.h"
 #include "measurement/gui/largedisplay.h"
@@ -144,15 +145,11 @@ void MyMess::beende_Messung()
     mc.yUnitLabel()->setText(yUnit);
     if (ui.pB_rechteYachse->isVisible())
         ui.pB_rechteYachse->hide();
-    store.currentInfo = kept.info;
-    store.infoTexts.append(kept.info);
+    live::finishRunCurve(store, kept.info);
     mc.saveQuestion().noteStoreChange(StoreChange::RunEnded);
 
     ui.pB_beenden->show();
     mc.shell().showStatus(QStringLiteral("Die Aufnahme von Messwerten ist abgeschlossen"));
-    store.curveEnds.append(store.x.size());
-    store.rawX = store.x;
-    store.rawY = store.y;
     // The journal stays until the series is saved.
     run.journal.close();
     aktiviere_verborgenes();

@@ -4,6 +4,7 @@
 #include "measurement/gui/mymess.h"
 
 #include "app/gui/shell.h"
+#include "measurement/core/livecurve.h"
 #include "measurement/core/runlog.h"
 #include "measurement/core/runmode.h"
 #include "measurement/core/tickplan.h"
@@ -22,8 +23,7 @@ void MyMess::logKeyPressStart()
     if (!store.x.isEmpty())
         return;
     const LoggedPair pair = logPair(1, 0, currentReading, calibration);
-    store.x.append(pair.x);
-    store.y.append(pair.y);
+    live::appendPair(store, pair.x, pair.y);
     logToJournal(pair.x, pair.y);
     const MeasurementWidgets &ui = mc.ui;
     ui.lE_Xaktuell->setText(pair.xText);
@@ -48,8 +48,7 @@ void MyMess::logKeyPressValue()
         livePlotStep(store.x.first(), store.y.first(), 1);
     const int n = store.x.size() + 1;
     const LoggedPair pair = logPair(n, nextKeyPressX(store.x, mc.mode.volumeStepMl), currentReading, calibration);
-    store.x.append(pair.x);
-    store.y.append(pair.y);
+    live::appendPair(store, pair.x, pair.y);
     logToJournal(pair.x, pair.y);
 
     mc.xUnitLabel()->setText(QStringLiteral("ml"));
@@ -83,8 +82,7 @@ void MyMess::logTwoChannelKeyPress()
     const double x = nextKeyPressX(mc.run.channels.x1, mc.mode.volumeStepMl);
     for (MyMess *c : {first, second}) {
         const double y = loggedY(c->currentReading, c->calibration);
-        store.x.append(x);
-        store.y.append(y);
+        live::appendPair(store, x, y);
         c->logToJournal(x, y);
         c->logTwoChannelValue(x, y);
     }

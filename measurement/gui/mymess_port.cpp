@@ -6,6 +6,7 @@
 #include "app/core/screenlayout.h"
 #include "app/gui/dialogwidgets.h"
 #include "app/gui/shell.h"
+#include "measurement/core/livecurve.h"
 #include "measurement/core/tickplan.h"
 #include "measurement/gui/measurementcontroller.h"
 #include "measurement/gui/measurementpanel.h"
@@ -149,7 +150,7 @@ void MyMess::send2usb()
     }
     if (plan.logPair) {
         // X and Y of one tick go into the store together.
-        mc.store().x.append(plan.x);
+        live::appendTickX(mc.store(), plan.x);
         schreibe_werte2list();
     }
 }

@@ -7,6 +7,7 @@
 #include "app/gui/dialogwidgets.h"
 #include "app/gui/myframe.h"
 #include "app/gui/shell.h"
+#include "measurement/core/livecurve.h"
 #include "measurement/core/runlog.h"
 #include "measurement/core/runmode.h"
 #include "measurement/gui/largedisplay.h"
@@ -283,12 +284,10 @@ void MyMess::schreibe_werte2list()
     }
     CurveStore &store = mc.store();
     // A pair needs the X of this tick: X and Y never part.
-    if (store.x.size() != store.y.size() + 1)
-        return;
-
     const int n = store.x.size();
-    const LoggedPair pair = logPair(n, store.x.last(), currentReading, calibration);
-    store.y.append(pair.y);
+    const LoggedPair pair = logPair(n, store.x.isEmpty() ? 0.0 : store.x.last(), currentReading, calibration);
+    if (!live::completeTick(store, pair.y))
+        return;
     logToJournal(pair.x, pair.y);
 
     if (mc.twoChannelActive) {
@@ -343,19 +342,6 @@ void MyMess::plotStepState(double x, double y, int n)
             ui.rB_PunkteLinienKurve->setEnabled(false);
         }
     }
-    // One curve from the first value to the last one logged.
-    store.rangesValid = true;
-    store.curveCount = 1;
-    store.curveRanges = {0, store.x.size() == store.y.size() ? int(store.x.size()) : n};
-    store.clearPixels();
-    PlotBounds &b = store.bounds;
-    if (n == 1) {
-        b.xMin = b.xMax = x;
-        b.yMin = b.yMax = y;
-    } else {
-        b.xMin = qMin(b.xMin, x);
-        b.xMax = qMax(b.xMax, x);
-        b.yMin = qMin(b.yMin, y);
-        b.yMax = qMax(b.yMax, y);
-    }
+    live::showAsOneCurve(store, n);
+    live::extendBounds(store, x, y, n);
 }
