@@ -485,6 +485,11 @@ void MyWidget::notice(const QString &title, const QString &text)
     QMessageBox::warning(this, title, QStringLiteral("<b>") + text + QStringLiteral("</b>"));
 }
 
+QString MyWidget::statusText() const
+{
+    return statusBar()->currentMessage();
+}
+
 void MyWidget::showStatus(const QString &text)
 {
     if (text.isEmpty())

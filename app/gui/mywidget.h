@@ -67,6 +67,7 @@ public:
     QWidget *dialogParent() override { return this; }
     void notice(const QString &title, const QString &text) override;
     void showStatus(const QString &text) override;
+    QString statusText() const override;
     const ScreenLayout &screenLayout() const override { return layout; }
     QString fileDialogFolder() const override { return lastDirectory; }
     void setFileDialogFolder(const QString &folder) override { lastDirectory = folder; }

@@ -19,6 +19,7 @@ public:
     virtual void notice(const QString &title, const QString &text) = 0;
     // Text in the main window's status bar; an empty text clears it.
     virtual void showStatus(const QString &text) = 0;
+    virtual QString statusText() const = 0;
     // Positions and sizes of the form for the screen the program runs on.
     virtual const ScreenLayout &screenLayout() const = 0;
     // The folder the file dialogs open in, and where the last one ended.

@@ -45,6 +45,11 @@
 
 namespace {
 
+QString granStatus(const GranLine &g)
+{
+    return QStringLiteral("Gran-Auswertung: V(ÄP) = %1 ml").arg(g.equivalenceVolume, 0, 'f', 2);
+}
+
 // A modal dialog of the program with "abbrechen" and an action button.
 MyFrame *inputDialog(Shell &shell, const QString &title, const QString &action, QFormLayout *&form)
 {
@@ -233,10 +238,11 @@ void TitrationEvaluator::derivatives()
                       wantFirst ? QStringLiteral("pH/ml") : QStringLiteral("pH/ml²"), info);
     c.widgets().valueList->addItems(report);
     c.saveQuestion().noteStoreChange(StoreChange::ValuesChanged);
+    // The status first: the step keeps it, and a redo shows it again.
+    c.shell().showStatus(QStringLiteral("%1. Ableitung als Kurve %2 hinzugefügt").arg(wantFirst ? 1 : 2).arg(c.curveHost().curveStore().curveCount));
     c.curveHost().recordChange<TitrationCurveCommand>(std::move(before),
                                            QStringLiteral("%1. Ableitung hinzufügen").arg(wantFirst ? 1 : 2),
                                            std::function<void()>());
-    c.shell().showStatus(QStringLiteral("%1. Ableitung als Kurve %2 hinzugefügt").arg(wantFirst ? 1 : 2).arg(c.curveHost().curveStore().curveCount));
 }
 
 void TitrationEvaluator::gran()
@@ -330,6 +336,8 @@ void TitrationEvaluator::finishGran(const QVector<int> &indexes)
         show();
         c.widgets().valueList->addItems(report);
         c.saveQuestion().noteStoreChange(StoreChange::ValuesChanged);
+        if (g.valid)
+            c.shell().showStatus(granStatus(g));
         c.curveHost().recordChange<TitrationCurveCommand>(std::move(before), QStringLiteral("Gran-Funktion hinzufügen"),
                                                [this, show]() {
                                                    show();
@@ -345,7 +353,7 @@ void TitrationEvaluator::finishGran(const QVector<int> &indexes)
                               "zum Äquivalenzpunkt hin ab."));
         return;
     }
-    c.shell().showStatus(QStringLiteral("Gran-Auswertung: V(ÄP) = %1 ml").arg(g.equivalenceVolume, 0, 'f', 2));
+    c.shell().showStatus(granStatus(g));
 }
 
 void TitrationEvaluator::fit()
@@ -449,13 +457,13 @@ void TitrationEvaluator::fit()
     c.widgets().valueList->addItems(fitReport(e.fit, e.bestMatch));
     if (residualCurve)
         c.saveQuestion().noteStoreChange(StoreChange::ValuesChanged);
+    c.shell().showStatus(QStringLiteral("Modellanpassung: c(Probe) = %1 mol/l").arg(e.fit.model.concentration, 0, 'g', 4));
     // The drawn model goes with its step even when no curve was left for the residuals.
     c.curveHost().recordChange<TitrationCurveCommand>(std::move(before), QStringLiteral("Titrationsmodell anpassen"),
                                            [this, show]() {
                                                show();
                                                c.canvas().repaintPlot();
                                            });
-    c.shell().showStatus(QStringLiteral("Modellanpassung: c(Probe) = %1 mol/l").arg(e.fit.model.concentration, 0, 'g', 4));
     c.canvas().repaintPlot();
 }
 

@@ -92,6 +92,7 @@ StoreSnapshot PlotController::snapshotStore() const
     s.listShown = !m_ui.valueList->isHidden();
     s.countShown = !m_ui.countLabel->isHidden();
     s.saveState = m_save ? m_save->savedState() : 0;
+    s.statusText = m_shell.statusText();
     return s;
 }
 
@@ -142,6 +143,8 @@ void PlotController::restoreStore(const StoreSnapshot &s)
         pB_zeichnenClicked();
     repaintPlot();
     setInfoTip();
+    // Last: the redraw and the resets above set texts of their own.
+    m_shell.showStatus(s.statusText);
 }
 
 void PlotController::beginPendingChange()

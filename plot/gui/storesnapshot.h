@@ -23,4 +23,5 @@ struct StoreSnapshot {
     ValueRows listRows;              // the value list as shown, evaluation rows included
     bool listShown = false, countShown = false;
     int saveState = 0;
+    QString statusText;              // names the file shown, or says the plot is empty
 };

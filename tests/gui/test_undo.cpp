@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTest>
 #include <memory>
 
@@ -59,6 +60,7 @@ namespace {
 struct Shown {
     QStringList rows;
     QString xUnit, yUnit, xConversion, yConversion, countLabel;
+    QString status;   // the status bar names the file shown or says the plot is empty
     bool pointsStyle = false, linesStyle = false;
     bool modified = false;
 };
@@ -76,6 +78,7 @@ Shown shown(const MyWidget &mw)
     s.pointsStyle = mw.ui.rB_PunkteKurve->isChecked();
     s.linesStyle = mw.ui.rB_LinienKurve->isChecked();
     s.modified = mw.isWindowModified();
+    s.status = mw.statusBar()->currentMessage();
     return s;
 }
 
@@ -92,6 +95,8 @@ void compareShown(const Shown &a, const Shown &b, const char *when)
     QVERIFY2(a.countLabel == b.countLabel, when);
     QVERIFY2(a.pointsStyle == b.pointsStyle && a.linesStyle == b.linesStyle, when);
     QVERIFY2(a.modified == b.modified, when);
+    QVERIFY2(a.status == b.status,
+             qPrintable(QStringLiteral("%1: status '%2' instead of '%3'").arg(QLatin1String(when), a.status, b.status)));
 }
 
 void convert(MyWidget &mw, ConversionKind kind, char axis, double number, const QString &formula = {})
