@@ -65,6 +65,14 @@ void MyMess::openusbport()
         if (mc.mess != this)
             return;
         portLabel = ui.cB_portBox->currentText();
+        if (portLabel.trimmed().isEmpty()) {
+            // Nothing to open: say so rather than name an empty port.
+            offerPortChoice();
+            mc.shell().notice(QStringLiteral("Schnittstelle nicht geöffnet"),
+                              QStringLiteral("Es ist keine Schnittstelle ausgewählt.\n"
+                                             "Bitte eine Schnittstelle auswählen."));
+            return;
+        }
         port->setPortName(portLabel);
         if (!port->open(isContinuous() ? QIODevice::ReadOnly : QIODevice::ReadWrite)) {
             reportFailedOpen();

@@ -157,6 +157,8 @@ void TestPortFaults::wrongPortNameKeepsTheChoice_data()
                                 << QStringLiteral("keine serielle Schnittstelle");
     QTest::newRow("folder") << QStringLiteral("ordner") << QStringLiteral("folder")
                             << QStringLiteral("keine serielle Schnittstelle");
+    QTest::newRow("none chosen") << QString() << QStringLiteral("none")
+                                 << QStringLiteral("Es ist keine Schnittstelle ausgewählt.");
 }
 
 void TestPortFaults::wrongPortNameKeepsTheChoice()
@@ -169,7 +171,7 @@ void TestPortFaults::wrongPortNameKeepsTheChoice()
     QVERIFY(QTest::qWaitForWindowExposed(&mw));
     QVERIFY(InstrumentSetup::chooseInstrument(mw, QStringLiteral("vc820")));
 
-    const QString wrong = workDir->path() + QLatin1Char('/') + name;
+    const QString wrong = kind == QLatin1String("none") ? QString() : workDir->path() + QLatin1Char('/') + name;
     if (kind == QLatin1String("file")) {
         QFile f(wrong);
         QVERIFY(f.open(QIODevice::WriteOnly));
