@@ -295,33 +295,27 @@ void FilesController::tabelle_dateivorschau_clicked(int row, int column)
     if (yUnitFound.isEmpty())
         yUnitFound = previewCaptions.value(firstYColumn);
     // Information text and units of the file, by its type.
-    switch (foreignInfoSource(fileType)) {
-    case ForeignInfoSource::CompanionFiles:
+    const ForeignInfoSource infoSource = foreignInfoSource(fileType);
+    if (infoSource == ForeignInfoSource::CompanionFiles) {
         if (openFile)
             readMeasurementFile(*openFile, openFile->fileName());
-        break;
-    case ForeignInfoSource::WordRule:
-    case ForeignInfoSource::LineRule: {
-        QByteArray bytes;
-        if (openFile && openFile->seek(0))
-            bytes = openFile->readAll();
-        const ForeignInfo found = foreignInfoSource(fileType) == ForeignInfoSource::WordRule
-            ? readWordRuleInfo(bytes, xUnitFound, yUnitFound)
-            : readLineRuleInfo(bytes, xUnitFound, yUnitFound);
-        xUnitFound = found.xUnit;
-        yUnitFound = found.yUnit;
-        store().currentInfo = found.info;
-        store().infoTexts.append(found.info);
-        store().xUnits.append(xUnitFound);
-        store().yUnits.append(yUnitFound);
-        showLoadedUnits(secondCurve);
-        captions().x->show();
-        captions().y->show();
-        break;
-    }
-    case ForeignInfoSource::None:
-        // Keeps one entry per curve, so that later curves keep their own texts.
-        store().infoTexts.append(QString());
+    } else {
+        // One entry per curve even without a text, so that later curves
+        // keep their own texts.
+        QString info;
+        if (infoSource != ForeignInfoSource::None) {
+            QByteArray bytes;
+            if (openFile && openFile->seek(0))
+                bytes = openFile->readAll();
+            const ForeignInfo found = infoSource == ForeignInfoSource::WordRule
+                ? readWordRuleInfo(bytes, xUnitFound, yUnitFound)
+                : readLineRuleInfo(bytes, xUnitFound, yUnitFound);
+            xUnitFound = found.xUnit;
+            yUnitFound = found.yUnit;
+            info = found.info;
+            store().currentInfo = info;
+        }
+        store().infoTexts.append(info);
         store().xUnits.append(xUnitFound);
         store().yUnits.append(yUnitFound);
         // Only the units of its own columns: the captions of an earlier
@@ -329,7 +323,6 @@ void FilesController::tabelle_dateivorschau_clicked(int row, int column)
         showLoadedUnits(secondCurve);
         captions().x->show();
         captions().y->show();
-        break;
     }
 
     QStringList rowTexts;
