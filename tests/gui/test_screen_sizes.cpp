@@ -67,6 +67,17 @@ void addScreenRows()
         QTest::newRow("1920x1080") << 1920 << 1080;
 }
 
+// The windows open beside the main window (menus and tool tips aside).
+QList<QWidget *> windowsBeside(const QWidget *mainWindow)
+{
+    QList<QWidget *> list;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != mainWindow && w->isVisible() && !w->inherits("QMenu") && w->windowType() != Qt::Popup
+            && w->windowType() != Qt::ToolTip)
+            list << w;
+    return list;
+}
+
 // Lets the events of a command run: at least `atLeastMs`, then until
 // `done` holds or `atMostMs` have passed.
 void settle(int atLeastMs, int atMostMs, const std::function<bool()> &done)
@@ -168,15 +179,7 @@ public:
     }
 
 private:
-    QList<QWidget *> openWindows() const
-    {
-        QList<QWidget *> list;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w != m_main && w->isVisible() && !w->inherits("QMenu") && w->windowType() != Qt::Popup
-                && w->windowType() != Qt::ToolTip)
-                list << w;
-        return list;
-    }
+    QList<QWidget *> openWindows() const { return windowsBeside(m_main); }
 
     void closeAll()
     {
@@ -450,13 +453,7 @@ void TestScreenSizes::mainWindowAndItsDialogs()
         QApplication::clipboard()->clear();
         QTimer::singleShot(0, &mw, c.second);
         // Until the sweeper has looked at and closed what the command opened.
-        settle(40, 150, [&mw]() {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (w != &mw && w->isVisible() && !w->inherits("QMenu") && w->windowType() != Qt::Popup
-                    && w->windowType() != Qt::ToolTip)
-                    return false;
-            return true;
-        });
+        settle(40, 150, [&mw]() { return windowsBeside(&mw).isEmpty(); });
         expectNoFaults(&mw, QStringLiteral("main window after ") + c.first);
     }
     QVERIFY2(sweeper.seen.size() >= 10, qPrintable(sweeper.seen.join(QLatin1Char('\n'))));
