@@ -11,9 +11,14 @@ void appendTickX(CurveStore &store, double x)
     store.x.append(x);
 }
 
+bool tickAwaitsReading(const CurveStore &store)
+{
+    return store.x.size() == store.y.size() + 1;
+}
+
 bool completeTick(CurveStore &store, double y)
 {
-    if (store.x.size() != store.y.size() + 1)
+    if (!tickAwaitsReading(store))
         return false;
     store.y.append(y);
     return true;

@@ -12,6 +12,8 @@ namespace live {
 
 // The X of a timed tick; its Y follows with the instrument's reading.
 void appendTickX(CurveStore &store, double x);
+// A tick's X waits for its reading.
+bool tickAwaitsReading(const CurveStore &store);
 // The reading of the tick whose X waits: X and Y never part, so without a
 // waiting X nothing is stored and the answer is false.
 bool completeTick(CurveStore &store, double y);

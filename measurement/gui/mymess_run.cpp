@@ -284,10 +284,11 @@ void MyMess::schreibe_werte2list()
     }
     CurveStore &store = mc.store();
     // A pair needs the X of this tick: X and Y never part.
-    const int n = store.x.size();
-    const LoggedPair pair = logPair(n, store.x.isEmpty() ? 0.0 : store.x.last(), currentReading, calibration);
-    if (!live::completeTick(store, pair.y))
+    if (!live::tickAwaitsReading(store))
         return;
+    const int n = store.x.size();
+    const LoggedPair pair = logPair(n, store.x.last(), currentReading, calibration);
+    live::completeTick(store, pair.y);
     logToJournal(pair.x, pair.y);
 
     if (mc.twoChannelActive) {

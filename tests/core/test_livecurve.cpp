@@ -40,6 +40,7 @@ void TestLiveCurve::tickPairsNeverPart()
         live::appendTickX(store, i);
     for (int i = 0; i < yCount; ++i)
         store.y.append(10 + i);
+    QCOMPARE(live::tickAwaitsReading(store), stored);
     QCOMPARE(live::completeTick(store, 99.5), stored);
     QCOMPARE(store.y.size(), yCount + (stored ? 1 : 0));
     if (stored)
