@@ -18,9 +18,11 @@ if [ -f "$SAN_CACHE" ] && ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$ROOT" "$SA
 fi
 if [ ! -f "$SAN_BUILD/build.ninja" ]; then
   # -O1 and line tables only: quicker to build, still readable reports.
+  # Each file compiled alone (no batches): a file that leans on the
+  # includes of a batch-mate fails here, not later on someone's machine.
   cmake -S "$ROOT" -B "$SAN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
-        -DLUMETRA_QT_MAJOR=5 -DLUMETRA_FUZZ=ON >/dev/null
+        -DLUMETRA_QT_MAJOR=5 -DLUMETRA_FUZZ=ON -DLUMETRA_UNITY=OFF >/dev/null
 fi
 SANITIZER_DIR="$ROOT/tests/sanitizers"
 export ASAN_SYMBOLIZER_PATH="${ASAN_SYMBOLIZER_PATH:-$(command -v llvm-symbolizer || true)}"

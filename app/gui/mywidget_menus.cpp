@@ -2,14 +2,17 @@
 // the controller slot that serves it.
 #include "app/gui/mywidget.h"
 
+#include "app/core/shareddata.h"
 #include "chemistry/gui/chemistrycontroller.h"
 #include "evaluation/gui/evaluationcontroller.h"
+#include "evaluation/gui/titrationevaluator.h"
 #include "files/gui/filescontroller.h"
 #include "measurement/gui/measurementcontroller.h"
 #include "plot/gui/plotcontroller.h"
 #include "transform/gui/transformcontroller.h"
 
 #include <QAction>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>

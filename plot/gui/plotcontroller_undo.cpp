@@ -3,6 +3,7 @@
 // restoration.
 #include "plot/gui/plotcontroller.h"
 
+#include "app/gui/shell.h"
 #include "files/gui/savequestion.h"
 #include "plot/core/storecompare.h"
 #include "plot/gui/curvecommands.h"
