@@ -75,3 +75,10 @@ ForeignInfo readLineRuleInfo(const QByteArray &bytes, const QString &xUnitBefore
         r.yUnit = QStringLiteral("mA");
     return r;
 }
+
+ForeignInfo readRuleInfo(ForeignInfoSource source, const QByteArray &bytes, const QString &xUnitBefore,
+                         const QString &yUnitBefore)
+{
+    return source == ForeignInfoSource::WordRule ? readWordRuleInfo(bytes, xUnitBefore, yUnitBefore)
+                                                 : readLineRuleInfo(bytes, xUnitBefore, yUnitBefore);
+}

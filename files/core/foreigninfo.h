@@ -29,3 +29,6 @@ ForeignInfo readWordRuleInfo(const QByteArray &bytes, const QString &xUnitBefore
                              const QString &yUnitBefore);
 ForeignInfo readLineRuleInfo(const QByteArray &bytes, const QString &xUnitBefore,
                              const QString &yUnitBefore);
+// The reader of `source`'s rule: the word rule, else the line rule.
+ForeignInfo readRuleInfo(ForeignInfoSource source, const QByteArray &bytes, const QString &xUnitBefore,
+                         const QString &yUnitBefore);

@@ -69,8 +69,7 @@ void loadForeignTable(const QString &path, const QByteArray &bytes, LoadedSeries
     const QString type = QFileInfo(path).suffix().toUpper();
     const ForeignInfoSource source = foreignInfoSource(type);
     if (source == ForeignInfoSource::WordRule || source == ForeignInfoSource::LineRule) {
-        const ForeignInfo f = source == ForeignInfoSource::WordRule ? readWordRuleInfo(bytes, QString(), QString())
-                                                                    : readLineRuleInfo(bytes, QString(), QString());
+        const ForeignInfo f = readRuleInfo(source, bytes, QString(), QString());
         s.info = f.info;
         s.xUnit = f.xUnit;
         s.yUnit = f.yUnit;

@@ -7,12 +7,9 @@
 #include "files/core/infoproposal.h"
 #include "files/core/twochannelinfo.h"
 #include "files/gui/bitmapselection.h"
-#include "files/gui/filesdialogs.h"
 #include "plot/gui/curvehost.h"
-#include "plot/gui/valuelist.h"
 
 #include <QDir>
-#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>

@@ -72,7 +72,6 @@ public:
     QString fileType;                   // upper-case extension of the last opened file
     QString shownFileName;              // the last opened file as shown in the status bar
     QFile *openFile = nullptr;          // the last opened file, read again by the import
-    bool headerFlag = false;            // the preview text looked like it has a header
     int columnCount = 0;                // columns of the preview table
     QStringList previewCaptions;        // unit captions of the preview's columns ("" if none)
     bool previewDelimited = false;      // the preview shows a delimited table

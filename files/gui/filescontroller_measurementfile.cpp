@@ -147,8 +147,9 @@ void FilesController::readValueLines(QIODevice &device, bool twoChannelReload)
 {
     ValueLineReader reader(device);
     ValueRows rows;
+    CurveStore &target = store();
     // Rows are numbered by value, whatever evaluation rows the list holds.
-    const int firstNumber = store().x.size() + 1;
+    const int firstNumber = target.x.size() + 1;
     bool infoLine = false, unitLine = false;
     while (reader.next()) {
         if (reader.isInfoLine()) {
@@ -177,7 +178,7 @@ void FilesController::readValueLines(QIODevice &device, bool twoChannelReload)
         if (!v)
             continue;
         rows.appendValue(firstNumber + rows.size(), v->xText, v->yText);
-        store().appendValue(v->x, v->y);
+        target.appendValue(v->x, v->y);
     }
     // A file without them (empty, or values only) still gets its entries,
     // one per curve.

@@ -61,7 +61,7 @@ void FilesController::pB_einlesenClicked()
     store().splitStart = 0;
 
     // Undoing the load gives back the curves as they are now, also those
-    // deleted for it. The step is recorded once the curve is in the store().
+    // deleted for it. The step is recorded once the curve is in the store.
     curves.beginPendingChange();
     if (w.valueList->count() == 0) {
         store().currentInfo.clear();
@@ -138,8 +138,7 @@ QString FilesController::chooseFileToOpen()
 
 void FilesController::loadChosenFile(const QString &path)
 {
-    firstXRow = firstXColumn = firstYRow = firstYColumn = -1;
-    headerFlag = false;
+    resetPreviewCells();
     columnCount = 0;
     previewCaptions.clear();
     previewDelimited = false;
@@ -220,7 +219,6 @@ void FilesController::openSingleFile(const QString &path)
         // A delimited table shows its real columns; other files are cut
         // into rows by the word rules.
         const ImportTable table = importTable(bytes);
-        headerFlag = table.hasHeader;
         columnCount = table.columnCount;
         previewCaptions = table.captions;
         previewDelimited = table.delimited;
@@ -307,9 +305,7 @@ void FilesController::tabelle_dateivorschau_clicked(int row, int column)
             QByteArray bytes;
             if (openFile && openFile->seek(0))
                 bytes = openFile->readAll();
-            const ForeignInfo found = infoSource == ForeignInfoSource::WordRule
-                ? readWordRuleInfo(bytes, xUnitFound, yUnitFound)
-                : readLineRuleInfo(bytes, xUnitFound, yUnitFound);
+            const ForeignInfo found = readRuleInfo(infoSource, bytes, xUnitFound, yUnitFound);
             xUnitFound = found.xUnit;
             yUnitFound = found.yUnit;
             info = found.info;

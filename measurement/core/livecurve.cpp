@@ -59,8 +59,7 @@ void finishRunCurve(CurveStore &store, const QString &info)
     store.currentInfo = info;
     store.infoTexts.append(info);
     store.curveEnds.append(store.x.size());
-    store.rawX = store.x;
-    store.rawY = store.y;
+    store.copyToRaw();
 }
 
 } // namespace live

@@ -84,8 +84,8 @@ MyFrame *openInstrumentChoice(MeasurementController &measurement)
             m->mess->abbruch_parameter();
     });
 
-    const QWidget *main = m->window();
-    d->move(main->pos() + QPoint((main->width() - d->width()) / 2, (main->height() - d->height()) / 2 - 10));
+    d->centreOverMainWindow();
+    d->move(d->pos() - QPoint(0, 10));
     d->setModal(true);
     d->show();
     return d;

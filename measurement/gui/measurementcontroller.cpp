@@ -59,10 +59,8 @@ void MeasurementController::messen()
     // A run cannot be undone into: what came before it is gone from the history.
     curveHost.dropPendingChange();
     curveHost.curveUndoStack()->clear();
-    if (!store.x.isEmpty()) {
-        store.x.clear();
-        store.y.clear();
-    }
+    store.x.clear();
+    store.y.clear();
     curveHost.leaveRightAxis();
     store.rawX.clear();
     store.rawY.clear();

@@ -40,7 +40,8 @@ void MeasurementController::frame_gleichlaufbuer_sec2ml()
 
 void MeasurementController::ok_100mlzeit()
 {
-    MyFrame *d = mode.hundredMlDialog;
+    // The boxes below run event loops: the dialog may be gone after them.
+    const QPointer<MyFrame> d = mode.hundredMlDialog;
     if (!d)
         return;
     auto *edit = d->findChild<QLineEdit *>(QLatin1String(HundredMlEditName));

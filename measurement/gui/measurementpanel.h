@@ -8,7 +8,6 @@
 
 class MeasurementController;
 struct MeasurementWidgets;
-struct ScreenLayout;
 
 // Position of a panel child whose top left corner is given in design
 // coordinates of the main window (1280 x 800 layout): scaled by the screen
