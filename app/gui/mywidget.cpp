@@ -4,7 +4,6 @@
 #include "plot/gui/plotcontroller.h"
 #include "evaluation/gui/titrationevaluator.h"
 
-#include "app/core/shareddata.h"
 #include "app/core/placement.h"
 #include "app/gui/myframe.h"
 #include "app/gui/myonlinehelp.h"
@@ -16,16 +15,13 @@
 #include "plot/gui/mylabel.h"
 
 #include <QAbstractItemModel>
-#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -35,8 +31,6 @@
 #include <QScreen>
 #include <QSlider>
 #include <QStatusBar>
-#include <QToolBar>
-#include <QToolButton>
 #include <QComboBox>
 #include <QTextEdit>
 #include <functional>
@@ -116,11 +110,6 @@ void MyWidget::init(int screenWidth, int screenHeight)
     chemistryWidgets.pointsStyle = ui.rB_PunkteKurve;
     chemistryWidgets.pointsLinesStyle = ui.rB_PunkteLinienKurve;
     chemistryController = new ChemistryController(shell(), curveHost(), saveQuestion(), chemistryWidgets, this);
-    connect(chemistryController, &ChemistryController::titrationInputsChosen, this,
-            [this](double sampleMl, double titratorMolL, bool base, int steps) {
-                if (TitrationEvaluator *t = TitrationEvaluator::of(this))
-                    t->takeInputs(sampleMl, titratorMolL, base, steps);
-            });
 
     // ---- transform: value conversions and deletions ----
     TransformWidgets transformWidgets;
@@ -147,6 +136,9 @@ void MyWidget::init(int screenWidth, int screenHeight)
     evaluationWidgets.pointsAndLinesStyle = ui.rB_PunkteLinienKurve;
     evaluationController = new EvaluationController(shell(), curveHost(), saveQuestion(), plotCanvas(),
                                                     evaluationWidgets, *chemistryController, this);
+    // The titration fit offers the inputs of the last simulation or content determination.
+    connect(chemistryController, &ChemistryController::titrationInputsChosen, evaluationController->titrationEvaluator(),
+            &TitrationEvaluator::takeInputs);
     {
         EvaluationController *e = evaluationController;
         connect(plotController, &PlotController::redrawStarting, e, &EvaluationController::redrawStarting);

@@ -6,6 +6,7 @@
 // The functions are defined in one file per calculator (chemistry*.cpp).
 #pragma once
 
+#include "chemistry/core/phcalc.h"
 #include "chemistry/core/substancetable.h"
 #include "chemistry/core/titration.h"
 #include "chemistry/gui/simulationstate.h"
@@ -48,8 +49,8 @@ public:
 
     // Selection shared by the pH, buffer, content and simulation calculators.
     QString substanceName;
-    double pKS = -111.0;                // -111: the selection has no pKS
-    double pKB = -222.0;                // -222: the selection has no pKB
+    double pKS = chem::noPkS;
+    double pKB = chem::noPkB;
     QString bufferBaseName;             // non-empty: pH_berechnungen takes the buffer branch
     double bufferBasePkB = 0.0;
     QString bufferAcidName;

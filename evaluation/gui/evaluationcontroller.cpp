@@ -274,7 +274,7 @@ void EvaluationController::storeCleared()
     // The result window first, quietly: the reset below ends its display.
     closePeakAreaWindow();
     for (QWidget *w : {static_cast<QWidget *>(evaluation.dialog.data()), evaluation.hintWindow.data(),
-                       evaluation.logWindow.data(), evaluation.areaWindow.data()}) {
+                       evaluation.logWindow.data()}) {
         if (w)
             w->close();
     }

@@ -9,12 +9,9 @@
 #include "evaluation/gui/evaluation.h"
 
 #include <QObject>
-#include <QPointer>
 
-#include <functional>
 
 class CurveHost;
-class MyFrame;
 class PlotCanvas;
 class QRadioButton;
 class SaveQuestion;

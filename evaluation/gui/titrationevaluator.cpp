@@ -17,12 +17,9 @@
 #include "evaluation/core/gsl/titrationfit.h"
 #include "evaluation/core/gsl/titrationreport.h"
 #include "evaluation/core/tablematch.h"
-#include "evaluation/gui/evaluationwindows.h"
 #include "evaluation/gui/titrationcommand.h"
 #include "plot/core/numberformat.h"
 #include "plot/core/plotmapping.h"
-#include "plot/core/unitcaption.h"
-#include "plot/gui/mypunkt.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -30,14 +27,10 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -89,11 +82,6 @@ const QString maxCurvesText = QStringLiteral("Die maximale Anzahl von 4 Messkurv
 TitrationEvaluator::TitrationEvaluator(EvaluationController &controller) : QObject(&controller), c(controller)
 {
     setObjectName(QStringLiteral("titrationEvaluator"));
-}
-
-TitrationEvaluator *TitrationEvaluator::of(const QObject *mainWindow)
-{
-    return mainWindow ? mainWindow->findChild<TitrationEvaluator *>() : nullptr;
 }
 
 void TitrationEvaluator::reset()
@@ -336,17 +324,17 @@ void TitrationEvaluator::finishGran(const QVector<int> &indexes)
         show();
         c.widgets().valueList->addItems(report);
         c.saveQuestion().noteStoreChange(StoreChange::ValuesChanged);
-        if (g.valid)
-            c.shell().showStatus(granStatus(g));
+        // The status first: the step keeps it, and a redo shows it again.
+        c.shell().showStatus(granStatus(g));
         c.curveHost().recordChange<TitrationCurveCommand>(std::move(before), QStringLiteral("Gran-Funktion hinzufügen"),
                                                [this, show]() {
                                                    show();
                                                    c.canvas().repaintPlot();
                                                });
         c.canvas().repaintPlot();
-    } else {
-        c.widgets().valueList->addItems(report);
+        return;
     }
+    c.widgets().valueList->addItems(report);
     if (!g.valid) {
         c.shell().notice(QStringLiteral("Gran-Auswertung"),
                QStringLiteral("Im Bereich liegen weniger als 3 Messpunkte, oder die Gran-Funktion fällt dort nicht "

@@ -22,8 +22,6 @@ class TitrationEvaluator : public QObject
 
 public:
     explicit TitrationEvaluator(EvaluationController &controller);
-    // The evaluator below `mainWindow` (the window or one of its parts), or nullptr.
-    static TitrationEvaluator *of(const QObject *mainWindow);
 
     void derivatives();   // "&Ableitungen der Messkurve..."
     void gran();          // "&Gran-Auswertung..."

@@ -5,6 +5,7 @@
 #include "plot/gui/plotcontroller.h"
 #include "chemistry/gui/chemistrycontroller.h"
 #include "chemistry/gui/calcgehalt.h"
+#include "evaluation/gui/evaluationcontroller.h"
 #include "evaluation/gui/titrationevaluator.h"
 #include "plot/gui/mypunkt.h"
 #include "support/curvefixtures.h"
@@ -158,7 +159,7 @@ void TestEvaluationTitrationGui::granDefaultRange()
     const int first = mw.store.curveStart(2);
     // At 5 ml: V·10^(-pH) of the measured pH there.
     QVERIFY(std::fabs(mw.store.y.at(first + 10) - 5 * std::pow(10.0, -mw.store.y.at(10))) < 1e-12);
-    QVERIFY(TitrationEvaluator::of(&mw)->granCurve == 2);
+    QVERIFY(mw.evaluationController->titrationEvaluator()->granCurve == 2);
     const QImage img = mw.grab().toImage();
     int red = 0;
     for (int y = 86; y < 86 + 362; ++y)
@@ -175,14 +176,14 @@ void TestEvaluationTitrationGui::granRangeByClicks()
         d->findChild<QRadioButton *>(QStringLiteral("rB_klickbereich"))->setChecked(true);
     });
     triggerMenu(mw, QStringLiteral("&Gran-Auswertung..."));
-    QVERIFY(TitrationEvaluator::of(&mw)->granMode);
+    QVERIFY(mw.evaluationController->titrationEvaluator()->granMode);
     // 9.0 ml first, then 5.0 ml: the order does not matter.
     for (int index : {18, 10}) {
         MyPunkt *p = pointOf(mw, index);
         QVERIFY(p);
         QTest::mouseClick(&mw, Qt::LeftButton, {}, p->geometry().center());
     }
-    QVERIFY(!TitrationEvaluator::of(&mw)->granMode);
+    QVERIFY(!mw.evaluationController->titrationEvaluator()->granMode);
     const QStringList list = rows(mw);
     const int at = list.lastIndexOf(QStringLiteral("ÄP (Gran):"));
     QVERIFY(at > 0);
@@ -218,7 +219,7 @@ void TestEvaluationTitrationGui::modelFit()
     QCOMPARE(mw.store.curveCount, 2);
     QCOMPARE(mw.store.yUnits.value(1), QStringLiteral("pH-Residuen"));
     QVERIFY(mw.store.rightAxis);
-    QVERIFY(TitrationEvaluator::of(&mw)->fitDisplay);
+    QVERIFY(mw.evaluationController->titrationEvaluator()->fitDisplay);
     const QImage img = mw.grab().toImage();
     int red = 0;
     for (int y = 86; y < 86 + 362; ++y)
@@ -239,8 +240,8 @@ void TestEvaluationTitrationGui::cancelledDialogChangesNothing()
     }
     QCOMPARE(mw.store.curveCount, 1);
     QCOMPARE(mw.ui.listWidget->count(), count);
-    QVERIFY(!TitrationEvaluator::of(&mw)->fitDisplay);
-    QVERIFY(!TitrationEvaluator::of(&mw)->granMode);
+    QVERIFY(!mw.evaluationController->titrationEvaluator()->fitDisplay);
+    QVERIFY(!mw.evaluationController->titrationEvaluator()->granMode);
 }
 
 void TestEvaluationTitrationGui::fitOffersTheContentDetermination_data()

@@ -9,6 +9,7 @@
 #include "chemistry/gui/chemistrycontroller.h"
 #include "files/gui/filescontroller.h"
 #include "chemistry/core/titration.h"
+#include "evaluation/gui/evaluationcontroller.h"
 #include "evaluation/gui/titrationevaluator.h"
 #include "plot/core/storecompare.h"
 #include "plot/gui/mylabel.h"
@@ -173,17 +174,17 @@ void change(MyWidget &mw, const QString &kind)
         DialogHelper::answerNextModal(QStringLiteral("hinzufügen"), [](QWidget *d) {
             d->findChild<QRadioButton *>(QStringLiteral("rB_zweite"))->setChecked(true);
         });
-        TitrationEvaluator::of(&mw)->derivatives();
+        mw.evaluationController->titrationEvaluator()->derivatives();
     } else if (kind == QLatin1String("gran")) {
         DialogHelper::answerNextModal(QStringLiteral("weiter"));
-        TitrationEvaluator::of(&mw)->gran();
+        mw.evaluationController->titrationEvaluator()->gran();
     } else if (kind == QLatin1String("fit")) {
         DialogHelper::answerNextModal(QStringLiteral("anpassen"), [](QWidget *d) {
             d->findChild<QLineEdit *>(QStringLiteral("lE_probevolumen"))->setText(QStringLiteral("10"));
             d->findChild<QLineEdit *>(QStringLiteral("lE_titratorkonzentration"))->setText(QStringLiteral("0.1"));
             d->findChild<QComboBox *>(QStringLiteral("cB_stufen"))->setCurrentIndex(0);
         });
-        TitrationEvaluator::of(&mw)->fit();
+        mw.evaluationController->titrationEvaluator()->fit();
     } else {
         QFAIL(qPrintable(QStringLiteral("unknown change ") + kind));
     }

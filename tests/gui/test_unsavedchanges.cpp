@@ -10,6 +10,7 @@
 #include "files/gui/filescontroller.h"
 #include "chemistry/core/titration.h"
 #include "chemistry/gui/chemistrycontroller.h"
+#include "evaluation/gui/evaluationcontroller.h"
 #include "evaluation/gui/titrationevaluator.h"
 #include "files/core/measurementfile.h"
 #include "plot/gui/mylabel.h"
@@ -84,7 +85,7 @@ void makeChange(MyWidget &mw, const QString &change)
         mw.transformController->vertauscheMesswerte();
     else if (change == QLatin1String("derivative")) {
         DialogHelper::answerNextModal(QStringLiteral("hinzufügen"));
-        TitrationEvaluator::of(&mw)->derivatives();
+        mw.evaluationController->titrationEvaluator()->derivatives();
     }
 }
 
