@@ -255,6 +255,8 @@ void TestFiles::secondImportedCurveGetsGreenCaptions()
     QCOMPARE(mw.plotController->yUnitLabel2->text(), QStringLiteral("<font color=darkGreen>GC-Int.</font>"));
     QCOMPARE(mw.plotController->yUnitLabel2->pos(), QPoint(200, 149));
     QCOMPARE(mw.plotController->xUnitLabel2->pos(), QPoint(780, 477));
+    QCOMPARE(mw.plotController->yUnitLabel2->width(), 81);
+    QCOMPARE(mw.plotController->xUnitLabel2->width(), 81);
     // Each box one line of its text high: the green captions lie below the
     // blue ones without overlapping them.
     for (QLabel *l : {mw.yUnitLabel, mw.xUnitLabel, mw.plotController->yUnitLabel2, mw.plotController->xUnitLabel2}) {
