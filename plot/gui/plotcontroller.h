@@ -117,7 +117,6 @@ public:
     QList<MyPunkt *> punkte;              // the curve points of the last redraw
     QList<MyPunkt *> evaluationMarkers;   // markers of the evaluations
     QList<MyLinie *> regressionLines;     // red lines of the three-line method
-    QList<MyLinie *> lineWidgets;         // further line segments of the evaluations
     bool pointsDrawn = false;             // a redraw has placed the points
     bool simulationWantsPoints = false;   // next redraw selects "Punkte-Kurve"
     bool alternatingChannels = false;     // two-channel run: channel values alternate

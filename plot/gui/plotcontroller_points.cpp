@@ -2,6 +2,7 @@
 #include "plot/gui/plotcontroller.h"
 
 #include "app/core/screenlayout.h"
+#include "app/gui/myframe.h"
 #include "app/gui/shell.h"
 #include "plot/core/axislayout.h"
 #include "plot/core/linesegments.h"
@@ -52,8 +53,6 @@ void PlotController::deleteLines()
 {
     qDeleteAll(regressionLines);
     regressionLines.clear();
-    qDeleteAll(lineWidgets);
-    lineWidgets.clear();
     repaintPlot();
 }
 
@@ -192,6 +191,8 @@ void PlotController::resetPlotState()
     savedBounds = PlotBounds();
     // Dialogs opened for curves that are gone now must not act on new ones.
     curveDialogs.closeAll();
+    if (limitsDialog)
+        limitsDialog->close();
     // The sliders scale values; without values they have nothing to do.
     resetSliders(true);
     repaintPlot();

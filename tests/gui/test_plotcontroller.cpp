@@ -135,21 +135,26 @@ void TestPlotController::storeClearedAfterPlotReset()
     QVERIFY(!plot.punkte.isEmpty());
     plot.kurve_verbergen(QStringLiteral("loeschen"));
     QVERIFY(plot.curveDialogs.choice);
+    // The bounds window shows the bounds of curves about to go.
+    plot.KoorSystemVeraendern();
+    QVERIFY(plot.limitsDialog && plot.limitsDialog->isVisible());
 
     // What a listener finds when it hears of the empty store.
     int heard = 0;
-    bool pointsGone = false, storeEmpty = false, choiceClosed = false;
+    bool pointsGone = false, storeEmpty = false, choiceClosed = false, limitsClosed = false;
     connect(&plot, &PlotController::storeCleared, &plot, [&]() {
         ++heard;
         pointsGone = plot.punkte.isEmpty() && plot.punktLayer().isEmpty();
         storeEmpty = plot.curveStore().isEmpty();
         choiceClosed = !plot.curveDialogs.choice;
+        limitsClosed = !plot.limitsDialog || !plot.limitsDialog->isVisible();
     });
     plot.clearStore();
     QCOMPARE(heard, 1);
     QVERIFY(pointsGone);
     QVERIFY(storeEmpty);
     QVERIFY(choiceClosed);
+    QVERIFY(limitsClosed);
     QVERIFY(!plot.pointsDrawn);
 }
 
