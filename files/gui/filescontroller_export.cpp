@@ -188,8 +188,7 @@ void FilesController::pasteCurve()
     case PasteRefusal::MeasurementRunning:
         return;
     case PasteRefusal::CurveLimit:
-        shell.notice(QStringLiteral("maximal 4 Messkurven"),
-               QStringLiteral("Die maximale Anzahl von 4 Messkurven ist erreicht!"));
+        showCurveLimit(shell.dialogParent());
         return;
     case PasteRefusal::None:
         break;

@@ -33,16 +33,6 @@
 
 // ---- opening ----
 
-namespace {
-
-void showCurveLimit(QWidget *parent)
-{
-    QMessageBox::information(parent, QStringLiteral("maximal 4 Messkurven"),
-                             QStringLiteral("Die maximale Anzahl von 4 Messkurven ist erreicht!"));
-}
-
-} // namespace
-
 void FilesController::pB_einlesenClicked()
 {
     if (loadRefusal(store().curveCount) == LoadRefusal::CurveLimit) {

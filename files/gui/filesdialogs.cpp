@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -191,4 +192,10 @@ void setUpSaveDialog(QFileDialog &dialog, const QString &presetName)
     dialog.setToolTip(QStringLiteral("Dateinamen ohne Endung 'mwx' eingeben!"));
     dialog.resize(540, 380);
     dialog.setModal(true);
+}
+
+void showCurveLimit(QWidget *parent)
+{
+    QMessageBox::information(parent, QStringLiteral("maximal 4 Messkurven"),
+                             QStringLiteral("Die maximale Anzahl von 4 Messkurven ist erreicht!"));
 }

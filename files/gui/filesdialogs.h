@@ -38,3 +38,5 @@ void setUpSaveDialog(QFileDialog &dialog, const QString &presetName);
 // labels, opened in the current folder with a preset name.
 void setUpSaveTarget(QFileDialog &dialog, const QString &title, const QStringList &filters, const QString &suffix,
                      const QString &presetName);
+// A fifth curve is refused: loading, importing and pasting say it alike.
+void showCurveLimit(QWidget *parent);

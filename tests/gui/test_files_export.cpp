@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -37,6 +38,7 @@ private slots:
     void pasteRange_data();
     void pasteRange();
     void pasteSomethingElse();
+    void pasteBesideFourCurves();
 
 private:
     QTemporaryDir *dir = nullptr;
@@ -208,6 +210,27 @@ void TestFilesExport::pasteSomethingElse()
     QVERIFY2(text.contains(QStringLiteral("keine zwei Spalten mit Zahlen")), qPrintable(text));
     QVERIFY(mw.store.isEmpty());
     QCOMPARE(mw.ui.listWidget->count(), 0);
+}
+
+// A fifth curve is refused as every command that adds one refuses it.
+void TestFilesExport::pasteBesideFourCurves()
+{
+    MyWidget mw(1280, 800);
+    CurveFixtures::loadCurves(mw, {4, 3, 5, 4});
+    QApplication::clipboard()->setText(QStringLiteral("1\t2\n3\t4\n"));
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    DialogHelper::answerNextModal(QStringLiteral("OK"), [&](QWidget *d) {
+        title = d->windowTitle();
+        text = DialogHelper::messageText(d);
+        if (auto *box = qobject_cast<QMessageBox *>(d))
+            icon = box->icon();
+    });
+    mw.filesController->pasteCurve();
+    QCOMPARE(title, QStringLiteral("maximal 4 Messkurven"));
+    QCOMPARE(text, QStringLiteral("Die maximale Anzahl von 4 Messkurven ist erreicht!"));
+    QCOMPARE(icon, QMessageBox::Information);
+    QCOMPARE(mw.store.curveCount, 4);
 }
 
 QTEST_MAIN(TestFilesExport)
