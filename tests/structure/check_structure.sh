@@ -8,6 +8,11 @@ set -uo pipefail
 ROOT="${1:?usage: $0 SOURCE_DIR}"
 cd "$ROOT" || exit 2
 SUBSYSTEMS=(plot files evaluation transform chemistry measurement)
+# A folder or header that moved would leave the greps below nothing to
+# find: the check fails rather than pass on nothing.
+for path in "${SUBSYSTEMS[@]}" app/gui/mywidget.h; do
+  [ -e "$path" ] || { echo "missing: $path"; exit 2; }
+done
 breaches=0
 breach() { echo "$1"; breaches=$((breaches + 1)); }
 
