@@ -191,13 +191,13 @@ void MyWidget::init(int screenWidth, int screenHeight)
 
     lastDirectory = QStringLiteral("~/");
     startDirectory = QDir::currentPath();
+    // Empties the store and says so in the status bar.
     plotController->clearStore();
 
     aboutFrame = new MyFrame(shell());
     helpWindow = new MyOnlineHelp;
     ui.slider_Xachse->hide();
     ui.slider_Yachse->hide();
-    statusBar()->showMessage(QStringLiteral("Es sind keine Messwerte geladen"));
 }
 
 void MyWidget::createCaptionLabels()
